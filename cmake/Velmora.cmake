@@ -1,0 +1,55 @@
+# Shared settings of every Velmora target.
+
+function(velmora_compile_options target)
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+                                             -Wno-missing-field-initializers)
+    if(VELMORA_WERROR)
+        target_compile_options(${target} PRIVATE -Werror)
+    endif()
+    target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS
+                                                 QT_USE_QSTRINGBUILDER QT_NO_URL_CAST_FROM_STRING)
+    if(VELMORA_SANITIZE)
+        target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                 -fno-sanitize-recover=undefined)
+        target_link_options(${target} PRIVATE -fsanitize=address,undefined)
+    endif()
+endfunction()
+
+# velmora_library(<folder> DEPS <targets...>)
+# Builds src/<folder> into the static library velmora_<folder>. Sources are found by globbing, so that
+# adding a file needs no edit here; sub-folders go by topic and share the one target.
+function(velmora_library folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    set(target velmora_${folder})
+    if(NOT sources)
+        file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp "// This folder has no sources yet.\n")
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty.cpp)
+    endif()
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+    velmora_compile_options(${target})
+    velmora_precompile(${target})
+endfunction()
+
+function(velmora_precompile target)
+    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+                                                <functional> <memory> <optional> <vector>)
+endfunction()
+
+# velmora_test(<folder> DEPS <targets...>)
+# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop.
+function(velmora_test folder)
+    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
+         ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+    set(target test_${folder})
+    add_executable(${target} ${sources})
+    target_link_libraries(${target} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gtest GTest::gmock)
+    velmora_compile_options(${target})
+    velmora_precompile(${target})
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         PROPERTIES TIMEOUT 120 LABELS ${folder})
+endfunction()
