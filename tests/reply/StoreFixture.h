@@ -1,0 +1,45 @@
+#pragma once
+
+#include "reply/store/KXCacheTools.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Lets failing expectations show texts as text.
+inline void PrintTo(const QString &text, std::ostream *out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace velmora::test {
+
+/// A store of its own on a new file in a temporary folder, for each test.
+class StoreFixture : public ::testing::Test {
+protected:
+    [[nodiscard]] QString file() const { return m_dir.filePath(QStringLiteral("reply.sqlite")); }
+
+    /// The names of the groups in listed order.
+    [[nodiscard]] QStringList groupNames() const {
+        QStringList names;
+        for (const ReplyGroupModel &group : store.getReplyGroups()) {
+            names.append(group.name);
+        }
+        return names;
+    }
+
+    /// Adds the groups and answers them as stored.
+    QList<ReplyGroupModel> addGroups(const QStringList &names) {
+        for (const QString &name : names) {
+            EXPECT_TRUE(store.addReplyGroupWithName(name)) << name.toStdString();
+        }
+        return store.getReplyGroups();
+    }
+
+    QTemporaryDir m_dir;
+    KXCacheTools store{file()};
+};
+
+} // namespace velmora::test
