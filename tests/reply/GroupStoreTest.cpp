@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sqlite3.h>
+
+#include <thread>
 
 namespace velmora::test {
 namespace {
@@ -160,6 +163,30 @@ TEST(GroupStoreFailures, AFileThatIsNoDatabaseGivesNothing) {
     KXCacheTools store(path);
     EXPECT_FALSE(store.addReplyGroupWithName(QStringLiteral("a")));
     EXPECT_TRUE(store.getReplyGroups().isEmpty());
+}
+
+TEST_F(GroupStore, CallsFromManyThreadsRunOneAtATime) {
+    constexpr int kThreads = 4;
+    constexpr int kEach = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([this, t] {
+            for (int i = 0; i < kEach; ++i) {
+                EXPECT_TRUE(store.addReplyGroupWithName(QStringLiteral("%1-%2").arg(t).arg(i)));
+                EXPECT_FALSE(store.getReplyGroups().isEmpty());
+            }
+        });
+    }
+    for (std::thread &thread : threads) {
+        thread.join();
+    }
+    const QList<ReplyGroupModel> groups = store.getReplyGroups();
+    QSet<QString> names;
+    for (const ReplyGroupModel &group : groups) {
+        EXPECT_EQ(group.sort, group.ID);
+        names.insert(group.name);
+    }
+    EXPECT_EQ(names.size(), kThreads * kEach);
 }
 
 // The group editor saves a reorder group by group; a crash half-way must not leave two groups on one place.

@@ -38,6 +38,11 @@ protected:
         return store.getReplyGroups();
     }
 
+    /// Writes a row the way an older version or a damaged file left it: texts bound as TEXT (so that the
+    /// columns' affinity applies) and the data column as given, a BLOB or NULL.
+    void insertRawRow(qint64 groupId, const QString &title, const QString &content,
+                      const std::optional<QByteArray> &data);
+
     QTemporaryDir m_dir;
     KXCacheTools store{file()};
 };

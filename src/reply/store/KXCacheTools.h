@@ -1,9 +1,11 @@
 #pragma once
 
 #include "reply/store/ReplyGroupModel.h"
+#include "reply/store/ReplyModel.h"
 
 #include <QList>
 #include <QString>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -12,6 +14,7 @@
 namespace velmora {
 
 class SqliteDatabase;
+class SqliteStatement;
 
 /// The replies and groups of one SQLite file. Safe to call from any thread: calls run one at a time.
 ///
@@ -54,9 +57,31 @@ public:
     /// Deletes the group together with its replies, as one transaction.
     bool deleteReplyGroup(const ReplyGroupModel &group);
 
+    /// One page of at most `kPageSize` replies in row order (page 1 and below: the first). A negative group
+    /// ID means every group. A non-empty search text keeps the replies whose title or text is LIKE
+    /// %text%: its % and _ are wildcards, and ASCII letters match either case. Damaged rows are left out.
+    [[nodiscard]] QList<ReplyModel> getReplysWithGroup(const ReplyGroupModel &group, qint64 page,
+                                                       const QString &searchText) const;
+    /// Every reply of the group in row order.
+    [[nodiscard]] QList<ReplyModel> getAllReplysWithGroup(const ReplyGroupModel &group) const;
+    /// Stores a new reply at the end of the group; a null title is stored as absent. The new row id is not
+    /// reported: read the list again.
+    bool addReplyWithTitle(const QString &title, const AttributedText &content, const QList<QUrl> &files,
+                           const ReplyGroupModel &group);
+    /// Rewrites the row whose id is the reply's ID from the record. False when there is no such row.
+    bool editReply(const ReplyModel &reply);
+    /// Saves several replies as one transaction (a reordered range, whose IDs were rotated): all or none.
+    bool editReplys(const QList<ReplyModel> &replies);
+    bool deleteReply(const ReplyModel &reply);
+
+    static constexpr qint64 kPageSize = 100;
+
 private:
     SqliteDatabase *connection() const;
     void openLocked() const;
+    /// Runs `work` on the open connection, one call at a time; `fallback` when the file cannot be opened.
+    template <typename Result, typename Work> Result withConnection(Result fallback, Work &&work) const;
+    static QList<ReplyModel> replies(SqliteStatement &select);
 
     QString m_path;
     // The serial queue: every call holds it; recursive so that a transaction body can call operations.
