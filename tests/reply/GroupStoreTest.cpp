@@ -121,7 +121,7 @@ TEST_F(GroupStore, ClosingIsUndoneByTheNextCall) {
     EXPECT_EQ(groupNames(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
-TEST_F(GroupStore, ReplacingTheFileHoldsOtherCallsBack) {
+TEST_F(GroupStore, ReplacingTheFileOpensTheNewOne) {
     addGroups({QStringLiteral("old")});
     const QString other = m_dir.filePath(QStringLiteral("other.sqlite"));
     {

@@ -32,18 +32,20 @@ public:
 
     [[nodiscard]] QString path() const { return m_path; }
 
-    /// Opens a new connection (replacing the held one) and adds any missing table. Ignored inside a
-    /// transaction.
+    /// Opens a new connection (replacing the held one), adds any missing table and makes the number-like
+    /// texts of older rows searchable again. Ignored inside a transaction.
     void openReplyDB();
     /// Lets go of the file. The next call opens it again by itself. Ignored inside a transaction.
     void closeReplyDB();
     /// Closes the file, runs `replace` (which may swap the file) and opens it again, holding every other
-    /// call back until it is done. Answers what `replace` answered; false inside a transaction.
+    /// call back until it is done: the way to restore a copy, since a call between a separate close and
+    /// open would open (or create) the file half-way. Answers what `replace` answered; false inside a
+    /// transaction.
     bool replaceReplyDB(const std::function<bool()> &replace);
 
     /// Runs the body, which calls this store's operations, as one transaction: all of its writes are kept
     /// when it answers true, none when it answers false, and a process killed meanwhile leaves none. Other
-    /// threads wait until it ends. Bodies may nest.
+    /// threads wait until it ends, so the body must not wait for one of them. Bodies may nest.
     bool transaction(const std::function<bool()> &body);
 
     /// Every group, by ascending sort.
@@ -64,8 +66,8 @@ public:
                                                        const QString &searchText) const;
     /// Every reply of the group in row order.
     [[nodiscard]] QList<ReplyModel> getAllReplysWithGroup(const ReplyGroupModel &group) const;
-    /// Stores a new reply at the end of the group; a null title is stored as absent. The new row id is not
-    /// reported: read the list again.
+    /// Stores a new reply at the end of the group; a null title is stored as absent. False for a text
+    /// whose runs or pictures do not fit it. The new row id is not reported: read the list again.
     bool addReplyWithTitle(const QString &title, const AttributedText &content, const QList<QUrl> &files,
                            const ReplyGroupModel &group);
     /// Rewrites the row whose id is the reply's ID from the record. False when there is no such row.
