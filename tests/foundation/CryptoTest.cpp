@@ -133,11 +133,12 @@ TEST(Aes, CbcOfTextMatchesTheRfc3602Vector) {
     EXPECT_NE(capture([&] { return ext::AESCrypt::cbcDecrypt(*cipher, key); }).second,
               std::optional<QString>("Single block msg"));
 
-    // ECB of one block is CBC of that block under a zero IV.
+    // The first block of ECB is that of CBC under a zero IV; the padding blocks differ, being chained in CBC.
     const auto ecb = ext::aesECBEncrypt("Single block msg", key);
     const auto cbcZero = ext::aesCBCEncrypt("Single block msg", key, QByteArray(16, '\0'));
     ASSERT_TRUE(ecb && cbcZero);
-    EXPECT_EQ(*ecb, *cbcZero);
+    EXPECT_EQ(ecb->first(16), cbcZero->first(16));
+    EXPECT_NE(ecb->sliced(16), cbcZero->sliced(16));
     EXPECT_EQ(ext::AESCrypt::ecbDecrypt(*ecb, key), QString("Single block msg"));
 }
 
