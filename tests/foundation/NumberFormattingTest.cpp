@@ -1,6 +1,8 @@
 // Byte counts, rates and compact counts.
 #include "foundation/number/NumberFormatting.h"
 
+#include "foundation/localization/Localization.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -98,26 +100,22 @@ TEST(CompactCounts, UseTheUnitTableOfTheLanguage) {
     EXPECT_EQ(ext::countString(std::numeric_limits<quint64>::max(), english), "18,446,744,073.7B");
 }
 
-TEST(CompactCounts, WithoutALocaleTheLanguageListChoosesTheUnits) {
-    LocalizationContext context;
-    context.preferredLanguages = {"fr-FR"};
-    context.bundleLocalizations = {"en", "zh-Hans", "de"};
-    context.developmentLocalization = "en";
+TEST(CompactCounts, WithoutALocaleTheWantedLanguagesChooseTheUnits) {
+    QStringList wanted;
+    Localization::setWantedLanguagesSource([&wanted] { return wanted; });
+    const UserLocale locale(QLocale(QLocale::German, QLocale::Germany)); // the user writes decimal commas
 
-    // The application's own list comes first; the digits are the user's (a decimal comma here).
-    const UserLocale locale(QLocale(QLocale::German, QLocale::Germany));
-    context.appleLanguages = QStringList{"zh-Hans-CN", "en"};
-    EXPECT_EQ(ext::countString(12'000, std::nullopt, context), u"1,2万"_qs);
-    context.appleLanguages = QStringList{"zh-CN"};
-    EXPECT_EQ(chooseLocalization(context), "zh-Hans");
-    context.appleLanguages = QStringList{"zh-TW"}; // Traditional: the bundle has no such localization
-    EXPECT_EQ(chooseLocalization(context), "en");
-    context.appleLanguages.reset();
-    context.preferredLanguages = {"de-AT", "en"};
-    EXPECT_EQ(chooseLocalization(context), "de");
-    EXPECT_EQ(ext::countString(1500, std::nullopt, context), "1,5K");
+    wanted = {"zh-Hans-CN", "en"};
+    EXPECT_EQ(ext::countString(12'000), u"1,2万"_qs);
+    EXPECT_EQ(ext::countString(150'000'000), u"1,5亿"_qs);
+    wanted = {"zh-TW"};
+    EXPECT_EQ(ext::countString(12'000), u"1,2万"_qs);
+    wanted = {"de-AT", "zh-Hans"};
+    EXPECT_EQ(ext::countString(1500), "1,5K");
+    wanted = {"tlh", "sw"}; // nothing we are translated into: English units
+    EXPECT_EQ(ext::countString(2'000'000), "2M");
+    wanted = {};
+    EXPECT_EQ(ext::countString(2'000'000'000), "2B");
 
-    // Nothing to go by: English units.
-    EXPECT_EQ(chooseLocalization(LocalizationContext{}), "en");
-    EXPECT_EQ(ext::countString(2'000'000, std::nullopt, LocalizationContext{}), "2M");
+    Localization::setWantedLanguagesSource({});
 }

@@ -1,5 +1,6 @@
 #include "foundation/number/NumberFormatting.h"
 
+#include "foundation/localization/Localization.h"
 #include "foundation/number/DecimalFormat.h"
 
 #include <cmath>
@@ -7,8 +8,9 @@
 
 namespace velmora {
 
-QString compactCount(double value, const std::optional<QLocale> &locale, const LocalizationContext &context) {
-    const QLocale chosen = locale ? *locale : QLocale(chooseLocalization(context));
+QString compactCount(double value, const std::optional<QLocale> &locale) {
+    const QLocale chosen =
+        locale ? *locale : QLocale(Localization::localizationFor(Localization::wantedLanguages()));
     const bool chinese = QLocale::languageToCode(chosen.language()).contains(QLatin1String("zh"));
     struct Row {
         double divisor;

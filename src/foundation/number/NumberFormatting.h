@@ -1,7 +1,6 @@
 #pragma once
 
 #include "foundation/Namespaces.h"
-#include "foundation/locale/LocalizationContext.h"
 #include "foundation/number/ByteCountFormat.h"
 
 #include <QLocale>
@@ -25,9 +24,9 @@ template <std::integral T> [[nodiscard]] constexpr qint64 clampToInt64(T value) 
 
 /// A count with a magnitude unit: K, M and B, or 万 and 亿 when the language is Chinese. The unit is chosen
 /// from the unrounded value (999,999 gives "1,000K"), then the number is rounded half to even to one decimal.
-/// Without a locale the language comes from the context and the digits from the user's locale.
-[[nodiscard]] QString compactCount(double value, const std::optional<QLocale> &locale,
-                                   const LocalizationContext &context);
+/// Without a locale the language is the one of our translations that the wanted languages ask for (the
+/// application's own list, else the system's), and the digits follow the user's locale.
+[[nodiscard]] QString compactCount(double value, const std::optional<QLocale> &locale);
 
 } // namespace velmora
 
@@ -78,9 +77,8 @@ template <std::integral T>
 
 /// "1.5K", "2.5B", "1.2万"; see compactCount.
 template <std::integral T>
-[[nodiscard]] QString countString(T value, const std::optional<QLocale> &locale = std::nullopt,
-                                  const LocalizationContext &context = LocalizationContext::current()) {
-    return compactCount(double(value), locale, context);
+[[nodiscard]] QString countString(T value, const std::optional<QLocale> &locale = std::nullopt) {
+    return compactCount(double(value), locale);
 }
 
 } // namespace velmora::ext
