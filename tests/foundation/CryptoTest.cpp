@@ -171,6 +171,15 @@ TEST(Aes, KeySizesOtherThan128192Or256BitsAreRefusedWithALine) {
     }
 }
 
+TEST(Aes, AnIvOfAnotherLengthIsNeverReadPastItsEnd) {
+    for (const int size : {0, 15, 17, 32}) {
+        const auto [line, cipher] =
+            capture([&] { return ext::aesCBCEncrypt("text", QByteArray(16, 'k'), QByteArray(size, 'i')); });
+        EXPECT_FALSE(cipher.has_value()) << size;
+        EXPECT_EQ(line, "aesCBCEncrypt invalid iv size\n");
+    }
+}
+
 TEST(Aes, BadInputToTheBlockDecryptionsGivesNothingAndSaysWhy) {
     const QByteArray key(16, 'k');
     const QByteArray otherKey(16, 'K');

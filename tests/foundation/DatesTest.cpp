@@ -160,8 +160,12 @@ TEST(MonthArithmetic, BoundsLengthsAndSteps) {
     EXPECT_EQ(text(kit::dateAddDays(saturday, -6, sundayFirst)), "2025-03-23 02:30");
     EXPECT_EQ(text(kit::yesterday(at("2025-03-01T08:00:00"), sundayFirst)), "2025-02-28 08:00");
     EXPECT_EQ(text(ext::previousDay(at("2025-01-01T08:00:00"), sundayFirst)), "2024-12-31 08:00");
-    // An invalid date comes back as it is.
+    // What the calendar cannot give leaves the date as it is.
     EXPECT_FALSE(ext::addingDays(QDateTime(), 1, sundayFirst).isValid());
+    const QDateTime date = at("2025-10-22T08:00:00");
+    EXPECT_EQ(ext::addingDays(date, std::numeric_limits<qint64>::max(), sundayFirst), date);
+    EXPECT_EQ(ext::daysInYear(std::numeric_limits<qint64>::max(), sundayFirst), 0);
+    EXPECT_TRUE(ext::weekDates(QDateTime(), sundayFirst).isEmpty());
 }
 
 TEST(Weekdays, NumbersNamesAndLocalTime) {
@@ -219,4 +223,24 @@ TEST(DateTexts, FixedLocaleStrictReadingAndChinaTime) {
     EXPECT_EQ(fields.weekday, 1); // the calendar's own numbering: Sunday 1
     EXPECT_EQ(kit::minute(at("2025-10-26T17:45:12"), sundayFirst), 45u);
     EXPECT_EQ(ext::second(at("2025-10-26T17:45:12"), sundayFirst), 12);
+}
+
+TEST(CurrentCalendar, IsReadAtEveryCall) {
+    const QByteArray before = qgetenv("TZ");
+    const QDateTime midnightUtc(QDate(2025, 1, 15), QTime(0, 0), QTimeZone::utc());
+    qputenv("TZ", "Asia/Tokyo");
+    EXPECT_EQ(Calendar::current().timeZoneId(), "Asia/Tokyo");
+    EXPECT_EQ(ext::hour(midnightUtc), 9);
+    qputenv("TZ", "America/New_York");
+    EXPECT_EQ(ext::hour(midnightUtc), 19);
+    EXPECT_EQ(kit::day(midnightUtc), 14u);
+    if (before.isNull())
+        qunsetenv("TZ");
+    else
+        qputenv("TZ", before);
+
+    const QDateTime now = QDateTime::currentDateTime();
+    EXPECT_LE(ext::startOfMonth(), now);
+    EXPECT_LE(kit::firstDayOfCurrentMonth(), now);
+    EXPECT_GE(kit::indexOfWeekInYearWithToday(), 1u);
 }
