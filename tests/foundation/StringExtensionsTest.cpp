@@ -68,4 +68,5 @@ TEST(Measuring, WrapsAtTheWidthAndGrowsInHeight) {
     EXPECT_GT(narrow.height(), 3 * wide.height());
     EXPECT_GT(kit::sizeWithMaxWidth("a\nb", 10000, font).height(), 1.5 * wide.height());
     EXPECT_EQ(kit::sizeWithMaxWidth("", 100, font).width(), 0);
+    EXPECT_EQ(kit::sizeWithMaxWidth(text, std::numeric_limits<qreal>::max(), font), wide);
 }
