@@ -231,8 +231,8 @@ TEST(Aes, EmptyTextEncryptsToOneBlock) {
               QString(""));
 }
 
-TEST(AesGcm, MatchesTheGcmSpecificationVectors) {
-    // Test cases 1, 2, 13 and 14 of the GCM specification: zero keys, zero nonce, no additional data.
+TEST(AesGcm, MatchesThePublishedVectors) {
+    // Published GCM test cases 1, 2, 13 and 14 (McGrew and Viega): zero keys, zero nonce, no additional data.
     struct Case {
         int keySize;
         QByteArray plain;
