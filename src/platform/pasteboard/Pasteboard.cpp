@@ -13,7 +13,8 @@ Pasteboard::Pasteboard(QObject *parent)
     m_worker = new SelectionWorker(m_state);
     m_worker->moveToThread(m_thread);
     m_thread->start();
-    QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->start(); }, Qt::BlockingQueuedConnection);
+    QMetaObject::invokeMethod(
+        m_worker, [worker = m_worker] { worker->start(); }, Qt::BlockingQueuedConnection);
 }
 
 Pasteboard::~Pasteboard() {
@@ -71,7 +72,8 @@ bool Pasteboard::holdsOurs() const {
     return m_state->ours;
 }
 
-void Pasteboard::whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> callback) {
+void Pasteboard::whenFetched(QObject *context, std::chrono::milliseconds limit,
+                             std::function<void()> callback) {
     const int id = ++m_nextWatch;
     QPointer<QObject> guard(context);
     auto back = [self = this, guard, callback = std::move(callback)](int) {

@@ -18,13 +18,13 @@ namespace velmora {
 class SelectionWorker;
 struct SelectionState;
 
-/// The general pasteboard: the desktop's CLIPBOARD selection, through a connection of our own on a thread of its
-/// own, so that a receiver is answered even while this thread is busy (or is itself the receiver). All calls and
-/// callbacks are on the thread that made it.
+/// The general pasteboard: the desktop's CLIPBOARD selection, through a connection of our own on a thread of
+/// its own, so that a receiver is answered even while this thread is busy (or is itself the receiver). All
+/// calls and callbacks are on the thread that made it.
 ///
 /// An X11 clipboard holds no data: a receiver asks the owner whenever it gets round to it. So a paste writes
-/// its content, posts the chord, waits with whenFetched() until the receiver has read it, and only then puts the
-/// user's clipboard back.
+/// its content, posts the chord, waits with whenFetched() until the receiver has read it, and only then puts
+/// the user's clipboard back.
 class Pasteboard : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +46,8 @@ public:
     void save(QObject *context, std::function<void(const ClipboardSnapshot &)> done,
               std::chrono::milliseconds limit = kSaveLimit);
 
-    /// Takes the clipboard and serves these formats until someone else copies. False when it could not be taken.
+    /// Takes the clipboard and serves these formats until someone else copies. False when it could not be
+    /// taken.
     bool write(const QList<SelectionFormat> &formats);
     bool write(const PasteboardContent &content) { return write(offeredFormats(content)); }
     /// Puts a saved clipboard back by owning the clipboard again and serving what it held. An empty snapshot

@@ -145,8 +145,9 @@ QList<SelectionFormat> offeredFormats(const PasteboardContent &content) {
     }
     if (!content.html.isEmpty()) {
         // Without a declared charset some receivers read the fragment as Latin-1.
-        formats.append(format("text/html", "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">" +
-                                               content.html.toUtf8()));
+        formats.append(
+            format("text/html", "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">" +
+                                    content.html.toUtf8()));
     }
     if (content.pictures.size() == 1 && content.text.trimmed().isEmpty()) {
         if (const QByteArray png = asPng(content.pictures.constFirst()); !png.isEmpty()) {

@@ -82,7 +82,8 @@ void SelectionWorker::start() {
     if (!m_x->isValid()) {
         return;
     }
-    connect(m_x.get(), &XConnection::event, this, [this](const xcb_generic_event_t *event) { onEvent(event); });
+    connect(m_x.get(), &XConnection::event, this,
+            [this](const xcb_generic_event_t *event) { onEvent(event); });
     xcb_connection_t *c = m_x->get();
     m_fixesEvent = m_x->extensionEvent(&xcb_xfixes_id);
     if (m_fixesEvent) {
@@ -114,7 +115,8 @@ void SelectionWorker::stop() {
     m_x.reset();
 }
 
-// Saving ---------------------------------------------------------------------------------------------------------
+// Saving
+// ---------------------------------------------------------------------------------------------------------
 
 void SelectionWorker::save(int limitMs, std::function<void(ClipboardSnapshot)> done) {
     if (m_save) {
@@ -149,8 +151,8 @@ void SelectionWorker::save(int limitMs, std::function<void(ClipboardSnapshot)> d
     m_save->deadline->start(limitMs);
     xcb_delete_property(c, m_x->window(), m_x->atom("_VELMORA_SAVE"));
     m_save->current = m_x->atom("TARGETS");
-    xcb_convert_selection(c, m_x->window(), m_x->atom("CLIPBOARD"), m_save->current, m_x->atom("_VELMORA_SAVE"),
-                          m_save->time);
+    xcb_convert_selection(c, m_x->window(), m_x->atom("CLIPBOARD"), m_save->current,
+                          m_x->atom("_VELMORA_SAVE"), m_save->time);
     m_x->flush();
 }
 
@@ -239,7 +241,8 @@ void SelectionWorker::finishSave(bool complete) {
     }
 }
 
-// Owning ---------------------------------------------------------------------------------------------------------
+// Owning
+// ---------------------------------------------------------------------------------------------------------
 
 bool SelectionWorker::own(const QList<SelectionFormat> &formats) {
     if (!m_x || !m_x->isValid()) {
@@ -270,14 +273,14 @@ void SelectionWorker::ownerChanged(xcb_window_t owner, xcb_timestamp_t ownedSinc
     }
     // A clipboard manager that fetched our content and then took the clipboard keeps ours alive; any other
     // new owner means that the user copied something else.
-    const bool keepsOurs =
-        owner != XCB_NONE && m_holders.contains(m_x->clientOf(owner)) && isManager(owner);
+    const bool keepsOurs = owner != XCB_NONE && m_holders.contains(m_x->clientOf(owner)) && isManager(owner);
     if (!keepsOurs) {
         m_state->ours = false;
     }
 }
 
-// Serving --------------------------------------------------------------------------------------------------------
+// Serving
+// --------------------------------------------------------------------------------------------------------
 
 void SelectionWorker::serve(const void *event) {
     const auto &request = *static_cast<const xcb_selection_request_event_t *>(event);
@@ -302,8 +305,8 @@ void SelectionWorker::serve(const void *event) {
                         atoms[i + 1] = XCB_NONE;
                     }
                 }
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property, m_x->atom("ATOM_PAIR"),
-                                    32, quint32(atoms.size()), atoms.constData());
+                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, property,
+                                    m_x->atom("ATOM_PAIR"), 32, quint32(atoms.size()), atoms.constData());
                 notify.property = property;
             }
         } else {
@@ -324,12 +327,13 @@ bool SelectionWorker::serveOne(xcb_window_t requestor, xcb_atom_t target, xcb_at
         for (const SelectionFormat &format : std::as_const(m_formats)) {
             atoms.append(m_x->atom(format.target));
         }
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32, quint32(atoms.size()),
-                            atoms.constData());
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_ATOM, 32,
+                            quint32(atoms.size()), atoms.constData());
         return true;
     }
     if (target == m_x->atom("TIMESTAMP")) {
-        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1, &m_ownTime);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, XCB_ATOM_INTEGER, 32, 1,
+                            &m_ownTime);
         return true;
     }
     const QByteArray name = m_x->atomName(target);
@@ -364,7 +368,7 @@ bool SelectionWorker::serveOne(xcb_window_t requestor, xcb_atom_t target, xcb_at
         delete old->idle;
     }
     m_transfers.insert(key, transfer);
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, requestor, XCB_CW_EVENT_MASK, &mask);
     const quint32 size = quint32(found->data.size());
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, requestor, property, m_x->atom("INCR"), 32, 1, &size);
@@ -378,7 +382,8 @@ void SelectionWorker::sendChunk(Transfer &transfer) {
     const qsizetype length = std::min(chunk, transfer.data.size() - transfer.offset);
     const int unit = transfer.format / 8;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property, transfer.type,
-                        quint8(transfer.format), quint32(length / unit), transfer.data.constData() + transfer.offset);
+                        quint8(transfer.format), quint32(length / unit),
+                        transfer.data.constData() + transfer.offset);
     m_x->flush();
     transfer.idle->start(kTransferIdleMs);
     const bool last = length == 0;
@@ -400,7 +405,7 @@ void SelectionWorker::endTransfer(quint64 key) {
     const bool busy = std::any_of(m_transfers.cbegin(), m_transfers.cend(),
                                   [&](const auto &other) { return other->requestor == transfer->requestor; });
     if (!busy && m_x && m_x->isValid()) {
-        const uint32_t mask = XCB_EVENT_MASK_NO_EVENT;
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
         xcb_change_window_attributes(m_x->get(), transfer->requestor, XCB_CW_EVENT_MASK, &mask);
         m_x->flush();
     }
@@ -413,7 +418,8 @@ bool SelectionWorker::transfersRunning() const {
     return std::any_of(m_transfers.cbegin(), m_transfers.cend(), [](const auto &t) { return !t->manager; });
 }
 
-// Telling a receiver from a clipboard manager ---------------------------------------------------------------------
+// Telling a receiver from a clipboard manager
+// ---------------------------------------------------------------------
 
 bool SelectionWorker::isManager(xcb_window_t requestor) {
     const quint32 client = m_x->clientOf(requestor);
@@ -457,8 +463,19 @@ bool SelectionWorker::isManager(xcb_window_t requestor) {
     return manager;
 }
 
+void SelectionWorker::track(xcb_window_t requestor) {
+    // The server hands a gone client's ids to the next one: what we know of a client lasts as long as its
+    // window.
+    if (!m_tracked.contains(requestor)) {
+        m_tracked.insert(requestor);
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_x->get(), requestor, XCB_CW_EVENT_MASK, &mask);
+    }
+}
+
 void SelectionWorker::noteRequest(xcb_window_t requestor, const QByteArray &target, bool multiple) {
     const quint32 client = m_x->clientOf(requestor);
+    track(requestor);
     const bool data = isDataTarget(target);
     // Receivers ask for one format at a time; only a program that saves everything asks for many at once.
     if (multiple || isManager(requestor)) {
@@ -525,7 +542,8 @@ void SelectionWorker::forget(int id) {
     }
 }
 
-// Events ---------------------------------------------------------------------------------------------------------
+// Events
+// ---------------------------------------------------------------------------------------------------------
 
 void SelectionWorker::onEvent(const void *raw) {
     const auto *event = static_cast<const xcb_generic_event_t *>(raw);
@@ -534,6 +552,15 @@ void SelectionWorker::onEvent(const void *raw) {
     case XCB_SELECTION_REQUEST:
         serve(event);
         return;
+    case XCB_DESTROY_NOTIFY: {
+        const auto *destroy = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+        if (m_tracked.remove(destroy->window)) {
+            const quint32 client = m_x->clientOf(destroy->window);
+            m_managers.remove(client);
+            m_early.remove(client);
+        }
+        return;
+    }
     case XCB_SELECTION_CLEAR: {
         const auto *clear = reinterpret_cast<const xcb_selection_clear_event_t *>(event);
         if (clear->selection == m_x->atom("CLIPBOARD")) {

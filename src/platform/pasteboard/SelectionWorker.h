@@ -23,9 +23,9 @@ struct SelectionState {
     std::atomic<bool> ours{false};
 };
 
-/// The clipboard's X side, on a thread of its own with a connection of its own: it answers receivers even while
-/// the main thread waits, also when the receiver is this very program. Used only by Pasteboard; every public
-/// function runs on the worker's thread, and callbacks are called there.
+/// The clipboard's X side, on a thread of its own with a connection of its own: it answers receivers even
+/// while the main thread waits, also when the receiver is this very program. Used only by Pasteboard; every
+/// public function runs on the worker's thread, and callbacks are called there.
 class SelectionWorker : public QObject {
     Q_OBJECT
 public:
@@ -48,6 +48,7 @@ private:
     void onEvent(const void *event);
     void serve(const void *request);
     bool serveOne(quint32 requestor, quint32 target, quint32 property);
+    void track(quint32 requestor);
     void noteRequest(quint32 requestor, const QByteArray &target, bool multiple);
     void noteActivity(quint32 client);
     [[nodiscard]] bool isManager(quint32 requestor);
@@ -70,6 +71,7 @@ private:
     QHash<quint32, bool> m_managers;
     QSet<quint32> m_holders;
     QSet<quint32> m_early;
+    QSet<quint32> m_tracked;
     QHash<quint64, std::shared_ptr<Transfer>> m_transfers;
     QHash<int, std::shared_ptr<Watch>> m_watches;
     std::unique_ptr<Save> m_save;

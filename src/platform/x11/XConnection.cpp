@@ -135,7 +135,8 @@ std::optional<XProperty> XConnection::property(xcb_window_t window, xcb_atom_t n
     for (;;) {
         const quint32 wanted = std::min<quint32>(limit / 4 + 1, 1u << 20);
         xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, offset, wanted),
+            m_connection,
+            xcb_get_property(m_connection, 0, window, name, XCB_GET_PROPERTY_TYPE_ANY, offset, wanted),
             nullptr);
         if (!reply) {
             return std::nullopt;
