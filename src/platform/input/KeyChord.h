@@ -4,13 +4,14 @@
 
 namespace velmora {
 
-/// The modifier keys a posted chord holds down. They are X11 terms, whatever macOS word a caller started from.
+/// The modifier keys a posted chord holds down. They are X11 terms, whatever macOS word a caller started
+/// from.
 enum class ChordModifier : quint8 { Shift = 1, Control = 2, Alt = 4, Super = 8 };
 Q_DECLARE_FLAGS(ChordModifiers, ChordModifier)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChordModifiers)
 
-/// A key to press with modifiers held: an X keysym (such as 0x76 for "v", 0xff0d for Return), found in whatever
-/// layout is active when it is posted.
+/// A key to press with modifiers held: an X keysym (such as 0x76 for "v", 0xff0d for Return), found in
+/// whatever layout is active when it is posted.
 struct KeyChord {
     quint32 keysym = 0;
     ChordModifiers modifiers;

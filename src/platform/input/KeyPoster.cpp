@@ -48,9 +48,9 @@ KeyPoster::KeyPoster(QObject *parent) : QObject(parent), m_x(std::make_unique<XC
     }
     const xcb_query_extension_reply_t *xtest = xcb_get_extension_data(m_x->get(), &xcb_test_id);
     m_xtest = xtest && xtest->present;
-    m_xkb = xkb_x11_setup_xkb_extension(m_x->get(), XKB_X11_MIN_MAJOR_XKB_VERSION, XKB_X11_MIN_MINOR_XKB_VERSION,
-                                        XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS, nullptr, nullptr, nullptr,
-                                        nullptr) == 1;
+    m_xkb = xkb_x11_setup_xkb_extension(m_x->get(), XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                        XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                        nullptr, nullptr, nullptr, nullptr) == 1;
     m_context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
     m_spareTimer = new QTimer(this);
     m_spareTimer->setSingleShot(true);
@@ -100,7 +100,8 @@ std::optional<KeyPoster::Key> KeyPoster::keyFor(quint32 keysym, void *keymapPoin
             }
         }
     }
-    // Nowhere in this keymap (a Latin letter under a Cyrillic-only layout): lend it to a key code without keys.
+    // Nowhere in this keymap (a Latin letter under a Cyrillic-only layout): lend it to a key code without
+    // keys.
     for (xkb_keycode_t code = last; code >= first && code > 8; --code) {
         if (xkb_keymap_num_layouts_for_key(keymap, code) == 0) {
             restoreSpare();

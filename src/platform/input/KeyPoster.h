@@ -13,11 +13,12 @@ namespace velmora {
 class XConnection;
 class Workspace;
 
-/// Posts key chords as if typed (XTEST), clean: keys the user still holds are let go first and are not pressed
-/// again afterwards (pressing them again could leave one stuck down when the user lets go meanwhile); the key
-/// is the one that gives the keysym in the active layout, else in another layout of the keymap (that layout is
-/// locked for the chord and the user's one put back), else a spare key code that is given the keysym for a
-/// moment. Caps Lock and Num Lock stay as they are: receivers ignore them in shortcuts. Main thread.
+/// Posts key chords as if typed (XTEST), clean: keys the user still holds are let go first and are not
+/// pressed again afterwards (pressing them again could leave one stuck down when the user lets go meanwhile);
+/// the key is the one that gives the keysym in the active layout, else in another layout of the keymap (that
+/// layout is locked for the chord and the user's one put back), else a spare key code that is given the
+/// keysym for a moment. Caps Lock and Num Lock stay as they are: receivers ignore them in shortcuts. Main
+/// thread.
 class KeyPoster : public QObject {
     Q_OBJECT
 public:
@@ -27,7 +28,8 @@ public:
     /// The one that the program uses; made on first use.
     [[nodiscard]] static KeyPoster &shared();
 
-    /// Whether the X server takes posted input (it has XTEST): here, what being trusted for posting keys means.
+    /// Whether the X server takes posted input (it has XTEST): here, what being trusted for posting keys
+    /// means.
     [[nodiscard]] bool isAvailable() const;
 
     /// Posts the chord to whatever window has the focus. False when nothing could be posted.

@@ -67,8 +67,8 @@ QList<DesktopEntry> installedDesktopEntries(const QStringList &dataFolders) {
     return entries;
 }
 
-QString desktopIdFor(const QList<DesktopEntry> &entries, const QString &gtkApplicationId, const QString &wmInstance,
-                     const QString &wmClass) {
+QString desktopIdFor(const QList<DesktopEntry> &entries, const QString &gtkApplicationId,
+                     const QString &wmInstance, const QString &wmClass) {
     if (!gtkApplicationId.isEmpty()) {
         for (const DesktopEntry &entry : entries) {
             if (entry.id == gtkApplicationId) {

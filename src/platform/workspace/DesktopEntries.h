@@ -20,8 +20,8 @@ struct DesktopEntry {
 [[nodiscard]] QStringList xdgDataFolders();
 
 /// Which entry a window belongs to: the GTK application id when an entry has that id; else the entry that
-/// declares the window's WM_CLASS class (or instance) as its StartupWMClass; else the entry whose id is the class
-/// or instance, in any case. Empty when none does.
+/// declares the window's WM_CLASS class (or instance) as its StartupWMClass; else the entry whose id is the
+/// class or instance, in any case. Empty when none does.
 [[nodiscard]] QString desktopIdFor(const QList<DesktopEntry> &entries, const QString &gtkApplicationId,
                                    const QString &wmInstance, const QString &wmClass);
 

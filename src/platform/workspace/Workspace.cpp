@@ -23,10 +23,12 @@ Workspace::Workspace(QObject *parent) : QObject(parent), m_x(std::make_unique<XC
     if (!m_x->isValid()) {
         return;
     }
-    connect(m_x.get(), &XConnection::event, this, [this](const xcb_generic_event_t *event) { onEvent(event); });
+    connect(m_x.get(), &XConnection::event, this,
+            [this](const xcb_generic_event_t *event) { onEvent(event); });
     const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(m_x->get(), m_x->root(), XCB_CW_EVENT_MASK, &mask);
-    (void)m_x->atom("_NET_ACTIVE_WINDOW"); // interned once, so that events can be matched without a round trip
+    (void)m_x->atom(
+        "_NET_ACTIVE_WINDOW"); // interned once, so that events can be matched without a round trip
     m_x->flush();
 }
 
@@ -149,7 +151,8 @@ void Workspace::activate(quint32 window, QObject *context, std::function<void(bo
     message.data.data32[0] = 2;
     message.data.data32[1] = m_x->serverTime();
     message.data.data32[2] = XCB_NONE;
-    xcb_send_event(c, 0, m_x->root(), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, m_x->root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     m_x->flush();
 }

@@ -20,8 +20,8 @@ namespace velmora {
 
 class XConnection;
 
-/// The desktop's windows as the window manager sees them (EWMH): which one is in front, and bringing one there.
-/// Main thread.
+/// The desktop's windows as the window manager sees them (EWMH): which one is in front, and bringing one
+/// there. Main thread.
 class Workspace : public QObject {
     Q_OBJECT
 public:
@@ -49,8 +49,8 @@ public:
     [[nodiscard]] bool hasFocus(quint32 window);
 
     /// Asks the window manager to activate the window, as a task bar does (source indication 2, which focus
-    /// stealing rules let through), and calls back with true once it is active, or false when it is gone or not
-    /// active within `limit`. Nothing is called when the context is gone.
+    /// stealing rules let through), and calls back with true once it is active, or false when it is gone or
+    /// not active within `limit`. Nothing is called when the context is gone.
     void activate(quint32 window, QObject *context, std::function<void(bool)> done,
                   std::chrono::milliseconds limit = kActivationLimit);
 
