@@ -1,5 +1,6 @@
 #include "platform/pasteboard/Pasteboard.h"
 
+#include "platform/pasteboard/AttributedTextContent.h"
 #include "platform/x11/XConnection.h"
 #include "support/Processes.h"
 
@@ -218,6 +219,56 @@ TEST_F(PasteboardTest, WhenFetchedGivesUpAtItsLimit) {
     gone.reset();
     QTest::qWait(200);
     EXPECT_FALSE(calledGone);
+}
+
+} // namespace
+} // namespace velmora
+
+namespace velmora {
+namespace {
+
+TEST(AttributedTextContent, OffersPlainTextAndHtmlWithPicturesInPlace) {
+    QImage image(QSize(4, 4), QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    QByteArray red;
+    QBuffer buffer(&red);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+
+    AttributedText text;
+    TextStyle bold;
+    bold.bold = true;
+    TextStyle link;
+    link.link = QUrl(QStringLiteral("https://example.org/?a=1&b=2"));
+    text.append(QStringLiteral("a<b"), bold);
+    text.appendPicture(red, QStringLiteral("red.png"));
+    text.append(QStringLiteral("cd\n"));
+    text.append(QStringLiteral("site"), link);
+    const PasteboardContent content = pasteboardContentOf(text);
+    EXPECT_EQ(content.text, QStringLiteral("a<bcd\nsite"));
+    EXPECT_EQ(
+        content.html,
+        QStringLiteral("<span style=\"font-weight:bold\">a&lt;b</span><img src=\"data:image/png;base64,") +
+            QString::fromLatin1(red.toBase64()) +
+            QStringLiteral("\">cd<br><a href=\"https://example.org/?a=1&amp;b=2\">site</a>"));
+    const QList<SelectionFormat> formats = offeredFormats(content);
+    const auto has = [&](const QByteArray &target) {
+        return std::any_of(formats.cbegin(), formats.cend(),
+                           [&](const SelectionFormat &f) { return f.target == target; });
+    };
+    EXPECT_TRUE(has("UTF8_STRING") && has("text/html"));
+    EXPECT_FALSE(has("image/png")); // not alone: receivers would take the picture and drop the text
+
+    AttributedText lone;
+    lone.appendPicture(red, QStringLiteral("red.png"));
+    const QList<SelectionFormat> loneFormats = offeredFormats(pasteboardContentOf(lone));
+    ASSERT_EQ(loneFormats.size(), 2);
+    EXPECT_EQ(loneFormats[0].target, "text/html");
+    EXPECT_EQ(loneFormats[1].target, "image/png");
+    EXPECT_EQ(loneFormats[1].data, red);
+
+    // Plain text stays plain: no HTML that would override the receiver's own style.
+    EXPECT_TRUE(pasteboardContentOf(AttributedText(QStringLiteral("plain"))).html.isEmpty());
 }
 
 } // namespace
