@@ -316,6 +316,14 @@ TEST(PasteChord, TerminalsGetTheirOwnChord) {
     }
 }
 
+TEST(PasteChord, StoredKeysBecomeChords) {
+    EXPECT_EQ(chordForVirtualKey(36, 0), (KeyChord{0xff0d, {}}));
+    EXPECT_EQ(chordForVirtualKey(49, 0x140000),
+              (KeyChord{0x20, ChordModifier::Control | ChordModifier::Super}));
+    EXPECT_EQ(chordForVirtualKey(9, 0xA0000), (KeyChord{0x76, ChordModifier::Shift | ChordModifier::Alt}));
+    EXPECT_EQ(chordForVirtualKey(0x7fff, 0), std::nullopt);
+}
+
 TEST(DesktopEntries, MatchAWindowToItsApplication) {
     const QList<DesktopEntry> entries = {{"org.gnome.TextEditor", ""},
                                          {"debian-xterm", "XTerm"},

@@ -2,6 +2,8 @@
 
 #include <QFlags>
 
+#include <optional>
+
 namespace velmora {
 
 /// The modifier keys a posted chord holds down. They are X11 terms, whatever macOS word a caller started
@@ -18,5 +20,9 @@ struct KeyChord {
 
     friend bool operator==(const KeyChord &, const KeyChord &) = default;
 };
+
+/// The chord of a stored virtual key code and modifier word (Control is Ctrl, Option Alt, Command Super),
+/// through the key-code table; absent for a key the table does not know.
+[[nodiscard]] std::optional<KeyChord> chordForVirtualKey(quint16 virtualKey, quint64 modifierFlags);
 
 } // namespace velmora
