@@ -61,6 +61,17 @@ void setLayout(const QStringList &arguments) {
     QTest::qWait(100); // let Qt read the new keymap before keys come
 }
 
+/// The real desktop, counting how often the user's clipboard is put back.
+class CountingDesktop : public X11PasteDesktop {
+public:
+    using X11PasteDesktop::X11PasteDesktop;
+    void restoreClipboard(const ClipboardSnapshot &snapshot) override {
+        ++restores;
+        X11PasteDesktop::restoreClipboard(snapshot);
+    }
+    int restores = 0;
+};
+
 class PasteSequencerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -99,7 +110,7 @@ protected:
     Pasteboard pasteboard;
     Workspace workspace;
     KeyPoster poster;
-    X11PasteDesktop desktop{pasteboard, workspace, poster};
+    CountingDesktop desktop{pasteboard, workspace, poster};
     PasteSequencer sequencer{desktop};
     Editor editor;
     Editor front;
@@ -150,6 +161,7 @@ TEST_F(PasteSequencerTest, ASecondPasteWaitsItsTurnAndTheUsersClipboardComesBack
     EXPECT_EQ(*second, PasteOutcome::Pasted);
     EXPECT_EQ(editor.toPlainText(), QStringLiteral("first second"));
     EXPECT_FALSE(sequencer.isBusy());
+    EXPECT_EQ(desktop.restores, 1);
     EXPECT_TRUE(
         QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "user clipboard"; }, 5000));
 }

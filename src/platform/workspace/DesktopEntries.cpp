@@ -76,27 +76,23 @@ QString desktopIdFor(const QList<DesktopEntry> &entries, const QString &gtkAppli
             }
         }
     }
-    for (const QString &name : {wmClass, wmInstance}) {
-        if (name.isEmpty()) {
-            continue;
-        }
-        for (const DesktopEntry &entry : entries) {
-            if (entry.startupWMClass == name) {
-                return entry.id;
+    // The declared class first, for every entry; only then ids that merely look like the class.
+    const auto match = [&](auto &&matches) -> QString {
+        for (const QString &name : {wmClass, wmInstance}) {
+            for (const DesktopEntry &entry : entries) {
+                if (!name.isEmpty() && matches(entry, name)) {
+                    return entry.id;
+                }
             }
         }
+        return {};
+    };
+    if (QString id = match([](const DesktopEntry &e, const QString &n) { return e.startupWMClass == n; });
+        !id.isEmpty()) {
+        return id;
     }
-    for (const QString &name : {wmClass, wmInstance}) {
-        if (name.isEmpty()) {
-            continue;
-        }
-        for (const DesktopEntry &entry : entries) {
-            if (entry.id.compare(name, Qt::CaseInsensitive) == 0) {
-                return entry.id;
-            }
-        }
-    }
-    return {};
+    return match(
+        [](const DesktopEntry &e, const QString &n) { return e.id.compare(n, Qt::CaseInsensitive) == 0; });
 }
 
 } // namespace velmora

@@ -101,23 +101,18 @@ bool Workspace::hasFocus(quint32 window) {
         return true;
     }
     // The focus may sit in a child of the window, or on the frame around it.
-    for (xcb_window_t probe = current; probe != XCB_NONE && probe != m_x->root();) {
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
-        probe = tree ? tree->parent : XCB_NONE;
-        std::free(tree);
-        if (probe == window) {
-            return true;
+    const auto isAncestor = [&](xcb_window_t ancestor, xcb_window_t of) {
+        for (xcb_window_t probe = of; probe != XCB_NONE && probe != m_x->root();) {
+            xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
+            probe = tree ? tree->parent : XCB_NONE;
+            std::free(tree);
+            if (probe == ancestor) {
+                return true;
+            }
         }
-    }
-    for (xcb_window_t probe = window; probe != XCB_NONE && probe != m_x->root();) {
-        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, probe), nullptr);
-        probe = tree ? tree->parent : XCB_NONE;
-        std::free(tree);
-        if (probe == current && probe != m_x->root()) {
-            return true;
-        }
-    }
-    return false;
+        return false;
+    };
+    return isAncestor(window, current) || isAncestor(current, window);
 }
 
 void Workspace::activate(quint32 window, QObject *context, std::function<void(bool)> done,
