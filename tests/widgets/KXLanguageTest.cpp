@@ -1,6 +1,8 @@
 #include "widgets/language/KXLanguage.h"
 
+#include "foundation/defaults/KXCUserDefaults.h"
 #include "foundation/localization/Localization.h"
+#include "platform/defaults/DefaultsStore.h"
 #include "support/TestHome.h"
 #include "widgets/language/AppRelaunch.h"
 
@@ -63,6 +65,46 @@ TEST(KXLanguage, ListsTenLanguagesAndTellsTheOneInForce) {
     EXPECT_EQ(KXLanguage::getCurrentLanguageType(), 3);
     Localization::load(QStringLiteral("pt-PT"));
     EXPECT_EQ(KXLanguage::getCurrentLanguageType(), 8);
+}
+
+std::optional<PlistValue::Array> storedLanguages() {
+    // A store of its own reads the file itself: the choice must be on disk, not only in memory.
+    DefaultsStore file(DefaultsStore::standard()->path());
+    return file.array(QStringLiteral("AppleLanguages"));
+}
+
+TEST(KXLanguage, AChoiceIsStoredBeforeTheRestartQuestion) {
+    Localization::load(QStringLiteral("en"));
+    KXCUserDefaults::share().removeObjectForKey(QStringLiteral("AppleLanguages"));
+
+    // The language in force: nothing is written, nothing runs, nothing is asked.
+    bool completed = false;
+    KXLanguage::setAppLanguage(KXLanguageModel::languageWithType(8), 8, [&] { completed = true; });
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(storedLanguages(), std::nullopt);
+
+    const auto seen = answerNextQuestion(QStringLiteral("Cancel"));
+    bool storedWhenCompleted = false;
+    KXLanguage::setAppLanguage(KXLanguageModel::languageWithType(8), 0, [&] {
+        completed = true;
+        storedWhenCompleted = storedLanguages() == PlistValue::Array{PlistValue(QStringLiteral("pt-PT"))};
+        EXPECT_TRUE(seen->buttons.isEmpty()) << "the question came before the completion";
+    });
+    EXPECT_TRUE(completed);
+    EXPECT_TRUE(storedWhenCompleted);
+    EXPECT_EQ(seen->buttons.size(), 2);
+    // Declined: the choice stays for the next start, and this run keeps its language.
+    EXPECT_EQ(storedLanguages(), PlistValue::Array{PlistValue(QStringLiteral("pt-PT"))});
+    EXPECT_EQ(KXLanguage::getCurrentLanguageType(), 3);
+
+    // Following the system removes the entry; a type without a language writes none either.
+    KXLanguage::setAppLanguageWithType(0, false);
+    EXPECT_EQ(storedLanguages(), std::nullopt);
+    KXLanguage::setAppLanguageWithType(5, false);
+    EXPECT_EQ(storedLanguages(), PlistValue::Array{PlistValue(QStringLiteral("ko"))});
+    KXLanguage::setAppLanguageWithType(42, false);
+    EXPECT_EQ(storedLanguages(), std::nullopt);
+    EXPECT_FALSE(AppRelaunch::isRequested());
 }
 
 TEST(KXLanguage, TheRestartQuestionCanBeDeclined) {

@@ -24,7 +24,8 @@ std::optional<Request> &pendingRequest() {
 namespace AppRelaunch {
 
 void request(const QString &program, const QStringList &arguments) {
-    pendingRequest() = Request{program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments};
+    pendingRequest() =
+        Request{program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments};
     // exit() rather than quit(): a window that refuses to close must not cancel the restart.
     QCoreApplication::exit(0);
 }
