@@ -31,6 +31,8 @@ namespace velmora {
 ///     reply.content = in->decodeText(QStringLiteral("content")).value_or(AttributedText());
 ///     reply.files = in->decodeUrls(QStringLiteral("files")).value_or(QList<QUrl>());
 ///     if (!in->ok()) return std::nullopt;    // "does not decode"
+///
+/// A reader and the readers it hands out share their archive; they belong to one thread.
 class ArchiveReader {
 public:
     /// Objects nested deeper than this do not decode.
