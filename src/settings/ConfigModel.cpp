@@ -3,13 +3,15 @@
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
+#include "platform/input/ModifierFlags.h"
+#include "platform/input/VirtualKey.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr quint64 kControl = 0x40000;
-constexpr qint64 kKeyCodeS = 1;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr qint64 kKeyCodeS = VirtualKey::S;
 
 } // namespace
 

@@ -154,6 +154,8 @@ TEST(HotkeyModel, ConvertsToAndFromTheShortcut) {
     ASSERT_TRUE(f1.has_value());
     EXPECT_EQ(*f1, HotkeyModel::hotkeyWithKeyCode(122, kControl | kShift, QStringLiteral("f1")));
     EXPECT_EQ(f1->toShortCut(), KQSShortcut(122, kControl | kShift));
+    EXPECT_EQ(HotkeyModel::hotkeyWithShortcut(KQSShortcut(1, kControl)),
+              HotkeyModel::hotkeyWithKeyCode(1, kControl, QStringLiteral("s")));
     // A stored word with Caps Lock still makes the plain shortcut.
     EXPECT_EQ(HotkeyModel::hotkeyWithKeyCode(1, kControl | kCapsLock, QStringLiteral("s")).toShortCut(),
               KQSShortcut(1, kControl));

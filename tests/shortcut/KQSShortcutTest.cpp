@@ -1,6 +1,7 @@
 #include "shortcut/KQSShortcut.h"
 
 #include "foundation/localization/Localization.h"
+#include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
 
 #include <QSet>
@@ -87,6 +88,19 @@ TEST(KQSShortcut, EqualShortcutsHashAlike) {
     const QSet<KQSShortcut> set{KQSShortcut(1, kControl), KQSShortcut(1, kControl),
                                 KQSShortcut(49, kCommand)};
     EXPECT_EQ(set.size(), 2);
+}
+
+// The private desktop's keyboard has the US layout.
+TEST(KQSShortcut, OtherKeysShowWhatTheLayoutTypes) {
+    EXPECT_EQ(KQSShortcut(VirtualKey::A, 0).keyCodeString(), QStringLiteral("A"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::A, 0).keyCodeStringForKeyEquivalent(), QStringLiteral("a"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::S, kControl | kCapsLock).description(), QStringLiteral("⌃S"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::Grave, kCommand).description(), QStringLiteral("⌘`"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::Digit7, 0).keyCodeString(), QStringLiteral("7"));
+    // F20 has no fixed name and types nothing; neither does a key outside the table.
+    EXPECT_EQ(KQSShortcut(VirtualKey::F20, 0).keyCodeString(), QString());
+    EXPECT_EQ(KQSShortcut(0x7F, 0).keyCodeString(), QString());
+    EXPECT_EQ(KQSShortcut(-5, 0).keyCodeString(), QString());
 }
 
 TEST(KQSLocalizedString, ShowsXXXForAMissingText) {
