@@ -1,5 +1,6 @@
 #include "settings/ConfigModel.h"
 
+#include "foundation/defaults/KXCUserDefaults.h"
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
@@ -70,6 +71,21 @@ std::optional<ConfigModel> ConfigModel::fromArchive(const QByteArray &bytes, QSt
         return std::nullopt;
     }
     return config;
+}
+
+std::optional<ConfigModel> ConfigModel::stored(QString *why) {
+    const std::optional<QByteArray> bytes = KXCUserDefaults::share().dataForKey(kDefaultsKey);
+    if (!bytes) {
+        if (why) {
+            *why = QStringLiteral("no settings are stored");
+        }
+        return std::nullopt;
+    }
+    return fromArchive(*bytes, why);
+}
+
+void ConfigModel::store() const {
+    KXCUserDefaults::share().setObject(PlistValue(archive()), kDefaultsKey);
 }
 
 } // namespace velmora

@@ -1,5 +1,8 @@
 #include "shortcut/KQSShortcut.h"
 
+#include "platform/archive/ArchiveObject.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/KeyCodeTable.h"
 #include "platform/input/KeyboardLayout.h"
 #include "platform/input/ModifierFlags.h"
@@ -120,6 +123,10 @@ KQSShortcut KQSShortcut::shortcutWithKeyCode(qint64 keyCode, quint64 modifierFla
     return {keyCode, modifierFlags};
 }
 
+KQSShortcut KQSShortcut::shortcutWithEvent(const InputEvent &event) {
+    return {event.keyCode, event.modifierFlags};
+}
+
 KQSShortcut KQSShortcut::fromStored(qint64 keyCode, quint64 modifierFlags) {
     KQSShortcut shortcut;
     shortcut.m_keyCode = static_cast<quint64>(keyCode) >= static_cast<quint64>(kNoKey) ? kNoKey : keyCode;
@@ -192,6 +199,22 @@ QString KQSShortcut::modifierFlagsString() const {
         glyphs += QChar(u'\u2318');
     }
     return glyphs;
+}
+
+ArchiveObject KQSShortcut::archiveObject() const {
+    ArchiveObject object(QStringLiteral("KQSShortcut"));
+    object.encodeInteger(QStringLiteral("KeyCode"), storedKeyCode());
+    object.encodeUnsigned(QStringLiteral("ModifierFlags"), m_modifierFlags);
+    return object;
+}
+
+std::optional<KQSShortcut> KQSShortcut::decode(const ArchiveReader &in) {
+    const std::optional<qint64> keyCode = in.decodeInteger(QStringLiteral("KeyCode"));
+    const std::optional<quint64> flags = in.decodeUnsigned(QStringLiteral("ModifierFlags"));
+    if (!keyCode || !flags || !in.ok()) {
+        return std::nullopt;
+    }
+    return fromStored(*keyCode, *flags);
 }
 
 QString KQSShortcut::description() const {

@@ -1,6 +1,10 @@
 #include "shortcut/KQSShortcut.h"
 
 #include "foundation/localization/Localization.h"
+#include "platform/archive/ArchiveObject.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/archive/KeyedArchiver.h"
+#include "platform/input/InputEvent.h"
 #include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
 
@@ -78,6 +82,37 @@ TEST(KQSShortcut, StoredValuesAreReadAsTheyWereWritten) {
     EXPECT_EQ(stored.modifierFlags(), kControl | kCapsLock);
     EXPECT_NE(stored, KQSShortcut(1, kControl));
     EXPECT_EQ(stored.copy(), KQSShortcut(1, kControl));
+}
+
+TEST(KQSShortcut, SurvivesItsArchive) {
+    const auto roundTrip = [](const KQSShortcut &shortcut) {
+        const QByteArray bytes = KeyedArchiver::archive(ArchiveValue(shortcut.archiveObject()));
+        const std::optional<ArchiveReader> in = ArchiveReader::open(bytes, QStringLiteral("KQSShortcut"));
+        return in ? KQSShortcut::decode(*in) : std::nullopt;
+    };
+    EXPECT_EQ(roundTrip(KQSShortcut(VirtualKey::S, kControl | kOption)),
+              KQSShortcut(VirtualKey::S, kControl | kOption));
+    EXPECT_EQ(roundTrip(KQSShortcut(KQSShortcut::kNoKey, kCommand)),
+              KQSShortcut(KQSShortcut::kNoKey, kCommand));
+    EXPECT_EQ(KQSShortcut(KQSShortcut::kNoKey, 0).archiveObject().entries().first().inlineValue,
+              PlistValue(qint64{-1}));
+    // A stored word keeps bits outside the four modifiers.
+    EXPECT_EQ(roundTrip(KQSShortcut::fromStored(1, kControl | kCapsLock))->modifierFlags(),
+              kControl | kCapsLock);
+
+    ArchiveObject textKey(QStringLiteral("KQSShortcut"));
+    textKey.encodeObject(QStringLiteral("KeyCode"), ArchiveValue(QStringLiteral("S")));
+    textKey.encodeUnsigned(QStringLiteral("ModifierFlags"), kControl);
+    const QByteArray bytes = KeyedArchiver::archive(ArchiveValue(textKey));
+    EXPECT_EQ(KQSShortcut::decode(*ArchiveReader::open(bytes, QStringLiteral("KQSShortcut"))), std::nullopt);
+}
+
+TEST(KQSShortcut, ComesFromAKeyEvent) {
+    InputEvent event;
+    event.type = EventType::KeyDown;
+    event.keyCode = VirtualKey::Space;
+    event.modifierFlags = kShift | kCapsLock | 0x100; // a device bit
+    EXPECT_EQ(KQSShortcut::shortcutWithEvent(event), KQSShortcut(VirtualKey::Space, kShift));
 }
 
 TEST(KQSShortcut, EqualShortcutsHashAlike) {
