@@ -11,7 +11,7 @@
 
 #include <sys/stat.h>
 
-namespace velmora {
+namespace velmora::ext {
 
 QString APP_Version() {
     static const QString value = BundleInfo::version();
@@ -139,4 +139,4 @@ std::optional<QString> BundlePath(const QString &name) {
     return found;
 }
 
-} // namespace velmora
+} // namespace velmora::ext

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-namespace velmora {
+namespace velmora::ext {
 
 /// The running program's own facts, read once. The version and build come from the build; the name is
 /// "Velmora" and the identifier "app.velmora.Velmora".
@@ -41,4 +41,4 @@ enum class SearchPathDirectory {
 /// installed program, or in the built-in resources (":/name"). Absent when there is none.
 [[nodiscard]] std::optional<QString> BundlePath(const QString &name);
 
-} // namespace velmora
+} // namespace velmora::ext

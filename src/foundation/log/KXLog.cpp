@@ -13,7 +13,8 @@ namespace {
 
 const QLoggingCategory &logCategory() {
     static const QByteArray name =
-        (Bundle_Id().isEmpty() ? App_Name() : Bundle_Id()).toUtf8() + QByteArrayLiteral(".KXLog");
+        (ext::Bundle_Id().isEmpty() ? ext::App_Name() : ext::Bundle_Id()).toUtf8() +
+        QByteArrayLiteral(".KXLog");
     static const QLoggingCategory category(name.constData());
     return category;
 }

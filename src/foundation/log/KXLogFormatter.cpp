@@ -1,6 +1,7 @@
 #include "foundation/log/KXLogFormatter.h"
 
 #include "foundation/log/KXLogRepresentable.h"
+#include "foundation/text/Utf8.h"
 
 #include <QAssociativeIterable>
 #include <QDateTime>
@@ -14,7 +15,6 @@
 #include <QMetaProperty>
 #include <QMutex>
 #include <QSequentialIterable>
-#include <QStringDecoder>
 #include <QUrl>
 
 #include <cmath>
@@ -148,15 +148,6 @@ std::optional<QString> numberText(const QVariant &value) {
     return isSigned(value) ? QString::number(value.toLongLong()) : QString::number(value.toULongLong());
 }
 
-std::optional<QString> strictUtf8(const QByteArray &bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
-    QString text = decoder.decode(bytes);
-    if (decoder.hasError()) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 // A JSON text of any kind, bare scalars included: Qt's document reader takes only objects and arrays.
 std::optional<QVariant> parseAnyJson(const QByteArray &bytes) {
     QJsonParseError error;
@@ -252,7 +243,7 @@ QString KXLogFormatter::format(const QVariant &value, int depth, bool quoteStrin
         QString body;
         if (const auto parsed = parseAnyJson(bytes)) {
             body = format(*parsed, depth + 1, true);
-        } else if (const auto text = strictUtf8(bytes)) {
+        } else if (const auto text = decodeUtf8Strictly(bytes)) {
             body = *text;
         } else {
             body = QString::number(bytes.size()) + QStringLiteral(" bytes");
