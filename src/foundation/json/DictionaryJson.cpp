@@ -41,7 +41,7 @@ QVariantList filterList(const QVariantList &items) {
         if (const auto map = asMap(item)) {
             result << filterNilValues(*map);
         } else if (const auto list = detail::list(item)) {
-            result << filterList(*list);
+            result << QVariant(filterList(*list)); // one element, not the items spliced in
         } else {
             result << item;
         }
