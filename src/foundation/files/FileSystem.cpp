@@ -1,6 +1,7 @@
 #include "foundation/files/FileSystem.h"
 
 #include "foundation/crypto/DiagnosticLine.h"
+#include "foundation/files/Trash.h"
 #include "foundation/text/StringPath.h"
 
 #include <QDir>
@@ -72,9 +73,10 @@ bool clearPlace(const QUrl &url, bool moveToTrash, const QString &kind) {
         return true;
     }
     if (moveToTrash) {
-        if (!QFile::moveToTrash(path)) {
+        QString why;
+        if (!Trash::moveItem(path, &why)) {
             report(QStringLiteral("trash ") + kind + QStringLiteral(" '") + urlText(url) +
-                   QStringLiteral("' failed: left in place"));
+                   QStringLiteral("' error: ") + why + QStringLiteral("; left in place"));
             return false;
         }
         return true;
