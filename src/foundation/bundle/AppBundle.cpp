@@ -121,8 +121,11 @@ std::optional<QString> BundlePath(const QString &name) {
         return std::nullopt;
     }
     const QString relative = ownName() + QLatin1Char('/') + name;
-    QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative,
-                                           QStandardPaths::LocateFile | QStandardPaths::LocateDirectory);
+    QString found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative);
+    if (found.isEmpty()) {
+        found = QStandardPaths::locate(QStandardPaths::GenericDataLocation, relative,
+                                       QStandardPaths::LocateDirectory);
+    }
     if (found.isEmpty()) {
         const QString beside =
             QCoreApplication::applicationDirPath() + QStringLiteral("/../share/") + relative;
