@@ -1,5 +1,6 @@
 #include "foundation/json/DictionaryGetters.h"
 
+#include "foundation/json/VariantKind.h"
 #include "foundation/text/Utf8.h"
 
 #include <QJsonArray>
@@ -17,47 +18,7 @@ namespace velmora::ext {
 
 namespace detail {
 
-bool isNumber(const QVariant &value) {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 namespace {
-
-bool isFloating(const QVariant &value) {
-    const int id = value.metaType().id();
-    return id == QMetaType::Double || id == QMetaType::Float;
-}
-
-bool isUnsigned(const QVariant &value) {
-    switch (value.metaType().id()) {
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
 
 QVariant plain(const QVariant &value) {
     if (value.metaType().id() == QMetaType::QVariant) {
@@ -72,7 +33,7 @@ QVariant plain(const QVariant &value) {
 } // namespace
 
 std::optional<qint64> signedNumber(const QVariant &value, qint64 min, qint64 max) {
-    if (isFloating(value)) {
+    if (velmora::detail::isFloatingNumber(value)) {
         const double whole = std::trunc(value.toDouble());
         // max + 1 as a double is exact or rounds up to a power of two, so the cast below cannot overflow.
         if (std::isnan(whole) || whole < double(min) || whole >= double(max) + 1.0) {
@@ -80,7 +41,7 @@ std::optional<qint64> signedNumber(const QVariant &value, qint64 min, qint64 max
         }
         return qint64(whole);
     }
-    if (isUnsigned(value)) {
+    if (velmora::detail::isUnsignedNumber(value)) {
         const quint64 number = value.toULongLong();
         return number <= quint64(max) ? std::optional<qint64>(qint64(number)) : std::nullopt;
     }
@@ -90,14 +51,14 @@ std::optional<qint64> signedNumber(const QVariant &value, qint64 min, qint64 max
 }
 
 std::optional<quint64> unsignedNumber(const QVariant &value, quint64 max) {
-    if (isFloating(value)) {
+    if (velmora::detail::isFloatingNumber(value)) {
         const double whole = std::trunc(value.toDouble());
         if (std::isnan(whole) || whole < 0.0 || whole >= double(max) + 1.0) {
             return std::nullopt;
         }
         return quint64(whole);
     }
-    if (isUnsigned(value)) {
+    if (velmora::detail::isUnsignedNumber(value)) {
         const quint64 number = value.toULongLong();
         return number <= max ? std::optional<quint64>(number) : std::nullopt;
     }
@@ -202,7 +163,7 @@ template <typename T> std::optional<T> signedGetter(const QVariantMap &dict, con
     constexpr qint64 min = std::numeric_limits<T>::min();
     constexpr qint64 max = std::numeric_limits<T>::max();
     std::optional<qint64> number;
-    if (detail::isNumber(*value)) {
+    if (velmora::detail::isNumber(*value)) {
         number = detail::signedNumber(*value, min, max);
     } else if (value->metaType().id() == QMetaType::QString) {
         number = signedFromText(value->toString(), min, max);
@@ -217,7 +178,7 @@ template <typename T> std::optional<T> unsignedGetter(const QVariantMap &dict, c
     }
     constexpr quint64 max = std::numeric_limits<T>::max();
     std::optional<quint64> number;
-    if (detail::isNumber(*value)) {
+    if (velmora::detail::isNumber(*value)) {
         number = detail::unsignedNumber(*value, max);
     } else if (value->metaType().id() == QMetaType::QString) {
         number = unsignedFromText(value->toString(), max);
@@ -247,7 +208,7 @@ std::optional<bool> boolean(const QVariantMap &dict, const QString &key) {
     if (!value) {
         return std::nullopt;
     }
-    if (detail::isNumber(*value)) {
+    if (velmora::detail::isNumber(*value)) {
         if (value->metaType().id() == QMetaType::Double || value->metaType().id() == QMetaType::Float) {
             return value->toDouble() != 0.0;
         }
@@ -280,9 +241,9 @@ std::optional<QString> string(const QVariantMap &dict, const QString &key) {
     if (id == QMetaType::Double || id == QMetaType::Float) {
         return QString::number(value->toDouble(), 'g', QLocale::FloatingPointShortest);
     }
-    if (detail::isNumber(*value)) {
-        return detail::isUnsigned(*value) ? QString::number(value->toULongLong())
-                                          : QString::number(value->toLongLong());
+    if (velmora::detail::isNumber(*value)) {
+        return velmora::detail::isUnsignedNumber(*value) ? QString::number(value->toULongLong())
+                                                         : QString::number(value->toLongLong());
     }
     if (id == QMetaType::QByteArray) {
         return decodeUtf8Strictly(value->toByteArray());
@@ -330,7 +291,7 @@ std::optional<double> real(const QVariantMap &dict, const QString &key) {
     if (!value) {
         return std::nullopt;
     }
-    if (detail::isNumber(*value)) {
+    if (velmora::detail::isNumber(*value)) {
         return value->metaType().id() == QMetaType::Bool ? double(value->toBool()) : value->toDouble();
     }
     if (value->metaType().id() == QMetaType::QString) {

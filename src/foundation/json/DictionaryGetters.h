@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/json/VariantKind.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>
@@ -65,8 +67,6 @@ namespace detail {
 /// The list under the key: a QVariantList, or any Qt list type; absent for anything else.
 [[nodiscard]] std::optional<QVariantList> list(const QVariant &value);
 
-/// Whether the value is a number (a Boolean counts as one).
-[[nodiscard]] bool isNumber(const QVariant &value);
 /// A number cut toward zero, when its whole part lies in [min, max].
 [[nodiscard]] std::optional<qint64> signedNumber(const QVariant &value, qint64 min, qint64 max);
 [[nodiscard]] std::optional<quint64> unsignedNumber(const QVariant &value, quint64 max);
@@ -82,18 +82,18 @@ template <typename T> [[nodiscard]] std::optional<T> element(const QVariant &val
         }
         return std::nullopt;
     } else if constexpr (std::floating_point<T>) {
-        if (!isNumber(value) || value.metaType().id() == QMetaType::Bool) {
+        if (!velmora::detail::isNumber(value) || value.metaType().id() == QMetaType::Bool) {
             return std::nullopt;
         }
         return T(value.toDouble());
     } else if constexpr (std::signed_integral<T>) {
-        if (!isNumber(value) || value.metaType().id() == QMetaType::Bool) {
+        if (!velmora::detail::isNumber(value) || value.metaType().id() == QMetaType::Bool) {
             return std::nullopt;
         }
         const auto number = signedNumber(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max());
         return number ? std::optional<T>(T(*number)) : std::nullopt;
     } else if constexpr (std::unsigned_integral<T>) {
-        if (!isNumber(value) || value.metaType().id() == QMetaType::Bool) {
+        if (!velmora::detail::isNumber(value) || value.metaType().id() == QMetaType::Bool) {
             return std::nullopt;
         }
         const auto number = unsignedNumber(value, std::numeric_limits<T>::max());

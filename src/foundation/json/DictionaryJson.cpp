@@ -68,7 +68,7 @@ std::optional<QJsonValue> jsonValue(const QVariant &raw) {
     if (id == QMetaType::Bool) {
         return QJsonValue(value.toBool());
     }
-    if (detail::isNumber(value)) {
+    if (velmora::detail::isNumber(value)) {
         if (id == QMetaType::Double || id == QMetaType::Float) {
             const double number = value.toDouble();
             return std::isfinite(number) ? std::optional<QJsonValue>(QJsonValue(number)) : std::nullopt;

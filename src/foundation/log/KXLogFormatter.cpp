@@ -1,5 +1,6 @@
 #include "foundation/log/KXLogFormatter.h"
 
+#include "foundation/json/VariantKind.h"
 #include "foundation/log/KXLogRepresentable.h"
 #include "foundation/text/Utf8.h"
 
@@ -65,41 +66,6 @@ QString unqualified(QString name) {
     return name;
 }
 
-bool isNumber(const QVariant &value) {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool isSigned(const QVariant &value) {
-    switch (value.metaType().id()) {
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-    case QMetaType::UShort:
-    case QMetaType::UChar:
-    case QMetaType::ULong:
-        return false;
-    default:
-        return true;
-    }
-}
-
 QObject *objectOf(const QVariant &value) {
     if (value.metaType().flags().testFlag(QMetaType::PointerToQObject)) {
         return *static_cast<QObject *const *>(value.constData());
@@ -145,7 +111,8 @@ std::optional<QString> numberText(const QVariant &value) {
         const QByteArray json = QJsonDocument(QJsonArray{number}).toJson(QJsonDocument::Compact);
         return QString::fromUtf8(json.mid(1, json.size() - 2));
     }
-    return isSigned(value) ? QString::number(value.toLongLong()) : QString::number(value.toULongLong());
+    return !detail::isUnsignedNumber(value) ? QString::number(value.toLongLong())
+                                            : QString::number(value.toULongLong());
 }
 
 // A JSON text of any kind, bare scalars included: Qt's document reader takes only objects and arrays.
@@ -169,7 +136,7 @@ QString plainDescription(const QVariant &value) {
     if (type.id() == QMetaType::QString) {
         return value.toString();
     }
-    if (isNumber(value)) {
+    if (detail::isNumber(value)) {
         if (const auto text = numberText(value)) {
             return *text;
         }
@@ -221,7 +188,7 @@ QString KXLogFormatter::format(const QVariant &value, int depth, bool quoteStrin
     if (id == QMetaType::QString) {
         return quoteStrings ? QLatin1Char('"') + plain.toString() + QLatin1Char('"') : plain.toString();
     }
-    if (isNumber(plain)) {
+    if (detail::isNumber(plain)) {
         if (const auto text = numberText(plain)) {
             return *text;
         }
