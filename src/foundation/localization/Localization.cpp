@@ -1,5 +1,7 @@
 #include "foundation/localization/Localization.h"
 
+#include "foundation/localization/KXLanguageModel.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -103,9 +105,11 @@ void ensureLoaded() {
 namespace Localization {
 
 QStringList availableLocalizations() {
-    return {QStringLiteral("zh-Hans"), QStringLiteral("zh-Hant"), QStringLiteral("en"),
-            QStringLiteral("ja"),      QStringLiteral("ko"),      QStringLiteral("fr"),
-            QStringLiteral("es"),      QStringLiteral("pt-PT"),   QStringLiteral("de")};
+    QStringList codes;
+    for (KXLanguageType type = 1; !KXLanguageModel::codeForType(type).isEmpty(); ++type) {
+        codes << KXLanguageModel::codeForType(type);
+    }
+    return codes;
 }
 
 QString localizationFor(const QStringList &wantedLanguages) {

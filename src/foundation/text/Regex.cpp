@@ -3,6 +3,7 @@
 #include <unicode/regex.h>
 
 #include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -14,21 +15,20 @@ icu::UnicodeString aliasOf(const QString &text) {
 }
 
 uint32_t icuFlags(RegexOptions options) {
+    static constexpr std::pair<RegexOption, uint32_t> table[] = {
+        {RegexOption::CaseInsensitive, UREGEX_CASE_INSENSITIVE},
+        {RegexOption::AllowCommentsAndWhitespace, UREGEX_COMMENTS},
+        {RegexOption::IgnoreMetacharacters, UREGEX_LITERAL},
+        {RegexOption::DotMatchesLineSeparators, UREGEX_DOTALL},
+        {RegexOption::AnchorsMatchLines, UREGEX_MULTILINE},
+        {RegexOption::UseUnixLineSeparators, UREGEX_UNIX_LINES},
+        {RegexOption::UseUnicodeWordBoundaries, UREGEX_UWORD},
+    };
     uint32_t flags = 0;
-    if (options & RegexOption::CaseInsensitive)
-        flags |= UREGEX_CASE_INSENSITIVE;
-    if (options & RegexOption::AllowCommentsAndWhitespace)
-        flags |= UREGEX_COMMENTS;
-    if (options & RegexOption::IgnoreMetacharacters)
-        flags |= UREGEX_LITERAL;
-    if (options & RegexOption::DotMatchesLineSeparators)
-        flags |= UREGEX_DOTALL;
-    if (options & RegexOption::AnchorsMatchLines)
-        flags |= UREGEX_MULTILINE;
-    if (options & RegexOption::UseUnixLineSeparators)
-        flags |= UREGEX_UNIX_LINES;
-    if (options & RegexOption::UseUnicodeWordBoundaries)
-        flags |= UREGEX_UWORD;
+    for (const auto &[option, flag] : table) {
+        if (options & option)
+            flags |= flag;
+    }
     return flags;
 }
 

@@ -5,6 +5,11 @@
 
 namespace velmora {
 
+namespace {
+// Qt lays text out in 26.6 fixed point; a wider line would overflow it, and no screen is this wide anyway.
+constexpr qreal kWidestLine = 1.0e7;
+} // namespace
+
 QSizeF measureText(const QString &text, const QFont &font, qreal maxWidth) {
     QString laidOut = text;
     laidOut.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
@@ -18,7 +23,7 @@ QSizeF measureText(const QString &text, const QFont &font, qreal maxWidth) {
     qreal height = 0;
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(maxWidth);
+        line.setLineWidth(qBound(qreal(0), maxWidth, kWidestLine));
         line.setPosition(QPointF(0, height));
         height += line.height();
         width = qMax(width, line.naturalTextWidth());
