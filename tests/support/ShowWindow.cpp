@@ -10,7 +10,7 @@ bool showWindow(QWidget *window) {
         window->show();
         window->raise();
         window->activateWindow();
-        if (QTest::qWaitForWindowExposed(window, 3000)) {
+        if (QTest::qWaitForWindowExposed(window, 1500)) {
             static_cast<void>(QTest::qWaitForWindowActive(window, 1000));
             return true;
         }
