@@ -47,9 +47,9 @@ bool PlainButton::showsTitle() const {
 }
 
 QSize PlainButton::sizeHint() const {
-    const QSize image = showsImage() ? iconSize() : QSize();
-    const QSize title = showsTitle() ? fontMetrics().size(Qt::TextSingleLine, text()) : QSize();
-    const int gap = image.isValid() && title.isValid() ? kGap : 0;
+    const QSize image = showsImage() ? iconSize() : QSize(0, 0);
+    const QSize title = showsTitle() ? fontMetrics().size(Qt::TextSingleLine, text()) : QSize(0, 0);
+    const int gap = showsImage() && showsTitle() ? kGap : 0;
     switch (m_position) {
     case ImagePosition::ImageAbove:
     case ImagePosition::ImageBelow:
