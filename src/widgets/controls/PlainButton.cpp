@@ -76,23 +76,27 @@ void PlainButton::paintEvent(QPaintEvent *) {
     const bool title = showsTitle();
     const QSize titleSize = title ? fontMetrics().size(Qt::TextSingleLine, text()) : QSize(0, 0);
     const int gap = image && title ? kGap : 0;
+    const int imageWidth = image ? iconSize().width() : 0;
 
     // The image's box: what is left beside or above the title, the image scaled into it keeping its shape.
     QRect imageBox = area;
     QRect titleBox = area;
+    Qt::Alignment titleAlignment = Qt::AlignCenter;
     switch (m_position) {
     case ImagePosition::ImageLeft:
     case ImagePosition::ImageLeading: {
         const int left = area.left() + std::max(0, (area.width() - wanted.width()) / 2);
-        imageBox = QRect(left, area.top(), iconSize().width(), area.height());
-        titleBox = QRect(imageBox.right() + 1 + gap, area.top(), titleSize.width(), area.height());
+        imageBox = QRect(left, area.top(), imageWidth, area.height());
+        titleBox = QRect(left + imageWidth + gap, area.top(), area.right() + 1 - (left + imageWidth + gap),
+                         area.height());
+        titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         break;
     }
     case ImagePosition::ImageRight:
     case ImagePosition::ImageTrailing: {
         const int left = area.left() + std::max(0, (area.width() - wanted.width()) / 2);
         titleBox = QRect(left, area.top(), titleSize.width(), area.height());
-        imageBox = QRect(titleBox.right() + 1 + gap, area.top(), iconSize().width(), area.height());
+        imageBox = QRect(titleBox.right() + 1 + gap, area.top(), imageWidth, area.height());
         break;
     }
     case ImagePosition::ImageAbove:
@@ -117,7 +121,7 @@ void PlainButton::paintEvent(QPaintEvent *) {
         const ThemeColor tint = m_tint.value_or(SystemColors::color(SystemColor::Label));
         painter.setPen(appearance.resolve(tint, this));
         painter.setFont(font());
-        painter.drawText(titleBox, Qt::AlignCenter | Qt::TextSingleLine, text());
+        painter.drawText(titleBox, titleAlignment | Qt::TextSingleLine, text());
     }
 }
 
