@@ -359,6 +359,14 @@ TEST(KeyedArchive, PlainRootsRoundTrip) {
     const std::optional<ArchiveValue> back = ArchiveReader::readValue(KeyedArchiver::archive(value));
     ASSERT_TRUE(back.has_value());
     EXPECT_TRUE(*back == value);
+
+    // What is written can be read: nesting the reader refuses is not written either.
+    ArchiveValue nested(QStringLiteral("inner"));
+    for (int depth = 1; depth < ArchiveReader::kMaxDepth; ++depth) {
+        nested = ArchiveValue(ArchiveValue::Array{nested});
+    }
+    EXPECT_TRUE(ArchiveReader::readValue(KeyedArchiver::archive(nested)) == nested);
+    EXPECT_TRUE(KeyedArchiver::archive(ArchiveValue(ArchiveValue::Array{nested})).isEmpty());
 }
 
 } // namespace

@@ -31,6 +31,8 @@ namespace velmora {
 ///     reply.content = in->decodeText(QStringLiteral("content")).value_or(AttributedText());
 ///     reply.files = in->decodeUrls(QStringLiteral("files")).value_or(QList<QUrl>());
 ///     if (!in->ok()) return std::nullopt;    // "does not decode"
+///
+/// A reader and the readers it hands out share their archive; they belong to one thread.
 class ArchiveReader {
 public:
     /// Objects nested deeper than this do not decode.
@@ -75,6 +77,9 @@ public:
                                                                      const QStringList &classNames) const;
     [[nodiscard]] std::optional<QList<ArchiveReader>> decodeObjects(const QString &key,
                                                                     const QString &className) const;
+    /// When this object is a list (an archive whose root is a list, say): its elements, each a record of
+    /// exactly this class. Absent, and the archive marked failed, for anything else.
+    [[nodiscard]] std::optional<QList<ArchiveReader>> elements(const QString &className) const;
 
     /// False once anything read from this archive, through any reader of it, was damaged or of the wrong
     /// type; the record then does not decode.

@@ -1,6 +1,7 @@
 #include "platform/archive/KeyedArchiver.h"
 
 #include "platform/archive/ArchiveObject.h"
+#include "platform/archive/ArchiveReader.h"
 #include "platform/archive/AttributedTextCoding.h"
 #include "platform/archive/PropertyList.h"
 
@@ -93,7 +94,7 @@ quint32 KeyedArchiver::addClass(const QString &name) {
 }
 
 quint32 KeyedArchiver::add(const ArchiveValue &value, int depth) {
-    if (depth > PropertyList::kMaxDepth) {
+    if (depth >= ArchiveReader::kMaxDepth) {
         m_tooDeep = true;
         return 0;
     }

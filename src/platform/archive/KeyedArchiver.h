@@ -18,8 +18,8 @@ namespace velmora {
 /// once.
 class KeyedArchiver {
 public:
-    /// The archive of the root (usually an ArchiveObject). Empty bytes only for a value nested beyond
-    /// PropertyList::kMaxDepth.
+    /// The archive of the root (usually an ArchiveObject). Empty bytes only for objects nested deeper than
+    /// ArchiveReader::kMaxDepth, which could not be read back.
     [[nodiscard]] static QByteArray archive(const ArchiveValue &root);
     /// The same archive as a property-list value, before it is written out.
     [[nodiscard]] static PlistValue archiveTree(const ArchiveValue &root);
