@@ -228,6 +228,7 @@ TEST(WindowGeometry, FramesOfAShownWindowInGlobalCoordinates) {
 
 TEST(WindowGeometry, DraggingTheBackgroundMovesTheWindow) {
     auto window = WindowGeometry::windowWithClearBackground();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint);
     window->setGeometry(200, 200, 200, 120);
     ASSERT_TRUE(test::showWindow(window.get()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 200); }));

@@ -17,6 +17,7 @@ namespace {
 
 struct OnScreen : ::testing::Test {
     void SetUp() override {
+        window.setWindowFlag(Qt::WindowStaysOnTopHint);
         window.setGeometry(100, 100, 300, 200);
         view = new QWidget(&window);
         view->setGeometry(50, 50, 100, 60);
