@@ -32,6 +32,23 @@ function(velmora_library folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     velmora_compile_options(${target})
     velmora_precompile(${target})
+    velmora_watch_sources(${target} ${sources})
+endfunction()
+
+# The moc step learns of a file from its own record of the files it read, so a file added since the last build
+# would go unseen (and its Q_OBJECT class unlinked). When the list of sources changes, its stamp is dropped, and
+# the next build runs it again.
+function(velmora_watch_sources target)
+    string(REPLACE ";" "\n" listed "${ARGN}")
+    set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous "")
+    if(EXISTS ${record})
+        file(READ ${record} previous)
+    endif()
+    if(NOT previous STREQUAL "${listed}")
+        file(WRITE ${record} "${listed}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 function(velmora_precompile target)
@@ -53,6 +70,7 @@ function(velmora_test folder)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gtest GTest::gmock)
     velmora_compile_options(${target})
     velmora_precompile(${target})
+    velmora_watch_sources(${target} ${sources})
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          PROPERTIES TIMEOUT 120 LABELS ${folder})
 endfunction()
