@@ -56,10 +56,12 @@ function(velmora_precompile target)
                                                 <functional> <memory> <optional> <vector>)
 endfunction()
 
-# velmora_test(<folder> DEPS <targets...>)
-# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop.
+# velmora_test(<folder> DEPS <targets...> [LOCKS <names...>])
+# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
+# change what the whole desktop shares (clipboard, focus, keyboard layout, held keys) take the lock "desktop",
+# so that ctest runs no two of them at once.
 function(velmora_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;LOCKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
@@ -71,6 +73,9 @@ function(velmora_test folder)
     velmora_compile_options(${target})
     velmora_precompile(${target})
     velmora_watch_sources(${target} ${sources})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS ${folder})
+    set(properties TIMEOUT 120 LABELS ${folder})
+    if(ARG_LOCKS)
+        list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

@@ -1,6 +1,6 @@
 // Controls on a shown window, driven through the window as the X server's events are: press, release,
 // focus, the click handler's one slot, and clicks that pass through a widget.
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/controls/ClickedHandler.h"
 #include "widgets/controls/KXCControl.h"
 #include "widgets/controls/KXCFlipView.h"
@@ -26,7 +26,7 @@ struct Controls : ::testing::Test {
         inside = new KXControl(&window);
         plain->setGeometry(20, 20, 80, 40);
         inside->setGeometry(120, 20, 80, 40);
-        ASSERT_TRUE(test::showWindow(&window));
+        ASSERT_TRUE(test::showAndWait(window));
     }
 
     /// Presses in the middle of `control` and lets go `offset` away from there, through the window.
@@ -146,7 +146,11 @@ TEST(FlipView, KeepsItsTagAndPlacesAtTheTop) {
 
 TEST(ModifierFlags, TestsLookAtTheFourModifierKeysOnly) {
     using namespace ModifierFlags;
-    constexpr quint64 capsLock = 0x10000;
+    constexpr quint64 capsLock = ModifierFlag::CapsLock;
+    constexpr quint64 kShift = ModifierFlag::Shift;
+    constexpr quint64 kControl = ModifierFlag::Control;
+    constexpr quint64 kOption = ModifierFlag::Option;
+    constexpr quint64 kCommand = ModifierFlag::Command;
     EXPECT_FALSE(hasSameModifierKeys(capsLock, 0));
     EXPECT_TRUE(isOnlyCommand(kCommand | capsLock));
     EXPECT_TRUE(hasSameModifierKeys(kControl | kShift | capsLock, kShift | kControl));

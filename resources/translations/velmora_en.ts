@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>KQShortcutLocalizable</name>
+    <message>
+        <source>Accessibility Tips</source>
+        <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Click to record new shortcut</source>
+        <translation>Click to record new shortcut</translation>
+    </message>
+    <message>
+        <source>Delete shortcut</source>
+        <translation>Delete shortcut</translation>
+    </message>
+    <message>
+        <source>Empty</source>
+        <translation>Empty</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Record Shortcut</translation>
+    </message>
+    <message>
+        <source>Shortcut cleared</source>
+        <translation>Shortcut cleared</translation>
+    </message>
+    <message>
+        <source>Shortcut set</source>
+        <translation>Shortcut set</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>The key combination %@ cannot be used</source>
+        <translation>The key combination %@ cannot be used</translation>
+    </message>
+    <message>
+        <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+If you really want to use this key combination, most shortcuts can be changed in the Keyboard &amp; Mouse panel in System Preferences.</source>
+        <translation>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+If you really want to use this key combination, most shortcuts can be changed in your desktop's keyboard settings.</translation>
+    </message>
+    <message>
+        <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
+        <translation>This shortcut cannot be used because it is already used by the menu item ‘%@’.</translation>
+    </message>
+    <message>
+        <source>To Authorize</source>
+        <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
+        <translation>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</translation>
+    </message>
+    <message>
+        <source>Type New Shortcut</source>
+        <translation>Type New Shortcut</translation>
+    </message>
+    <message>
+        <source>Type Shortcut</source>
+        <translation>Type Shortcut</translation>
+    </message>
+    <message>
+        <source>Use Old Shortcut</source>
+        <translation>Use Old Shortcut</translation>
+    </message>
+    <message>
+        <source>keyboard shortcut</source>
+        <translation>keyboard shortcut</translation>
+    </message>
+</context>
+<context>
+    <name>KXLanguage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Follow The System</source>
+        <translation>Follow The System</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Restart app tips</source>
+        <translation>The new language takes effect when Velmora starts again. Restart now?</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unknown</translation>
+    </message>
+</context>
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Nothing</source>
+        <translation>Nothing</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,57 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>KQShortcutLocalizable</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>스페이스</translation>
+    </message>
+</context>
+<context>
+    <name>KXLanguage</name>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Follow The System</source>
+        <translation>시스템 설정 따르기</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Restart</source>
+        <translation>다시 시작</translation>
+    </message>
+    <message>
+        <source>Restart app tips</source>
+        <translation>새 언어는 Velmora를 다시 시작하면 적용됩니다. 지금 다시 시작할까요?</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>알 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>Localizable</name>
+    <message>
+        <source>Nothing</source>
+        <translation>없음</translation>
+    </message>
+</context>
+</TS>

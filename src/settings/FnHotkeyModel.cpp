@@ -1,0 +1,27 @@
+#include "settings/FnHotkeyModel.h"
+
+#include "foundation/localization/Localization.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+// F1 to F10.
+constexpr std::array<qint64, 10> kFunctionKeyCodes{122, 120, 99, 118, 96, 97, 98, 100, 101, 109};
+
+} // namespace
+
+QList<FnHotkeyModel> FnHotkeyModel::modelsWithoutFnCodes(const QList<qint64> &codes) {
+    QList<FnHotkeyModel> models{{KXLocalizedString(QStringLiteral("Nothing")), 0}};
+    for (size_t i = 0; i < kFunctionKeyCodes.size(); ++i) {
+        const qint64 code = kFunctionKeyCodes[i];
+        if (!codes.contains(code)) {
+            models.append({QStringLiteral("F%1").arg(i + 1), code});
+        }
+    }
+    return models;
+}
+
+} // namespace velmora
