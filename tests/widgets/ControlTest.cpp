@@ -5,9 +5,11 @@
 #include "widgets/controls/KXCControl.h"
 #include "widgets/controls/KXCFlipView.h"
 #include "widgets/controls/KXControl.h"
-#include "widgets/controls/ModifierFlags.h"
+#include "widgets/input/ModifierFlags.h"
+#include "widgets/input/PostKeyboardEvent.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -159,4 +161,25 @@ TEST(ModifierFlags, TestsLookAtTheFourModifierKeysOnly) {
     EXPECT_TRUE(modifierKeysEqual(kOption | capsLock | 0x800000, kOption));
     EXPECT_TRUE(isControlKeyCode(62) && isShiftKeyCode(56) && isCommandKeyCode(54) && isOptionKeyCode(61));
     EXPECT_FALSE(isControlKeyCode(55));
+}
+
+TEST(PostKeyboardEvent, ArrowKeysCarryTheFunctionBit) {
+    EXPECT_EQ(keyboardEventFlags(123, std::nullopt), 0x800000u);
+    EXPECT_EQ(keyboardEventFlags(126, 0x100000), 0x900000u);
+    EXPECT_EQ(keyboardEventFlags(36, std::nullopt), 0u);
+    EXPECT_EQ(keyboardEventFlags(124, 0x800000), 0x800000u);
+}
+
+TEST(PostKeyboardEvent, AKeyArrivesInTheFocusedField) {
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(10, 10, 200, 30);
+    ASSERT_TRUE(test::showAndWait(window));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus() && window.isActiveWindow(); }));
+    // Stored key codes: 0 is A, 11 is B; Shift makes the capital.
+    ASSERT_TRUE(postKeyboardEvent(0));
+    ASSERT_TRUE(postKeyboardEvent(11, ModifierFlag::Shift));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QStringLiteral("aB"); }))
+        << field->text().toStdString();
 }
