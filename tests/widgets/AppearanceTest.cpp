@@ -9,6 +9,7 @@
 #include "widgets/view/ViewLayer.h"
 #include "widgets/view/ViewStyle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -200,4 +201,20 @@ TEST(Layer, HierarchyOperations) {
     EXPECT_EQ(vc<QWidget>(child), &view);
     EXPECT_EQ(hostWindowController<QWidget>(child), &view);
     EXPECT_EQ(vc<QLabel>(child), nullptr);
+}
+
+// The default source is the desktop's own choice; without a settings portal that is the palette.
+TEST(DesktopScheme, WidgetsFollowTheDesktopsChoice) {
+    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+    const QPalette before = QApplication::palette();
+    QWidget view;
+    std::vector<bool> calls;
+    setThemeChangedHandler(&view, [&](QWidget *, bool dark) { calls.push_back(dark); });
+    ASSERT_EQ(calls, std::vector<bool>{false});
+    QApplication::setPalette(SystemColors::palette(ColorScheme::Dark));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }));
+    EXPECT_TRUE(isDark(&view));
+    QApplication::setPalette(before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 3; }));
+    EXPECT_FALSE(isDark(&view));
 }
