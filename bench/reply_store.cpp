@@ -1,0 +1,81 @@
+// Listing and searching a library of 10,000 replies: what the quick-reply window asks for on every key.
+#include "reply/store/KXCacheTools.h"
+
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace velmora {
+namespace {
+
+constexpr int kReplies = 10000;
+constexpr int kGroups = 10;
+
+AttributedText replyText(int n) {
+    AttributedText text;
+    text.append(QStringLiteral("您好，订单 %1 已经发货，预计三天内送达。").arg(n, 6, 10, QLatin1Char('0')));
+    TextStyle bold;
+    bold.bold = true;
+    text.append(QStringLiteral(" Thank you for your order! "), bold);
+    text.append(QStringLiteral("如有问题请随时联系我们。"));
+    return text;
+}
+
+// One library for the whole run: filling it takes longer than all the measurements.
+KXCacheTools &library() {
+    static QTemporaryDir dir;
+    static const std::unique_ptr<KXCacheTools> store = [] {
+        auto made = std::make_unique<KXCacheTools>(dir.filePath(QStringLiteral("reply.sqlite")));
+        made->transaction([&] {
+            for (int g = 0; g < kGroups; ++g) {
+                made->addReplyGroupWithName(QStringLiteral("Group %1").arg(g));
+            }
+            const QList<ReplyGroupModel> groups = made->getReplyGroups();
+            for (int n = 0; n < kReplies; ++n) {
+                made->addReplyWithTitle(QStringLiteral("Reply %1").arg(n), replyText(n), {},
+                                        groups[n % kGroups]);
+            }
+            return true;
+        });
+        return made;
+    }();
+    return *store;
+}
+
+const ReplyGroupModel kEveryGroup{-1, QStringLiteral("Search"), 0};
+
+void firstPageOfEveryGroup(benchmark::State &state) {
+    KXCacheTools &store = library();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.getReplysWithGroup(kEveryGroup, 1, QString()));
+    }
+}
+BENCHMARK(firstPageOfEveryGroup)->Unit(benchmark::kMillisecond);
+
+void lastPageOfOneGroup(benchmark::State &state) {
+    KXCacheTools &store = library();
+    const ReplyGroupModel group = store.getReplyGroups().value(kGroups / 2);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.getReplysWithGroup(group, kReplies / kGroups / 100, QString()));
+    }
+}
+BENCHMARK(lastPageOfOneGroup)->Unit(benchmark::kMillisecond);
+
+// A text that a few replies hold, one that all hold (a full page decoded), and one that none holds (a scan).
+void searchEveryGroup(benchmark::State &state) {
+    static const QString texts[] = {QStringLiteral("00042"), QStringLiteral("发货"),
+                                    QStringLiteral("nowhere")};
+    KXCacheTools &store = library();
+    const QString &text = texts[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.getReplysWithGroup(kEveryGroup, 1, text));
+    }
+}
+BENCHMARK(searchEveryGroup)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace velmora
+
+BENCHMARK_MAIN();

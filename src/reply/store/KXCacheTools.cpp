@@ -1,0 +1,308 @@
+#include "reply/store/KXCacheTools.h"
+
+#include "platform/core/Folders.h"
+#include "reply/store/SqliteDatabase.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+// The schema of every stored file, old ones included; a missing table is added on open.
+constexpr const char *kSchema[] = {
+    "create table if not exists t_reply (id integer primary key autoincrement, groupId integer, "
+    "title string, content string, data blob)",
+    "create table if not exists t_group (id integer primary key autoincrement, name string, sort integer)",
+};
+
+// Before texts were stored verbatim, SQLite turned number-like titles and texts into numbers ("0012" into
+// 12), and a search no longer found them. The archive still holds them as typed.
+constexpr const char *kConvertedTexts =
+    "select id, data from t_reply where typeof(title) in ('integer', 'real') "
+    "or typeof(content) in ('integer', 'real')";
+
+void writeTexts(SqliteDatabase &db, qint64 id, const ReplyModel &reply) {
+    SqliteStatement update = db.prepare("update t_reply set title = ?, content = ? where id = ?");
+    update.bindVerbatim(1, reply.title);
+    update.bindVerbatim(2, reply.content.plainText());
+    update.bind(3, id);
+    update.run();
+}
+
+void repairConvertedTexts(SqliteDatabase &db) {
+    QList<std::pair<qint64, ReplyModel>> found;
+    SqliteStatement select = db.prepare(kConvertedTexts);
+    while (select.next()) {
+        if (std::optional<ReplyModel> reply = ReplyModel::unarchive(select.blob(1).value_or(QByteArray()))) {
+            found.append({select.integer(0), std::move(*reply)});
+        }
+    }
+    if (found.isEmpty()) {
+        return;
+    }
+    db.transaction([&] {
+        for (const auto &[id, reply] : found) {
+            writeTexts(db, id, reply);
+        }
+        return true;
+    });
+}
+
+// Binds the columns that insert and update write, in this order: groupId, title, content, data.
+void bindReply(SqliteStatement &statement, const ReplyModel &reply, const QByteArray &archive) {
+    statement.bind(1, reply.groupId);
+    statement.bindVerbatim(2, reply.title);
+    statement.bindVerbatim(3, reply.content.plainText());
+    statement.bind(4, archive);
+}
+
+// Clamps the page as the lists expect and answers the first row, or nothing past the last possible page.
+std::optional<qint64> pageOffset(qint64 page) {
+    page = std::max<qint64>(page, 1);
+    if (page > std::numeric_limits<qint64>::max() / KXCacheTools::kPageSize) {
+        return std::nullopt;
+    }
+    return (page - 1) * KXCacheTools::kPageSize;
+}
+
+} // namespace
+
+template <typename Result, typename Work>
+Result KXCacheTools::withConnection(Result fallback, Work &&work) const {
+    const std::lock_guard lock(m_queue);
+    SqliteDatabase *db = connection();
+    return db == nullptr ? fallback : work(*db);
+}
+
+KXCacheTools &KXCacheTools::share() {
+    static KXCacheTools store([]() -> QString {
+        const QString folder = Folders::data() + QStringLiteral("/Data");
+        Folders::ensurePrivate(folder);
+        return folder + QStringLiteral("/reply.sqlite");
+    }());
+    return store;
+}
+
+KXCacheTools::KXCacheTools(QString path) : m_path(std::move(path)) {
+    openReplyDB();
+}
+
+KXCacheTools::~KXCacheTools() = default;
+
+void KXCacheTools::openLocked() const {
+    m_db.reset();
+    auto db = std::make_unique<SqliteDatabase>(m_path);
+    if (!db->isOpen()) {
+        return;
+    }
+    for (const char *statement : kSchema) {
+        db->exec(statement);
+    }
+    repairConvertedTexts(*db);
+    m_db = std::move(db);
+}
+
+SqliteDatabase *KXCacheTools::connection() const {
+    if (!m_db) {
+        openLocked();
+    }
+    return m_db.get();
+}
+
+void KXCacheTools::openReplyDB() {
+    const std::lock_guard lock(m_queue);
+    if (m_db && m_db->inTransaction()) {
+        return;
+    }
+    openLocked();
+}
+
+void KXCacheTools::closeReplyDB() {
+    const std::lock_guard lock(m_queue);
+    if (m_db && m_db->inTransaction()) {
+        return;
+    }
+    m_db.reset();
+}
+
+bool KXCacheTools::replaceReplyDB(const std::function<bool()> &replace) {
+    const std::lock_guard lock(m_queue);
+    if (m_db && m_db->inTransaction()) {
+        return false;
+    }
+    m_db.reset();
+    const bool replaced = replace();
+    openLocked();
+    return replaced;
+}
+
+bool KXCacheTools::transaction(const std::function<bool()> &body) {
+    return withConnection(false, [&](SqliteDatabase &db) { return db.transaction(body); });
+}
+
+QList<ReplyGroupModel> KXCacheTools::getReplyGroups() const {
+    return withConnection(QList<ReplyGroupModel>(), [](SqliteDatabase &db) {
+        QList<ReplyGroupModel> groups;
+        SqliteStatement select = db.prepare("select id, name, sort from t_group order by sort asc, id asc");
+        while (select.next()) {
+            groups.append({select.integer(0), select.text(1).value_or(QString()), select.integer(2)});
+        }
+        return select.failed() ? QList<ReplyGroupModel>() : groups;
+    });
+}
+
+bool KXCacheTools::addReplyGroupWithName(const QString &name) {
+    if (name.isEmpty()) {
+        return false;
+    }
+    return transaction([&] {
+        SqliteStatement insert = m_db->prepare("insert into t_group (name) values (?)");
+        insert.bindVerbatim(1, name);
+        if (!insert.run()) {
+            return false;
+        }
+        const qint64 id = m_db->lastInsertRowId();
+        SqliteStatement update = m_db->prepare("update t_group set sort = ? where id = ?");
+        update.bind(1, id);
+        update.bind(2, id);
+        return update.run() && m_db->changes() == 1;
+    });
+}
+
+bool KXCacheTools::editReplyGroup(const ReplyGroupModel &group) {
+    if (group.name.isEmpty()) {
+        return false;
+    }
+    return withConnection(false, [&](SqliteDatabase &db) {
+        SqliteStatement update = db.prepare("update t_group set name = ?, sort = ? where id = ?");
+        update.bindVerbatim(1, group.name);
+        update.bind(2, group.sort);
+        update.bind(3, group.ID);
+        return update.run() && db.changes() == 1;
+    });
+}
+
+bool KXCacheTools::editReplyGroups(const QList<ReplyGroupModel> &groups) {
+    return transaction([&] {
+        return std::all_of(groups.begin(), groups.end(),
+                           [this](const ReplyGroupModel &group) { return editReplyGroup(group); });
+    });
+}
+
+bool KXCacheTools::deleteReplyGroup(const ReplyGroupModel &group) {
+    return transaction([&] {
+        SqliteStatement replies = m_db->prepare("delete from t_reply where groupId = ?");
+        replies.bind(1, group.ID);
+        if (!replies.run()) {
+            return false;
+        }
+        SqliteStatement remove = m_db->prepare("delete from t_group where id = ?");
+        remove.bind(1, group.ID);
+        return remove.run();
+    });
+}
+
+QList<ReplyModel> KXCacheTools::replies(SqliteStatement &select) {
+    QList<ReplyModel> found;
+    while (select.next()) {
+        std::optional<ReplyModel> reply = ReplyModel::unarchive(select.blob(1).value_or(QByteArray()));
+        if (!reply) {
+            continue; // a damaged row: its neighbours are still listed
+        }
+        // The ID inside an archive is not trusted: a row is what its id says.
+        reply->ID = select.integer(0);
+        found.append(std::move(*reply));
+    }
+    return select.failed() ? QList<ReplyModel>() : found;
+}
+
+QList<ReplyModel> KXCacheTools::getReplysWithGroup(const ReplyGroupModel &group, qint64 page,
+                                                   const QString &searchText) const {
+    const std::optional<qint64> offset = pageOffset(page);
+    if (!offset) {
+        return {};
+    }
+    return withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
+        const bool everyGroup = group.ID < 0;
+        const bool search = !searchText.isEmpty();
+        // Old files hold texts as TEXT or as numbers, new ones as BLOBs (which LIKE never matches): CAST
+        // reads each of them as text.
+        static const char *const kSelect[2][2] = {
+            {"select id, data from t_reply where groupId = ? order by id limit ? offset ?",
+             "select id, data from t_reply where groupId = ? and "
+             "(cast(title as text) like ? or cast(content as text) like ?) order by id limit ? offset ?"},
+            {"select id, data from t_reply order by id limit ? offset ?",
+             "select id, data from t_reply where "
+             "cast(title as text) like ? or cast(content as text) like ? order by id limit ? offset ?"},
+        };
+        SqliteStatement select = db.prepare(kSelect[everyGroup ? 1 : 0][search ? 1 : 0]);
+        int index = 1;
+        if (!everyGroup) {
+            select.bind(index++, group.ID);
+        }
+        if (search) {
+            const QString pattern = QLatin1Char('%') + searchText + QLatin1Char('%');
+            select.bindText(index++, pattern);
+            select.bindText(index++, pattern);
+        }
+        select.bind(index++, kPageSize);
+        select.bind(index, *offset);
+        return replies(select);
+    });
+}
+
+QList<ReplyModel> KXCacheTools::getAllReplysWithGroup(const ReplyGroupModel &group) const {
+    return withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
+        SqliteStatement select = db.prepare("select id, data from t_reply where groupId = ? order by id");
+        select.bind(1, group.ID);
+        return replies(select);
+    });
+}
+
+bool KXCacheTools::addReplyWithTitle(const QString &title, const AttributedText &content,
+                                     const QList<QUrl> &files, const ReplyGroupModel &group) {
+    ReplyModel reply;
+    reply.groupId = group.ID;
+    if (!title.isNull()) {
+        reply.title = title;
+    }
+    reply.content = content;
+    reply.files = files;
+    const std::optional<QByteArray> archive = reply.archived();
+    return archive && withConnection(false, [&](SqliteDatabase &db) {
+               SqliteStatement insert =
+                   db.prepare("insert into t_reply (groupId, title, content, data) values (?, ?, ?, ?)");
+               bindReply(insert, reply, *archive);
+               return insert.run();
+           });
+}
+
+bool KXCacheTools::editReply(const ReplyModel &reply) {
+    const std::optional<QByteArray> archive = reply.archived();
+    return archive && withConnection(false, [&](SqliteDatabase &db) {
+               SqliteStatement update = db.prepare(
+                   "update t_reply set groupId = ?, title = ?, content = ?, data = ? where id = ?");
+               bindReply(update, reply, *archive);
+               update.bind(5, reply.ID);
+               return update.run() && db.changes() == 1;
+           });
+}
+
+bool KXCacheTools::editReplys(const QList<ReplyModel> &replies) {
+    return transaction([&] {
+        return std::all_of(replies.begin(), replies.end(),
+                           [this](const ReplyModel &reply) { return editReply(reply); });
+    });
+}
+
+bool KXCacheTools::deleteReply(const ReplyModel &reply) {
+    return withConnection(false, [&](SqliteDatabase &db) {
+        SqliteStatement remove = db.prepare("delete from t_reply where id = ?");
+        remove.bind(1, reply.ID);
+        return remove.run();
+    });
+}
+
+} // namespace velmora
