@@ -1,5 +1,5 @@
 #include "foundation/bundle/AppBundle.h"
-#include "foundation/bundle/DesktopEntry.h"
+#include "foundation/bundle/DesktopEntryFile.h"
 #include "foundation/bundle/Workspace.h"
 #include "support/StdoutCapture.h"
 #include "support/TestHome.h"
@@ -123,11 +123,11 @@ TEST(AppVersions, ChooseTheCopyToUse) {
 }
 
 TEST(DesktopEntryFile, ReadsKeysAndTheCommand) {
-    const auto entry =
-        DesktopEntry::parse(QStringLiteral("# comment\n[Desktop Entry]\nName=Tool\nName[de]=Werkzeug\n"
-                                           "Icon=tool\nExec=\"/opt/my tool/run\" --flag %U %i %c %k %%x %d\n"
-                                           "Comment=a\\sb\\nc\n[Desktop Action New]\nName=Other\n"),
-                            QStringLiteral("/apps/tool.desktop"));
+    const auto entry = DesktopEntryFile::parse(
+        QStringLiteral("# comment\n[Desktop Entry]\nName=Tool\nName[de]=Werkzeug\n"
+                       "Icon=tool\nExec=\"/opt/my tool/run\" --flag %U %i %c %k %%x %d\n"
+                       "Comment=a\\sb\\nc\n[Desktop Action New]\nName=Other\n"),
+        QStringLiteral("/apps/tool.desktop"));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->value(QStringLiteral("Name")), QStringLiteral("Tool"));
     EXPECT_EQ(entry->value(QStringLiteral("Comment")), QStringLiteral("a b\nc"));
@@ -141,13 +141,13 @@ TEST(DesktopEntryFile, ReadsKeysAndTheCommand) {
         (QStringList{QStringLiteral("/opt/my tool/run"), QStringLiteral("--flag"), QStringLiteral("a b"),
                      QStringLiteral("c"), QStringLiteral("--icon"), QStringLiteral("tool"),
                      QStringLiteral("Tool"), QStringLiteral("/apps/tool.desktop"), QStringLiteral("%x")}));
-    EXPECT_EQ(
-        DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nExec=run\n"))->command({QStringLiteral("f")}),
-        (QStringList{QStringLiteral("run"), QStringLiteral("f")}));
-    EXPECT_EQ(DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nExec=\"unclosed\n"))->command(),
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nExec=run\n"))
+                  ->command({QStringLiteral("f")}),
+              (QStringList{QStringLiteral("run"), QStringLiteral("f")}));
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nExec=\"unclosed\n"))->command(),
               std::nullopt);
-    EXPECT_EQ(DesktopEntry::parse(QStringLiteral("[Other]\nName=x\n")), std::nullopt);
-    EXPECT_TRUE(DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nHidden=true\n"))->isHidden());
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Other]\nName=x\n")), std::nullopt);
+    EXPECT_TRUE(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nHidden=true\n"))->isHidden());
     EXPECT_EQ(desktopFileId(QStringLiteral("/usr/share/applications"),
                             QStringLiteral("/usr/share/applications/kde/foo.desktop")),
               QStringLiteral("kde-foo.desktop"));
