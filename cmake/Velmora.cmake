@@ -56,10 +56,11 @@ function(velmora_precompile target)
                                                 <functional> <memory> <optional> <vector>)
 endfunction()
 
-# velmora_test(<folder> DEPS <targets...>)
-# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop.
+# velmora_test(<folder> DEPS <targets...> [SERIAL <gtest filter>])
+# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
+# match SERIAL (they type or click on the shared X server, or move its focus) run while no other test runs.
 function(velmora_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SERIAL" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
@@ -71,6 +72,13 @@ function(velmora_test folder)
     velmora_compile_options(${target})
     velmora_precompile(${target})
     velmora_watch_sources(${target} ${sources})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS ${folder})
+    if(ARG_SERIAL)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SERIAL}"
+                             PROPERTIES TIMEOUT 120 LABELS ${folder})
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SERIAL}"
+                             PROPERTIES TIMEOUT 120 LABELS ${folder} RUN_SERIAL TRUE)
+    else()
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                             PROPERTIES TIMEOUT 120 LABELS ${folder})
+    endif()
 endfunction()
