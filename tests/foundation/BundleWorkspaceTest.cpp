@@ -1,5 +1,5 @@
 #include "foundation/bundle/AppBundle.h"
-#include "foundation/bundle/DesktopEntry.h"
+#include "foundation/bundle/DesktopEntryFile.h"
 #include "foundation/bundle/Workspace.h"
 #include "support/StdoutCapture.h"
 #include "support/TestHome.h"
@@ -123,11 +123,11 @@ TEST(AppVersions, ChooseTheCopyToUse) {
 }
 
 TEST(DesktopEntryFile, ReadsKeysAndTheCommand) {
-    const auto entry =
-        DesktopEntry::parse(QStringLiteral("# comment\n[Desktop Entry]\nName=Tool\nName[de]=Werkzeug\n"
-                                           "Icon=tool\nExec=\"/opt/my tool/run\" --flag %U %i %c %k %%x %d\n"
-                                           "Comment=a\\sb\\nc\n[Desktop Action New]\nName=Other\n"),
-                            QStringLiteral("/apps/tool.desktop"));
+    const auto entry = DesktopEntryFile::parse(
+        QStringLiteral("# comment\n[Desktop Entry]\nName=Tool\nName[de]=Werkzeug\n"
+                       "Icon=tool\nExec=\"/opt/my tool/run\" --flag %U %i %c %k %%x %d\n"
+                       "Comment=a\\sb\\nc\n[Desktop Action New]\nName=Other\n"),
+        QStringLiteral("/apps/tool.desktop"));
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->value(QStringLiteral("Name")), QStringLiteral("Tool"));
     EXPECT_EQ(entry->value(QStringLiteral("Comment")), QStringLiteral("a b\nc"));
@@ -141,13 +141,13 @@ TEST(DesktopEntryFile, ReadsKeysAndTheCommand) {
         (QStringList{QStringLiteral("/opt/my tool/run"), QStringLiteral("--flag"), QStringLiteral("a b"),
                      QStringLiteral("c"), QStringLiteral("--icon"), QStringLiteral("tool"),
                      QStringLiteral("Tool"), QStringLiteral("/apps/tool.desktop"), QStringLiteral("%x")}));
-    EXPECT_EQ(
-        DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nExec=run\n"))->command({QStringLiteral("f")}),
-        (QStringList{QStringLiteral("run"), QStringLiteral("f")}));
-    EXPECT_EQ(DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nExec=\"unclosed\n"))->command(),
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nExec=run\n"))
+                  ->command({QStringLiteral("f")}),
+              (QStringList{QStringLiteral("run"), QStringLiteral("f")}));
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nExec=\"unclosed\n"))->command(),
               std::nullopt);
-    EXPECT_EQ(DesktopEntry::parse(QStringLiteral("[Other]\nName=x\n")), std::nullopt);
-    EXPECT_TRUE(DesktopEntry::parse(QStringLiteral("[Desktop Entry]\nHidden=true\n"))->isHidden());
+    EXPECT_EQ(DesktopEntryFile::parse(QStringLiteral("[Other]\nName=x\n")), std::nullopt);
+    EXPECT_TRUE(DesktopEntryFile::parse(QStringLiteral("[Desktop Entry]\nHidden=true\n"))->isHidden());
     EXPECT_EQ(desktopFileId(QStringLiteral("/usr/share/applications"),
                             QStringLiteral("/usr/share/applications/kde/foo.desktop")),
               QStringLiteral("kde-foo.desktop"));
@@ -165,8 +165,10 @@ protected:
         writeFile(root + QStringLiteral("/waiter"),
                   "#!/bin/sh\necho $$ >> \"$0.pids\"\nprintf '%s\\n' \"$@\" > \"$0.args\"\nexec sleep 60\n",
                   true);
-        addEntry(dataHome(), QStringLiteral("test.velmora.Waiter"), QStringLiteral("Velmora Waiter"),
-                 QStringLiteral("1.0"), root + QStringLiteral("/waiter %U"));
+        // The id is this process's own: tests that run beside this one start waiters too.
+        waiter = QStringLiteral("test.velmora.Waiter") + QString::number(QCoreApplication::applicationPid());
+        addEntry(dataHome(), waiter, QStringLiteral("Velmora Waiter"), QStringLiteral("1.0"),
+                 root + QStringLiteral("/waiter %U"));
     }
     void TearDown() override {
         for (const QString &pid : readLines(root + QStringLiteral("/waiter.pids"))) {
@@ -189,18 +191,18 @@ protected:
         return path;
     }
     QString root;
+    QString waiter;
     QByteArray oldDataDirs;
 };
 
 TEST_F(Applications, FindsEntriesAndTheirVersions) {
-    const QString entry = dataHome() + QStringLiteral("/applications/test.velmora.Waiter.desktop");
-    EXPECT_EQ(AppUrl(QStringLiteral("test.velmora.Waiter")), QUrl::fromLocalFile(entry));
-    EXPECT_EQ(AppUrl(QStringLiteral("test.velmora.Waiter.desktop")), QUrl::fromLocalFile(entry));
-    EXPECT_TRUE(AppIsInstalled(QStringLiteral("test.velmora.Waiter")));
+    const QString entry = dataHome() + QStringLiteral("/applications/") + waiter + QStringLiteral(".desktop");
+    EXPECT_EQ(AppUrl(waiter), QUrl::fromLocalFile(entry));
+    EXPECT_EQ(AppUrl(waiter + QStringLiteral(".desktop")), QUrl::fromLocalFile(entry));
+    EXPECT_TRUE(AppIsInstalled(waiter));
     EXPECT_FALSE(AppIsInstalled(QStringLiteral("test.velmora.Nothing")));
-    EXPECT_EQ(AppVersion(QStringLiteral("test.velmora.Waiter")), QStringLiteral("1.0"));
-    EXPECT_EQ(AppInfoValue(QStringLiteral("Name"), QStringLiteral("test.velmora.Waiter")),
-              QStringLiteral("Velmora Waiter"));
+    EXPECT_EQ(AppVersion(waiter), QStringLiteral("1.0"));
+    EXPECT_EQ(AppInfoValue(QStringLiteral("Name"), waiter), QStringLiteral("Velmora Waiter"));
     EXPECT_EQ(AppInfoValue(QStringLiteral("NoSuchKey"), QUrl::fromLocalFile(entry)), std::nullopt);
     EXPECT_EQ(AppVersion(QStringLiteral("test.velmora.Nothing")), std::nullopt);
 
@@ -223,7 +225,7 @@ TEST_F(Applications, FindsEntriesAndTheirVersions) {
 }
 
 TEST_F(Applications, LaunchesWithoutAShellAndKnowsWhatRuns) {
-    const QString id = QStringLiteral("test.velmora.Waiter");
+    const QString id = waiter;
     EXPECT_FALSE(AppIsRunning(id));
     std::optional<bool> result;
     RunAppWithBundleID(id, QStringList{QStringLiteral("a b"), QStringLiteral("$(touch nope)")}, true,
@@ -257,12 +259,13 @@ TEST_F(Applications, LaunchesWithoutAShellAndKnowsWhatRuns) {
 }
 
 TEST_F(Applications, DropsTheCompletionOfAGoneContext) {
-    addEntry(dataHome(), QStringLiteral("test.velmora.Quick"), QStringLiteral("Quick"), QStringLiteral("1"),
-             QStringLiteral("true"));
+    const QString quick = waiter + QStringLiteral("Quick");
+    writeFile(root + QStringLiteral("/quick"), "#!/bin/sh\nexit 0\n", true);
+    addEntry(dataHome(), quick, quick, QStringLiteral("1"), root + QStringLiteral("/quick"));
     bool called = false;
     auto *context = new QObject;
     RunAppWithBundleID(
-        QStringLiteral("test.velmora.Quick"), std::nullopt, false, [&](bool) { called = true; }, context);
+        quick, std::nullopt, false, [&](bool) { called = true; }, context);
     delete context;
     QTest::qWait(100);
     EXPECT_FALSE(called);
@@ -270,14 +273,14 @@ TEST_F(Applications, DropsTheCompletionOfAGoneContext) {
     bool later = false;
     QObject owner;
     RunAppWithName(
-        QStringLiteral("Quick"), 0.05, [&] { later = true; }, &owner);
+        quick, 0.05, [&] { later = true; }, &owner);
     EXPECT_FALSE(later);
     EXPECT_TRUE(QTest::qWaitFor([&] { return later; }, 5000));
 }
 
 TEST_F(Applications, LaunchesByPath) {
     std::optional<bool> result;
-    RunAppAtPath(dataHome() + QStringLiteral("/applications/test.velmora.Waiter.desktop"),
+    RunAppAtPath(dataHome() + QStringLiteral("/applications/") + waiter + QStringLiteral(".desktop"),
                  [&](bool ok) { result = ok; });
     EXPECT_EQ(result, true);
     EXPECT_TRUE(

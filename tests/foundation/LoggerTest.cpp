@@ -2,14 +2,13 @@
 #include "foundation/log/KXLogFormatter.h"
 #include "foundation/log/KXLogMonitor.h"
 #include "foundation/log/KXLogRepresentable.h"
+#include "platform/input/EventMonitor.h"
 #include "support/LogCapture.h"
 
 #include <QDateTime>
 #include <QPointer>
 #include <QSet>
-#include <QTest>
 #include <QUrl>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -218,47 +217,60 @@ TEST(Log, NamesTheCallerWhenAskedForMore) {
                                              QStringLiteral("行 ] in LoggerTest.cpp"));
 }
 
+InputEvent key(EventType type, quint16 code, quint64 flags) {
+    InputEvent event;
+    event.type = type;
+    event.keyCode = code;
+    event.modifierFlags = flags;
+    return event;
+}
+
+constexpr quint64 kAll = 0x1E0000; // Shift, Control, Option, Command
+
 TEST(LogMonitor, TheChordFlipsTheSwitches) {
     test::LogCapture capture(false);
-    const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const struct {
-        int key;
-        Qt::KeyboardModifiers modifiers;
+        InputEvent event;
         bool release;
         bool more;
     } cases[] = {
-        {Qt::Key_P, all, true, false},
-        {Qt::Key_P, all | Qt::KeypadModifier, false, false}, // a further modifier does not matter
-        {Qt::Key_P, all & ~Qt::MetaModifier, false, false},
-        {Qt::Key_M, all, false, true},
-        {Qt::Key_Q, all, false, true},
+        {key(EventType::KeyDown, VirtualKey::P, kAll), true, false},
+        {key(EventType::KeyDown, VirtualKey::P, kAll | 0x10000), false, false}, // Caps Lock does not matter
+        {key(EventType::KeyDown, VirtualKey::P, kAll & ~0x100000ULL), false, false},
+        {key(EventType::FlagsChanged, VirtualKey::M, kAll), false, true},
+        {key(EventType::KeyDown, VirtualKey::Q, kAll), false, true},
     };
     for (const auto &c : cases) {
-        KXLogMonitor::handleKey(c.key, c.modifiers);
-        EXPECT_EQ(KX_LOG_RELEASE.load(), c.release) << c.key;
-        EXPECT_EQ(KX_LOG_MORE.load(), c.more) << c.key;
+        KXLogMonitor::handleKey(c.event);
+        EXPECT_EQ(KX_LOG_RELEASE.load(), c.release) << c.event.keyCode;
+        EXPECT_EQ(KX_LOG_MORE.load(), c.more) << c.event.keyCode;
     }
 }
 
-TEST(LogMonitor, WatchesKeyPressesOnlyWhileInstalled) {
+TEST(LogMonitor, WatchesKeysOnlyWhileInstalled) {
     test::LogCapture capture(false);
-    QWidget window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    const auto all = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    EventMonitor monitors;
+    KXLogMonitor log(monitors);
+    const InputEvent chord = key(EventType::KeyDown, VirtualKey::P, kAll);
 
-    QTest::keyClick(window.windowHandle(), Qt::Key_P, all);
+    EXPECT_TRUE(monitors.dispatchLocal(chord));
     EXPECT_FALSE(KX_LOG_RELEASE.load());
 
-    KXLogMonitor::shared().addKeyMonitor();
-    EXPECT_TRUE(KXLogMonitor::shared().isMonitoring());
-    QTest::keyClick(window.windowHandle(), Qt::Key_P, all);
+    log.addKeyMonitor();
+    log.addKeyMonitor(); // installs nothing more
+    EXPECT_EQ(monitors.count(), 2);
+    EXPECT_TRUE(monitors.dispatchLocal(chord)); // handed on unchanged
     EXPECT_TRUE(KX_LOG_RELEASE.load());
+    monitors.dispatchGlobal(chord);
+    EXPECT_FALSE(KX_LOG_RELEASE.load());
+    monitors.dispatchLocal(key(EventType::KeyUp, VirtualKey::M, kAll)); // key-ups are not watched
+    EXPECT_FALSE(KX_LOG_MORE.load());
 
-    KXLogMonitor::shared().removeKeyMonitor();
-    EXPECT_FALSE(KXLogMonitor::shared().isMonitoring());
-    QTest::keyClick(window.windowHandle(), Qt::Key_P, all);
-    EXPECT_TRUE(KX_LOG_RELEASE.load());
+    log.removeKeyMonitor();
+    EXPECT_EQ(monitors.count(), 0);
+    EXPECT_TRUE(log.localMonitor().isNull());
+    monitors.dispatchLocal(chord);
+    EXPECT_FALSE(KX_LOG_RELEASE.load()); // as the last watched chord left it
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include "foundation/bundle/Workspace.h"
 
-#include "foundation/bundle/DesktopEntry.h"
+#include "foundation/bundle/DesktopEntryFile.h"
 #include "foundation/crypto/DiagnosticLine.h"
+#include "platform/workspace/DesktopEntries.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ QString normalizedId(const QString &bundleId) {
 
 QStringList applicationFolders() {
     QStringList folders;
-    for (const QString &data : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+    for (const QString &data : xdgDataFolders()) {
         folders << QDir::cleanPath(data + QStringLiteral("/applications"));
     }
     folders.removeDuplicates();
@@ -48,7 +49,7 @@ QList<std::pair<QString, QString>> entriesIn(const QString &folder) {
 // Runs the entry's program with the arguments, detached, no shell. The launch is recorded in the child's
 // environment as desktop launchers do, so that AppIsRunning() can find it again.
 bool launchEntry(const QString &entryPath, const QStringList &arguments, QString *error = nullptr) {
-    const auto entry = DesktopEntry::read(entryPath);
+    const auto entry = DesktopEntryFile::read(entryPath);
     const auto command = entry ? entry->command(arguments) : std::nullopt;
     if (!command) {
         if (error != nullptr) {
@@ -172,7 +173,7 @@ QStringList appEntryPaths(const QString &bundleId) {
             if (entryId != id) {
                 continue;
             }
-            const auto entry = DesktopEntry::read(path);
+            const auto entry = DesktopEntryFile::read(path);
             if (entry && entry->isHidden()) {
                 return paths; // a hidden entry takes away every copy below it
             }
@@ -203,7 +204,7 @@ std::optional<QString> AppInfoValue(const QString &key, const QUrl &appUrl) {
     if (!appUrl.isLocalFile()) {
         return std::nullopt;
     }
-    const auto entry = DesktopEntry::read(appUrl.toLocalFile());
+    const auto entry = DesktopEntryFile::read(appUrl.toLocalFile());
     return entry ? entry->value(key) : std::nullopt;
 }
 
@@ -227,7 +228,7 @@ bool AppIsRunning(const QString &bundleId) {
     QString program;
     QStringList fixedArguments;
     if (!paths.isEmpty()) {
-        if (const auto entry = DesktopEntry::read(paths.first())) {
+        if (const auto entry = DesktopEntryFile::read(paths.first())) {
             if (const auto command = entry->command()) {
                 program = command->first();
                 if (!QDir::isAbsolutePath(program)) {
@@ -303,7 +304,7 @@ void RunAppWithName(const QString &name, double delay, std::function<void()> suc
                 continue; // a copy higher up stands for this id
             }
             seen << id;
-            const auto entry = DesktopEntry::read(path);
+            const auto entry = DesktopEntryFile::read(path);
             if (!entry || entry->isHidden()) {
                 continue;
             }

@@ -1,60 +1,59 @@
 #include "foundation/log/KXLogMonitor.h"
 
 #include "foundation/log/KXLog.h"
+#include "platform/input/EventMonitor.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QTimer>
 
 namespace velmora {
 
 namespace {
 constexpr int kRemoveAfterMs = 30 * 1000;
-constexpr Qt::KeyboardModifiers kChord =
-    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+// Shift, Control, Option and Command.
+constexpr quint64 kChord = 0x1E0000;
+constexpr EventMask kKeyEvents = EventMaskBits::KeyDown | EventMaskBits::FlagsChanged;
+
+void flip(std::atomic<bool> &flag) {
+    flag.store(!flag.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
 } // namespace
 
 KXLogMonitor &KXLogMonitor::shared() {
-    static KXLogMonitor *instance = new KXLogMonitor; // lives for the rest of the process
+    static KXLogMonitor *instance =
+        new KXLogMonitor(EventMonitor::shared()); // lives for the rest of the process
     return *instance;
 }
 
-void KXLogMonitor::handleKey(int key, Qt::KeyboardModifiers modifiers) {
-    if ((modifiers & kChord) != kChord) {
+KXLogMonitor::KXLogMonitor(EventMonitor &monitors, QObject *parent) : QObject(parent), m_monitors(monitors) {}
+
+void KXLogMonitor::handleKey(const InputEvent &event) {
+    if ((event.modifierFlags & kChord) != kChord) {
         return;
     }
-    if (key == Qt::Key_P) {
-        KX_LOG_RELEASE.store(!KX_LOG_RELEASE.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    if (event.keyCode == VirtualKey::P) {
+        flip(KX_LOG_RELEASE);
     }
-    if (key == Qt::Key_M) {
-        KX_LOG_MORE.store(!KX_LOG_MORE.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    if (event.keyCode == VirtualKey::M) {
+        flip(KX_LOG_MORE);
     }
 }
 
 void KXLogMonitor::addKeyMonitor() {
-    if (m_localMonitor == nullptr && QCoreApplication::instance() != nullptr) {
-        QCoreApplication::instance()->installEventFilter(this);
-        m_localMonitor = this;
+    if (!m_monitors.isActive(m_localMonitor)) {
+        m_localMonitor = m_monitors.addLocalMonitor(kKeyEvents, this, [](const InputEvent &event) {
+            handleKey(event);
+            return true; // every event goes on unchanged
+        });
+    }
+    if (!m_monitors.isActive(m_globalMonitor)) {
+        m_globalMonitor = m_monitors.addGlobalMonitor(kKeyEvents, this, &KXLogMonitor::handleKey);
     }
     QTimer::singleShot(kRemoveAfterMs, this, [this] { removeKeyMonitor(); });
 }
 
 void KXLogMonitor::removeKeyMonitor() {
-    if (m_localMonitor != nullptr && QCoreApplication::instance() != nullptr) {
-        QCoreApplication::instance()->removeEventFilter(this);
-    }
-    m_localMonitor = nullptr;
-}
-
-bool KXLogMonitor::eventFilter(QObject *watched, QEvent *event) {
-    // An event reaches every receiver on its way up; count each press once, at the window that gets it.
-    if (event->type() == QEvent::KeyPress && watched->isWindowType()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat()) {
-            handleKey(key->key(), key->modifiers());
-        }
-    }
-    return false; // every event goes on unchanged
+    m_monitors.removeMonitor(std::exchange(m_localMonitor, MonitorToken()));
+    m_monitors.removeMonitor(std::exchange(m_globalMonitor, MonitorToken()));
 }
 
 } // namespace velmora

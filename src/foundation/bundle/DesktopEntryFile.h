@@ -9,11 +9,11 @@
 namespace velmora::ext {
 
 /// One application's desktop entry (the [Desktop Entry] group of a .desktop file), read as text.
-class DesktopEntry {
+class DesktopEntryFile {
 public:
     /// Absent when the file cannot be read or has no [Desktop Entry] group.
-    [[nodiscard]] static std::optional<DesktopEntry> read(const QString &path);
-    [[nodiscard]] static std::optional<DesktopEntry> parse(const QString &text, const QString &path = {});
+    [[nodiscard]] static std::optional<DesktopEntryFile> read(const QString &path);
+    [[nodiscard]] static std::optional<DesktopEntryFile> parse(const QString &text, const QString &path = {});
 
     [[nodiscard]] QString path() const { return m_path; }
     /// The value under the key as written (escapes resolved), without a locale; absent when missing.

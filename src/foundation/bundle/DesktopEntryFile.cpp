@@ -1,4 +1,4 @@
-#include "foundation/bundle/DesktopEntry.h"
+#include "foundation/bundle/DesktopEntryFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,7 @@ std::optional<QStringList> splitExec(const QString &exec) {
 
 } // namespace
 
-std::optional<DesktopEntry> DesktopEntry::read(const QString &path) {
+std::optional<DesktopEntryFile> DesktopEntryFile::read(const QString &path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
@@ -90,8 +90,8 @@ std::optional<DesktopEntry> DesktopEntry::read(const QString &path) {
     return parse(QString::fromUtf8(file.readAll()), path);
 }
 
-std::optional<DesktopEntry> DesktopEntry::parse(const QString &text, const QString &path) {
-    DesktopEntry entry;
+std::optional<DesktopEntryFile> DesktopEntryFile::parse(const QString &text, const QString &path) {
+    DesktopEntryFile entry;
     entry.m_path = path;
     bool inMainGroup = false;
     bool found = false;
@@ -120,7 +120,7 @@ std::optional<DesktopEntry> DesktopEntry::parse(const QString &text, const QStri
     return entry;
 }
 
-std::optional<QString> DesktopEntry::value(const QString &key) const {
+std::optional<QString> DesktopEntryFile::value(const QString &key) const {
     const auto found = m_values.constFind(key);
     if (found == m_values.constEnd()) {
         return std::nullopt;
@@ -128,7 +128,7 @@ std::optional<QString> DesktopEntry::value(const QString &key) const {
     return *found;
 }
 
-std::optional<QString> DesktopEntry::localizedValue(const QString &key) const {
+std::optional<QString> DesktopEntryFile::localizedValue(const QString &key) const {
     QString locale = qEnvironmentVariable("LC_ALL");
     if (locale.isEmpty()) {
         locale = qEnvironmentVariable("LC_MESSAGES");
@@ -162,11 +162,11 @@ std::optional<QString> DesktopEntry::localizedValue(const QString &key) const {
     return value(key);
 }
 
-bool DesktopEntry::isHidden() const {
+bool DesktopEntryFile::isHidden() const {
     return value(QStringLiteral("Hidden")).value_or(QString()) == QLatin1String("true");
 }
 
-std::optional<QStringList> DesktopEntry::command(const QStringList &arguments) const {
+std::optional<QStringList> DesktopEntryFile::command(const QStringList &arguments) const {
     const auto exec = value(QStringLiteral("Exec"));
     if (!exec) {
         return std::nullopt;
