@@ -65,6 +65,7 @@ public:
     [[nodiscard]] Clock &clock() const { return *m_clock; }
 
     /// Further certificate authorities to trust besides the system's: for a test server's own certificate.
+    /// Connections are kept per host, so this holds for hosts not contacted yet.
     void addTrustedCertificates(const QList<QSslCertificate> &certificates);
 
 Q_SIGNALS:
