@@ -11,8 +11,12 @@ AccountHost::~AccountHost() {
     }
 }
 
-AccountHost *AccountHost::share() { return registered; }
+AccountHost *AccountHost::share() {
+    return registered;
+}
 
-void AccountHost::setShare(AccountHost *host) { registered = host; }
+void AccountHost::setShare(AccountHost *host) {
+    registered = host;
+}
 
 } // namespace velmora

@@ -1,12 +1,11 @@
 #pragma once
 
-// What the account tests share: a stand-in server named in services.conf, a session and a token store of their
-// own (the store on a keyring service of its own, so that tests running side by side never meet), and the
-// keyring left clean afterwards.
+// What the account tests share: a stand-in server named in services.conf, a session and a token store of
+// their own (the store on a keyring service of its own, so that tests running side by side never meet), and
+// the keyring left clean afterwards.
 #include "account/service/HTTP.h"
 #include "account/service/TokenManager.h"
 #include "platform/keychain/Keychain.h"
-
 #include "support/AccountStandIn.h"
 
 #include <QObject>

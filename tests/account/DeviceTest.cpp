@@ -1,7 +1,7 @@
 // What the account server learns of this computer.
 #include "account/service/Device.h"
-#include "account/service/HTTP.h"
 
+#include "account/service/HTTP.h"
 #include "support/TestHome.h"
 
 #include <QFile>
@@ -21,7 +21,8 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 TEST(Device, DmiValuesAreTrimmedAndMissingOnesEmpty) {
     const QString folder = test::freshFolder(QStringLiteral("dmi"));
     writeFile(folder + QStringLiteral("/product_name"), QByteArray("  ThinkPad X1 Carbon Gen 9\n\0", 29));
-    EXPECT_EQ(Device::dmiValue(folder, QStringLiteral("product_name")), QStringLiteral("ThinkPad X1 Carbon Gen 9"));
+    EXPECT_EQ(Device::dmiValue(folder, QStringLiteral("product_name")),
+              QStringLiteral("ThinkPad X1 Carbon Gen 9"));
     EXPECT_EQ(Device::dmiValue(folder, QStringLiteral("product_family")), QString());
 }
 
@@ -36,7 +37,8 @@ TEST(Device, TheUuidIsAKeyedHashNeverTheMachineId) {
     EXPECT_EQ(Device::machineId({folder + QStringLiteral("/broken")}), QByteArray());
 
     QString uuid = Device::applicationSpecificUuid(id, "app.velmora.Velmora");
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}$"))
                     .match(uuid)
                     .hasMatch())
         << uuid.toStdString();
@@ -46,7 +48,8 @@ TEST(Device, TheUuidIsAKeyedHashNeverTheMachineId) {
     EXPECT_NE(Device::applicationSpecificUuid(id, "app.velmora.Velmora"),
               Device::applicationSpecificUuid(id, "another.program"));
     EXPECT_EQ(Device::applicationSpecificUuid("", "app.velmora.Velmora"), QString());
-    EXPECT_EQ(Device::applicationSpecificUuid("zz4c4544004a3610804cb8c04f4e4a32", "app.velmora.Velmora"), QString());
+    EXPECT_EQ(Device::applicationSpecificUuid("zz4c4544004a3610804cb8c04f4e4a32", "app.velmora.Velmora"),
+              QString());
 }
 
 TEST(Device, TheAddressIsOfAnInterfaceThatIsUpAndNotLoopback) {
@@ -72,8 +75,8 @@ TEST(Device, TheAddressIsOfAnInterfaceThatIsUpAndNotLoopback) {
 TEST(Device, TheDescriptionHasElevenTextsAndTheStatedSystemForm) {
     const QVariantMap device = HTTP::userDevice();
     EXPECT_EQ(device.keys(), (QStringList{"appVersion", "city", "clientType", "country", "deviceModel",
-                                          "deviceModelIdentifier", "deviceName", "deviceUuid", "lastIp", "osVersion",
-                                          "serialNumber"}));
+                                          "deviceModelIdentifier", "deviceName", "deviceUuid", "lastIp",
+                                          "osVersion", "serialNumber"}));
     for (const QVariant &value : device) {
         EXPECT_EQ(value.metaType().id(), QMetaType::QString);
     }
@@ -85,7 +88,9 @@ TEST(Device, TheDescriptionHasElevenTextsAndTheStatedSystemForm) {
     EXPECT_NE(Device::deviceName(), QString());
     const QByteArray machine = Device::machineId({QStringLiteral("/etc/machine-id")});
     if (!machine.isEmpty()) {
-        EXPECT_FALSE(QString(Device::uuid()).remove(QLatin1Char('-')).contains(QString::fromLatin1(machine), Qt::CaseInsensitive));
+        EXPECT_FALSE(QString(Device::uuid())
+                         .remove(QLatin1Char('-'))
+                         .contains(QString::fromLatin1(machine), Qt::CaseInsensitive));
     }
 }
 

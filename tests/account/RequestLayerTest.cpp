@@ -1,12 +1,10 @@
 // The request layer against the recording stand-in: what each endpoint's request looks like on the wire, and
 // what each kind of failure tells the user.
 #include "AccountFixture.h"
-
 #include "account/service/API.h"
 #include "account/service/AccountRequests.h"
 #include "account/service/Device.h"
 #include "foundation/timing/ManualClock.h"
-
 #include "support/LoopbackHttpServer.h"
 #include "support/Processes.h"
 #include "support/TestHome.h"
@@ -19,7 +17,8 @@ namespace {
 
 class RequestLayer : public AccountFixture {};
 
-const QStringList kCommon{QStringLiteral("deviceId"), QStringLiteral("productCode"), QStringLiteral("userDevice")};
+const QStringList kCommon{QStringLiteral("deviceId"), QStringLiteral("productCode"),
+                          QStringLiteral("userDevice")};
 
 TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
     signIn();
@@ -34,27 +33,42 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
         QString id; // the user id of the query, when there is one
     };
     const Case cases[] = {
-        {"passwordsVerification", "POST",
+        {"passwordsVerification",
+         "POST",
          [&](HTTP::Callback done) {
              AccountRequests::passwordsVerification(phone, area, QStringLiteral(" pw "), &owner, done);
          },
          {{"phone", phone}, {"areaCode", area}, {"password", QStringLiteral(" pw ")}}},
-        {"registerToLogin", "POST",
-         [&](HTTP::Callback done) { AccountRequests::registerToLogin(phone, area, QStringLiteral("1234"), &owner, done); },
+        {"registerToLogin",
+         "POST",
+         [&](HTTP::Callback done) {
+             AccountRequests::registerToLogin(phone, area, QStringLiteral("1234"), &owner, done);
+         },
          {{"phone", phone}, {"areaCode", area}, {"code", QStringLiteral("1234")}}},
-        {"register", "POST",
-         [&](HTTP::Callback done) { AccountRequests::registration(phone, area, QStringLiteral("1234"), &owner, done); },
+        {"register",
+         "POST",
+         [&](HTTP::Callback done) {
+             AccountRequests::registration(phone, area, QStringLiteral("1234"), &owner, done);
+         },
          {{"phone", phone}, {"areaCode", area}, {"code", QStringLiteral("1234")}}},
-        {"sendCode", "POST",
+        {"sendCode",
+         "POST",
          [&](HTTP::Callback done) { AccountRequests::sendCode(phone, area, SmsScene::login, &owner, done); },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 0}, {"needRegister", false}}},
-        {"sendCode", "POST",
-         [&](HTTP::Callback done) { AccountRequests::sendCode(phone, area, SmsScene::registration, &owner, done); },
+        {"sendCode",
+         "POST",
+         [&](HTTP::Callback done) {
+             AccountRequests::sendCode(phone, area, SmsScene::registration, &owner, done);
+         },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 1}}},
-        {"sendCode", "POST",
-         [&](HTTP::Callback done) { AccountRequests::sendCode(phone, area, SmsScene::forgetPassword, &owner, done); },
+        {"sendCode",
+         "POST",
+         [&](HTTP::Callback done) {
+             AccountRequests::sendCode(phone, area, SmsScene::forgetPassword, &owner, done);
+         },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 2}}},
-        {"forget", "POST",
+        {"forget",
+         "POST",
          [&](HTTP::Callback done) {
              AccountRequests::forget(phone, area, QStringLiteral("new-pass-1"), QStringLiteral("new-pass-2"),
                                      QStringLiteral("1234"), QStringLiteral("enc"), &owner, done);
@@ -65,21 +79,30 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
           {"secondaryPassword", QStringLiteral("new-pass-2")},
           {"code", QStringLiteral("1234")},
           {"encoderCode", QStringLiteral("enc")}}},
-        {"forget", "POST",
+        {"forget",
+         "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::setFirstPassword(phone, area, QStringLiteral("first-1"), QStringLiteral("first-1"),
-                                               &owner, done);
+             AccountRequests::setFirstPassword(phone, area, QStringLiteral("first-1"),
+                                               QStringLiteral("first-1"), &owner, done);
          },
          {{"phone", phone},
           {"areaCode", area},
           {"password", QStringLiteral("first-1")},
           {"secondaryPassword", QStringLiteral("first-1")},
           {"newUser", true}}},
-        {"user/refresh", "POST", [&](HTTP::Callback done) { AccountRequests::userRefresh(&owner, done); }, {}},
-        {"user/getUser", "POST",
-         [&](HTTP::Callback done) { AccountRequests::getUser(QStringLiteral("42&x=1 #"), &owner, done); }, {},
+        {"user/refresh",
+         "POST",
+         [&](HTTP::Callback done) { AccountRequests::userRefresh(&owner, done); },
+         {}},
+        {"user/getUser",
+         "POST",
+         [&](HTTP::Callback done) { AccountRequests::getUser(QStringLiteral("42&x=1 #"), &owner, done); },
+         {},
          QStringLiteral("42&x=1 #")},
-        {"areaCode/list", "GET", [&](HTTP::Callback done) { AccountRequests::areaCodeList(&owner, done); }, {}},
+        {"areaCode/list",
+         "GET",
+         [&](HTTP::Callback done) { AccountRequests::areaCodeList(&owner, done); },
+         {}},
         {"exit", "GET", [&](HTTP::Callback done) { HTTP::get(API::exit(), std::nullopt, &owner, done); }, {}},
     };
     for (const Case &c : cases) {
@@ -100,11 +123,12 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
                 keys << pair.first;
             }
             // The device entries as bracketed pairs, every pair in key order.
-            EXPECT_EQ(keys, (QStringList{"deviceId", "productCode", "userDevice[appVersion]", "userDevice[city]",
-                                         "userDevice[clientType]", "userDevice[country]", "userDevice[deviceModel]",
-                                         "userDevice[deviceModelIdentifier]", "userDevice[deviceName]",
-                                         "userDevice[deviceUuid]", "userDevice[lastIp]", "userDevice[osVersion]",
-                                         "userDevice[serialNumber]"}));
+            EXPECT_EQ(keys,
+                      (QStringList{"deviceId", "productCode", "userDevice[appVersion]", "userDevice[city]",
+                                   "userDevice[clientType]", "userDevice[country]", "userDevice[deviceModel]",
+                                   "userDevice[deviceModelIdentifier]", "userDevice[deviceName]",
+                                   "userDevice[deviceUuid]", "userDevice[lastIp]", "userDevice[osVersion]",
+                                   "userDevice[serialNumber]"}));
             EXPECT_EQ(seen.queryValue(QStringLiteral("productCode")), QStringLiteral("015"));
             EXPECT_EQ(seen.queryValue(QStringLiteral("deviceId")), Device::uuid());
             EXPECT_EQ(seen.queryValue(QStringLiteral("userDevice[clientType]")), QStringLiteral("app"));
@@ -122,7 +146,8 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
             EXPECT_EQ(sent, it.value()) << it.key().toStdString();
             // Numbers as numbers, the flag as a Boolean, texts unchanged.
             EXPECT_EQ(sent.metaType().id() == QMetaType::Bool, it.value().metaType().id() == QMetaType::Bool);
-            EXPECT_EQ(sent.metaType().id() == QMetaType::QString, it.value().metaType().id() == QMetaType::QString);
+            EXPECT_EQ(sent.metaType().id() == QMetaType::QString,
+                      it.value().metaType().id() == QMetaType::QString);
         }
         EXPECT_EQ(seen.json->value(QStringLiteral("productCode")), QStringLiteral("015"));
         EXPECT_EQ(seen.json->value(QStringLiteral("deviceId")), Device::uuid());
@@ -159,17 +184,39 @@ TEST_F(RequestLayer, EachFailureGivesItsMessage) {
         bool envelope;
     };
     const Case cases[] = {
-        {"status 500", [&] { standIn.script("passwordsVerification", AccountStandIn::Answer::raw(500, "application/json", R"({"code":0})")); },
+        {"status 500",
+         [&] {
+             standIn.script("passwordsVerification",
+                            AccountStandIn::Answer::raw(500, "application/json", R"({"code":0})"));
+         },
          QStringLiteral("Login failed!"), false},
-        {"HTML", [&] { standIn.script("passwordsVerification", AccountStandIn::Answer::raw(200, "text/html", "<html><body>Sorry</body></html>")); },
+        {"HTML",
+         [&] {
+             standIn.script("passwordsVerification",
+                            AccountStandIn::Answer::raw(200, "text/html", "<html><body>Sorry</body></html>"));
+         },
          QStringLiteral("Login failed!"), false},
-        {"empty body", [&] { standIn.script("passwordsVerification", AccountStandIn::Answer::raw(200, "application/json", "")); },
+        {"empty body",
+         [&] {
+             standIn.script("passwordsVerification",
+                            AccountStandIn::Answer::raw(200, "application/json", ""));
+         },
          QStringLiteral("Login failed!"), false},
-        {"JSON of the wrong types", [&] { standIn.script("passwordsVerification", AccountStandIn::Answer::raw(200, "application/json", R"({"code":"0","msg":7,"data":[]})")); },
+        {"JSON of the wrong types",
+         [&] {
+             standIn.script(
+                 "passwordsVerification",
+                 AccountStandIn::Answer::raw(200, "application/json", R"({"code":"0","msg":7,"data":[]})"));
+         },
          QStringLiteral("Login failed!"), true},
-        {"a listed code", [&] { standIn.script("passwordsVerification", AccountStandIn::Answer::envelope(10040, QStringLiteral("locked"))); },
+        {"a listed code",
+         [&] {
+             standIn.script("passwordsVerification",
+                            AccountStandIn::Answer::envelope(10040, QStringLiteral("locked")));
+         },
          QStringLiteral("Too Many Incorrect Password Attempts"), true},
-        {"refused connection", [&] { setAccountServer(LoopbackHttpServer::deadUrl().adjusted(QUrl::RemovePath).toString()); },
+        {"refused connection",
+         [&] { setAccountServer(LoopbackHttpServer::deadUrl().adjusted(QUrl::RemovePath).toString()); },
          QStringLiteral("Unable to Connect to Server"), true},
     };
     for (const Case &c : cases) {
@@ -189,8 +236,8 @@ TEST_F(RequestLayer, EachFailureGivesItsMessage) {
     standIn.script("passwordsVerification", AccountStandIn::Answer::never());
     standIn.clearRequests();
     Answered silent;
-    AccountRequests::passwordsVerification(QStringLiteral("13800138000"), QStringLiteral("+86"), QStringLiteral("pw"),
-                                           &owner, silent.callback());
+    AccountRequests::passwordsVerification(QStringLiteral("13800138000"), QStringLiteral("+86"),
+                                           QStringLiteral("pw"), &owner, silent.callback());
     ASSERT_TRUE(standIn.waitForRequests(1));
     clock.advance(HTTPSession::kRequestTimeoutMs - 1);
     QTest::qWait(50);
@@ -205,11 +252,12 @@ TEST_F(RequestLayer, EachFailureGivesItsMessage) {
 
 TEST_F(RequestLayer, CertificatesAreChecked) {
     const QString folder = freshFolder(QStringLiteral("tls"));
-    const ProcessResult made = runProcess(
-        QStringLiteral("openssl"),
-        {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder + "/key.pem", "-out", folder + "/cert.pem",
-         "-days", "2", "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
-        60000);
+    const ProcessResult made =
+        runProcess(QStringLiteral("openssl"),
+                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", folder + "/key.pem", "-out",
+                    folder + "/cert.pem", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                    "subjectAltName=IP:127.0.0.1"},
+                   60000);
     ASSERT_EQ(made.exitCode, 0) << made.errors.constData();
     QFile certificateFile(folder + QStringLiteral("/cert.pem"));
     QFile keyFile(folder + QStringLiteral("/key.pem"));
@@ -243,7 +291,8 @@ TEST_F(RequestLayer, TheTokenFollowsNoRedirectToAnotherHost) {
     signIn();
     LoopbackHttpServer elsewhere;
     elsewhere.setResponseBody(R"({"code":0})");
-    standIn.script("user/refresh", AccountStandIn::Answer::redirect(307, elsewhere.url(QStringLiteral("/steal"))));
+    standIn.script("user/refresh",
+                   AccountStandIn::Answer::redirect(307, elsewhere.url(QStringLiteral("/steal"))));
     Answered away;
     AccountRequests::userRefresh(&owner, away.callback());
     ASSERT_TRUE(QTest::qWaitFor([&] { return away.calls == 1; }, 30000));
@@ -254,8 +303,8 @@ TEST_F(RequestLayer, TheTokenFollowsNoRedirectToAnotherHost) {
 
     // Within the same server a redirect is followed, and the token goes along.
     standIn.clearRequests();
-    standIn.script("user/refresh",
-                   AccountStandIn::Answer::redirect(307, QUrl(standIn.address() + QStringLiteral("/orbex27/api/exit"))));
+    standIn.script("user/refresh", AccountStandIn::Answer::redirect(
+                                       307, QUrl(standIn.address() + QStringLiteral("/orbex27/api/exit"))));
     Answered same;
     AccountRequests::userRefresh(&owner, same.callback());
     ASSERT_TRUE(QTest::qWaitFor([&] { return same.calls == 1; }, 30000));

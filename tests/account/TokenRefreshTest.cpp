@@ -1,7 +1,6 @@
-// Refreshing an expired sign-in, and the ends of a sign-in: what waits is repeated once or dropped, and nothing
-// that arrives for a sign-in that has ended brings it back.
+// Refreshing an expired sign-in, and the ends of a sign-in: what waits is repeated once or dropped, and
+// nothing that arrives for a sign-in that has ended brings it back.
 #include "AccountFixture.h"
-
 #include "account/AccountHost.h"
 #include "account/service/API.h"
 #include "account/service/AccountNotifications.h"
@@ -39,7 +38,8 @@ class TokenRefresh : public AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        addNotificationName(&owner, AccountNotifications::kLogout, [this](const Notification &) { ++logouts; });
+        addNotificationName(&owner, AccountNotifications::kLogout,
+                            [this](const Notification &) { ++logouts; });
     }
 
     int logouts = 0;
@@ -67,8 +67,8 @@ TEST_F(TokenRefresh, TwoRequestsThatExpireTogetherShareOneRefresh) {
               (QStringList{"deviceUuid", "productCode", "refreshToken", "userDevice", "userId"}));
     EXPECT_EQ(refresh.json->value(QStringLiteral("userId")), userId);
     EXPECT_EQ(refresh.json->value(QStringLiteral("userDevice")).toMap().keys(),
-              (QStringList{"appVersion", "city", "clientType", "country", "deviceModel", "deviceName", "deviceUuid",
-                           "lastIp", "osVersion"}));
+              (QStringList{"appVersion", "city", "clientType", "country", "deviceModel", "deviceName",
+                           "deviceUuid", "lastIp", "osVersion"}));
 
     // One first attempt and one repeat each; the repeats carry the new token.
     for (const char *endpoint : {"user/refresh", "user/getUser"}) {
@@ -76,7 +76,8 @@ TEST_F(TokenRefresh, TwoRequestsThatExpireTogetherShareOneRefresh) {
         ASSERT_EQ(seen.size(), 2) << endpoint;
         EXPECT_EQ(seen[0].token(), oldToken);
         EXPECT_EQ(seen[1].token(), *store->token());
-        EXPECT_EQ(seen[1].json->value(QStringLiteral("deviceId")), seen[0].json->value(QStringLiteral("deviceId")));
+        EXPECT_EQ(seen[1].json->value(QStringLiteral("deviceId")),
+                  seen[0].json->value(QStringLiteral("deviceId")));
     }
     EXPECT_NE(*store->token(), oldToken);
     settle(*store);
@@ -96,8 +97,9 @@ TEST_F(TokenRefresh, AFailedRefreshSignsOutAndDropsWhatWaits) {
         {"refused", AccountStandIn::Answer::envelope(10008, QStringLiteral("Login Invalid"))},
         {"expired", AccountStandIn::Answer::envelope(500)},
         {"status 502", AccountStandIn::Answer::raw(502, "text/html", "<html>bad gateway</html>")},
-        {"empty token", AccountStandIn::Answer::envelope(
-                            0, {}, QVariantMap{{"tokenValue", QString()}, {"refreshToken", QStringLiteral("r")}})},
+        {"empty token",
+         AccountStandIn::Answer::envelope(
+             0, {}, QVariantMap{{"tokenValue", QString()}, {"refreshToken", QStringLiteral("r")}})},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +116,8 @@ TEST_F(TokenRefresh, AFailedRefreshSignsOutAndDropsWhatWaits) {
         EXPECT_EQ(dropped[0][0].toULongLong(), firstId);
         EXPECT_EQ(dropped[1][0].toULongLong(), secondId);
         // The server hears the sign-out with the token that is ending; locally it ends 0.05 s later.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("exit")).isEmpty(); }, 30000));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("exit")).isEmpty(); }, 30000));
         EXPECT_EQ(standIn.requests(QStringLiteral("exit")).first().token(), oldToken);
         EXPECT_EQ(logouts, 0);
         clock.advance(50);
@@ -177,7 +180,8 @@ TEST_F(TokenRefresh, ARefreshAnswerAfterSignOutDoesNotSignBackIn) {
     QSignalSpy dropped(session.get(), &HTTPSession::requestDropped);
     Answered answered;
     AccountRequests::userRefresh(&owner, answered.callback());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("refresh/token")).isEmpty(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("refresh/token")).isEmpty(); }, 30000));
     store->logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
     EXPECT_EQ(dropped.size(), 1) << "what waited for the refresh ends with the sign-in";
@@ -196,7 +200,8 @@ TEST_F(TokenRefresh, ALateUserRecordDoesNotShowASignedOutUser) {
     RecordingHost host;
     standIn.hold(QStringLiteral("user/getUser"));
     AccountOperations::refreshUserInfo(host, &owner);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 30000));
     store->logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
     ASSERT_TRUE(standIn.release(QStringLiteral("user/getUser")));

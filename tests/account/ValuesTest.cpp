@@ -14,7 +14,9 @@
 namespace velmora {
 namespace {
 
-QVariantMap json(const char *text) { return QJsonDocument::fromJson(text).object().toVariantMap(); }
+QVariantMap json(const char *text) {
+    return QJsonDocument::fromJson(text).object().toVariantMap();
+}
 
 TEST(ResponseData, ReadsTheEnvelopeStrictly) {
     struct Case {
@@ -29,8 +31,8 @@ TEST(ResponseData, ReadsTheEnvelopeStrictly) {
         {R"({"code":12345})", HTTPCode::unknown, {}, false},
         {R"({"msg":5})", HTTPCode::unknown, {}, false},
         {R"({"code":true})", HTTPCode::unknown, {}, false},
-        {R"({"code":10007,"msg":"no","data":{"a":1}})", HTTPCode::usernameOrPasswordIncorrect, QStringLiteral("no"),
-         true},
+        {R"({"code":10007,"msg":"no","data":{"a":1}})", HTTPCode::usernameOrPasswordIncorrect,
+         QStringLiteral("no"), true},
         {R"({"code":0,"data":null})", HTTPCode::success, {}, true},
     };
     for (const Case &c : cases) {
@@ -46,7 +48,7 @@ TEST(ResponseData, ReadsTheEnvelopeStrictly) {
     EXPECT_FALSE(withNull.dataObject());
 
     for (const QByteArray &body : {QByteArray("<html>500</html>"), QByteArray(), QByteArray("[1,2]"),
-                                  QByteArray("{\"code\":0"), QByteArray("{\"code\":\xff}")}) {
+                                   QByteArray("{\"code\":0"), QByteArray("{\"code\":\xff}")}) {
         EXPECT_FALSE(HTTPResponseData::jsonObject(body)) << body.constData();
     }
 }
@@ -55,8 +57,10 @@ TEST(HTTPCode, MessagesAndTheirFallbacks) {
     EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::success, QStringLiteral("fallback")), QString());
     EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::unknown, QStringLiteral("  ")),
               QStringLiteral("Request Failed Contact Support"));
-    EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::unknown, QStringLiteral(" a b ")), QStringLiteral(" a b "));
-    EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::unknown), QStringLiteral("Request Failed Contact Support"));
+    EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::unknown, QStringLiteral(" a b ")),
+              QStringLiteral(" a b "));
+    EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::unknown),
+              QStringLiteral("Request Failed Contact Support"));
     EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::timedOut, QStringLiteral("x")),
               QStringLiteral("Request Timed Out"));
     EXPECT_EQ(HTTPCodes::localizedMessage(HTTPCode::passwordAttemptsExceed),
@@ -75,7 +79,8 @@ TEST(HTTPCode, MessagesAndTheirFallbacks) {
               QStringLiteral("Incorrect Username or Password"));
     EXPECT_EQ(HTTP::failureMessage(HTTPResponseData(HTTPCode::unknown, {}), QStringLiteral("Login failed!")),
               QStringLiteral("Login failed!"));
-    EXPECT_EQ(HTTP::failureMessage(std::nullopt, QStringLiteral("Login failed!")), QStringLiteral("Login failed!"));
+    EXPECT_EQ(HTTP::failureMessage(std::nullopt, QStringLiteral("Login failed!")),
+              QStringLiteral("Login failed!"));
 }
 
 TEST(Parameter, KeepsWhatJsonCanHold) {
@@ -134,10 +139,11 @@ TEST(UserInfo, EveryFieldFallsBackToItsDefault) {
         QVariant value;
         Sex sex;
     };
-    for (const SexCase &c : {SexCase{1, Sex::woman}, SexCase{0, Sex::man}, SexCase{2, Sex::man},
-                             SexCase{-1, Sex::man}, SexCase{QStringLiteral("1"), Sex::woman},
-                             SexCase{QStringLiteral("f"), Sex::man}}) {
-        EXPECT_EQ(UserInfo(QVariantMap{{QStringLiteral("sex"), c.value}}).sex, c.sex) << c.value.toString().toStdString();
+    for (const SexCase &c :
+         {SexCase{1, Sex::woman}, SexCase{0, Sex::man}, SexCase{2, Sex::man}, SexCase{-1, Sex::man},
+          SexCase{QStringLiteral("1"), Sex::woman}, SexCase{QStringLiteral("f"), Sex::man}}) {
+        EXPECT_EQ(UserInfo(QVariantMap{{QStringLiteral("sex"), c.value}}).sex, c.sex)
+            << c.value.toString().toStdString();
     }
     struct IdCase {
         QVariant value;
@@ -160,12 +166,13 @@ TEST(UserInfo, EveryFieldFallsBackToItsDefault) {
 }
 
 TEST(LoginRecord, NeedsAllThreeKeys) {
-    const auto record = LoginRecord::from(HTTPResponseData(
-        json(R"({"code":0,"data":{"tokenValue":"t","refreshToken":"r","loginId":42,"needPassword":"true"}})")));
+    const auto record = LoginRecord::from(HTTPResponseData(json(
+        R"({"code":0,"data":{"tokenValue":"t","refreshToken":"r","loginId":42,"needPassword":"true"}})")));
     ASSERT_TRUE(record);
     EXPECT_EQ(record->loginId, QStringLiteral("42"));
     EXPECT_TRUE(record->needPassword);
-    EXPECT_FALSE(LoginRecord::from(HTTPResponseData(json(R"({"code":0,"data":{"tokenValue":"t","loginId":1}})"))));
+    EXPECT_FALSE(
+        LoginRecord::from(HTTPResponseData(json(R"({"code":0,"data":{"tokenValue":"t","loginId":1}})"))));
     EXPECT_FALSE(LoginRecord::from(HTTPResponseData(json(R"({"code":0,"data":"t"})"))));
     const auto plain = LoginRecord::from(
         HTTPResponseData(json(R"({"code":0,"data":{"tokenValue":"t","refreshToken":"r","loginId":"7"}})")));

@@ -28,7 +28,9 @@ QString text(const Request &request, const char *key) {
     return value.metaType().id() == QMetaType::QString ? value.toString() : QString();
 }
 
-Answer success(const QVariant &data = {}) { return Answer::envelope(0, QStringLiteral("Success"), data); }
+Answer success(const QVariant &data = {}) {
+    return Answer::envelope(0, QStringLiteral("Success"), data);
+}
 
 } // namespace
 
@@ -102,13 +104,19 @@ bool AccountStandIn::listenTls(const QSslCertificate &certificate, const QSslKey
     return m_server->listen(QHostAddress::LocalHost, port);
 }
 
-quint16 AccountStandIn::port() const { return m_server != nullptr ? m_server->serverPort() : 0; }
-
-QString AccountStandIn::address() const {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? QStringLiteral("https") : QStringLiteral("http")).arg(port());
+quint16 AccountStandIn::port() const {
+    return m_server != nullptr ? m_server->serverPort() : 0;
 }
 
-void AccountStandIn::script(const QString &endpoint, const Answer &answer) { m_scripts[endpoint] << answer; }
+QString AccountStandIn::address() const {
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(port());
+}
+
+void AccountStandIn::script(const QString &endpoint, const Answer &answer) {
+    m_scripts[endpoint] << answer;
+}
 
 QList<Request> AccountStandIn::requests(const QString &endpoint) const {
     QList<Request> result;
@@ -135,7 +143,9 @@ AccountStandIn::Account &AccountStandIn::addAccount(const QString &phone, const 
     return m_accounts.last();
 }
 
-void AccountStandIn::expireTokens() { m_accessTokens.clear(); }
+void AccountStandIn::expireTokens() {
+    m_accessTokens.clear();
+}
 
 void AccountStandIn::accept(QTcpSocket *socket) {
     socket->setParent(this);
@@ -313,7 +323,8 @@ Answer AccountStandIn::answer(const Request &request) {
         return success();
     }
     if (endpoint == QLatin1String("user/refresh")) {
-        return signedIn(request) != nullptr ? success() : Answer::envelope(500, QStringLiteral("Login Expired"));
+        return signedIn(request) != nullptr ? success()
+                                            : Answer::envelope(500, QStringLiteral("Login Expired"));
     }
     if (endpoint == QLatin1String("user/getUser")) {
         Account *account = signedIn(request);
@@ -343,7 +354,8 @@ Answer AccountStandIn::answer(const Request &request) {
         const QString next = issue("refresh");
         m_accessTokens.insert(token, account->id);
         m_refreshTokens.insert(next, account->id);
-        return success(QVariantMap{{QStringLiteral("tokenValue"), token}, {QStringLiteral("refreshToken"), next}});
+        return success(
+            QVariantMap{{QStringLiteral("tokenValue"), token}, {QStringLiteral("refreshToken"), next}});
     }
     if (endpoint == QLatin1String("areaCode/list")) {
         const auto region = [](const char *code, const char *country, const char *name) {
@@ -352,8 +364,9 @@ Answer AccountStandIn::answer(const Request &request) {
                                {QStringLiteral("countryName"), QString::fromUtf8(name)}};
         };
         return success(QVariantList{region("+86", "CN", "China"), region("+852", "HK", "Hong Kong"),
-                                    region("+1", "US", "United States"), region("+44", "GB", "United Kingdom"),
-                                    region("+49", "DE", "Germany"), region("+81", "JP", "Japan")});
+                                    region("+1", "US", "United States"),
+                                    region("+44", "GB", "United Kingdom"), region("+49", "DE", "Germany"),
+                                    region("+81", "JP", "Japan")});
     }
     return Answer::raw(404, "text/plain", "no such endpoint");
 }

@@ -27,8 +27,9 @@ namespace velmora::test {
 /// answers each either from a script (one scripted answer per request to that path, in order) or from a small
 /// model of accounts, codes and tokens, so that the login windows can be tried against it by hand.
 ///
-/// The model: the SMS code is always smsCode(); tokens are random texts; expireTokens() makes every access token
-/// handed out so far answer "Login Expired" (code 500) from then on, while the refresh token still works once.
+/// The model: the SMS code is always smsCode(); tokens are random texts; expireTokens() makes every access
+/// token handed out so far answer "Login Expired" (code 500) from then on, while the refresh token still
+/// works once.
 class AccountStandIn : public QObject {
     Q_OBJECT
 public:

@@ -14,18 +14,22 @@ template <typename E> std::optional<E> inRange(qint64 rawValue, E first, E last)
 
 } // namespace
 
-std::optional<LoginType> loginType(qint64 value) { return inRange(value, LoginType::password, LoginType::sms); }
+std::optional<LoginType> loginType(qint64 value) {
+    return inRange(value, LoginType::password, LoginType::sms);
+}
 std::optional<CaptchaType> captchaType(qint64 value) {
     return inRange(value, CaptchaType::sms, CaptchaType::email);
 }
 std::optional<SmsScene> smsScene(qint64 value) {
     return inRange(value, SmsScene::login, SmsScene::forgetPassword);
 }
-std::optional<Sex> sex(qint64 value) { return inRange(value, Sex::man, Sex::woman); }
+std::optional<Sex> sex(qint64 value) {
+    return inRange(value, Sex::man, Sex::woman);
+}
 
 std::optional<PasswordInputModel> passwordInputModel(const QString &value) {
-    for (const auto model : {PasswordInputModel::login, PasswordInputModel::newPassword, PasswordInputModel::set,
-                             PasswordInputModel::newConfirm}) {
+    for (const auto model : {PasswordInputModel::login, PasswordInputModel::newPassword,
+                             PasswordInputModel::set, PasswordInputModel::newConfirm}) {
         if (rawValue(model) == value) {
             return model;
         }

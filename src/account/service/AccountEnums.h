@@ -51,7 +51,9 @@ namespace AccountEnums {
 [[nodiscard]] std::optional<PasswordInputModel> passwordInputModel(const QString &rawValue);
 [[nodiscard]] std::optional<ProductCode> productCode(const QString &rawValue);
 
-template <typename E> [[nodiscard]] qint64 rawValue(E value) { return static_cast<qint64>(value); }
+template <typename E> [[nodiscard]] qint64 rawValue(E value) {
+    return static_cast<qint64>(value);
+}
 /// "login", "new", "set", "newConfirm".
 [[nodiscard]] QString rawValue(PasswordInputModel model);
 /// Three digits: "015" for Velmora.

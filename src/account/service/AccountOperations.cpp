@@ -14,7 +14,8 @@ void fetchUserRecord(const QString &userId, const QObject *context,
     AccountRequests::userRefresh(context, {});
     AccountRequests::getUser(
         userId, context,
-        [signIn, completion = std::move(completion)](bool success, const std::optional<HTTPResponseData> &response) {
+        [signIn, completion = std::move(completion)](bool success,
+                                                     const std::optional<HTTPResponseData> &response) {
             if (TokenManager::shared().signInGeneration() != signIn) {
                 return; // the sign-in ended (or another began) while the record was on its way
             }

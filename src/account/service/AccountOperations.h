@@ -15,10 +15,10 @@ class AccountHost;
 /// The account work of the application controller, over the interface it implements.
 namespace AccountOperations {
 
-/// Sends the session refresh (its answer is not looked at) and, without waiting for it, the user-record request
-/// for `userId`. The completion gets the record, or none when the answer is no success with an object. An
-/// answer that comes after the sign-in it was asked for has ended is dropped: the completion does not run, so a
-/// signed-out user is never shown again.
+/// Sends the session refresh (its answer is not looked at) and, without waiting for it, the user-record
+/// request for `userId`. The completion gets the record, or none when the answer is no success with an
+/// object. An answer that comes after the sign-in it was asked for has ended is dropped: the completion does
+/// not run, so a signed-out user is never shown again.
 void fetchUserRecord(const QString &userId, const QObject *context,
                      std::function<void(const std::optional<UserInfo> &record)> completion);
 

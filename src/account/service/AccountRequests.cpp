@@ -19,8 +19,8 @@ QVariantMap withMembers(QVariantMap members, const QVariantMap &more) {
 HTTP::RequestId passwordsVerification(const QString &phone, const QString &areaCode, const QString &password,
                                       const QObject *context, HTTP::Callback callback) {
     return HTTP::post(API::passwordsVerification(),
-                      withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password}}), context,
-                      std::move(callback));
+                      withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password}}),
+                      context, std::move(callback));
 }
 
 HTTP::RequestId registerToLogin(const QString &phone, const QString &areaCode, const QString &code,
@@ -37,8 +37,8 @@ HTTP::RequestId registration(const QString &phone, const QString &areaCode, cons
                       std::move(callback));
 }
 
-HTTP::RequestId sendCode(const QString &phone, const QString &areaCode, SmsScene scene, const QObject *context,
-                         HTTP::Callback callback) {
+HTTP::RequestId sendCode(const QString &phone, const QString &areaCode, SmsScene scene,
+                         const QObject *context, HTTP::Callback callback) {
     QVariantMap members = withMembers(phoneMembers(phone, areaCode),
                                       {{QStringLiteral("type"), AccountEnums::rawValue(CaptchaType::sms)},
                                        {QStringLiteral("operationType"), AccountEnums::rawValue(scene)}});
@@ -51,21 +51,24 @@ HTTP::RequestId sendCode(const QString &phone, const QString &areaCode, SmsScene
 HTTP::RequestId forget(const QString &phone, const QString &areaCode, const QString &password,
                        const QString &secondaryPassword, const QString &code, const QString &encoderCode,
                        const QObject *context, HTTP::Callback callback) {
-    return HTTP::post(API::forget(),
-                      withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password},
-                                                                  {QStringLiteral("secondaryPassword"), secondaryPassword},
-                                                                  {QStringLiteral("code"), code},
-                                                                  {QStringLiteral("encoderCode"), encoderCode}}),
-                      context, std::move(callback));
+    return HTTP::post(
+        API::forget(),
+        withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password},
+                                                    {QStringLiteral("secondaryPassword"), secondaryPassword},
+                                                    {QStringLiteral("code"), code},
+                                                    {QStringLiteral("encoderCode"), encoderCode}}),
+        context, std::move(callback));
 }
 
 HTTP::RequestId setFirstPassword(const QString &phone, const QString &areaCode, const QString &password,
-                                 const QString &secondaryPassword, const QObject *context, HTTP::Callback callback) {
-    return HTTP::post(API::forget(),
-                      withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password},
-                                                                  {QStringLiteral("secondaryPassword"), secondaryPassword},
-                                                                  {QStringLiteral("newUser"), true}}),
-                      context, std::move(callback));
+                                 const QString &secondaryPassword, const QObject *context,
+                                 HTTP::Callback callback) {
+    return HTTP::post(
+        API::forget(),
+        withMembers(phoneMembers(phone, areaCode), {{QStringLiteral("password"), password},
+                                                    {QStringLiteral("secondaryPassword"), secondaryPassword},
+                                                    {QStringLiteral("newUser"), true}}),
+        context, std::move(callback));
 }
 
 HTTP::RequestId userRefresh(const QObject *context, HTTP::Callback callback) {

@@ -21,15 +21,16 @@ HTTP::RequestId registration(const QString &phone, const QString &areaCode, cons
                              const QObject *context, HTTP::Callback callback);
 /// Asks for an SMS code for that scene. For the forgotten-password scene a success's "data" is the text that
 /// the reset sends back as "encoderCode".
-HTTP::RequestId sendCode(const QString &phone, const QString &areaCode, SmsScene scene, const QObject *context,
-                         HTTP::Callback callback);
+HTTP::RequestId sendCode(const QString &phone, const QString &areaCode, SmsScene scene,
+                         const QObject *context, HTTP::Callback callback);
 /// Resets a forgotten password with the SMS code and the text of the code request.
 HTTP::RequestId forget(const QString &phone, const QString &areaCode, const QString &password,
                        const QString &secondaryPassword, const QString &code, const QString &encoderCode,
                        const QObject *context, HTTP::Callback callback);
 /// The first password of an account made by SMS code (the same endpoint, marked "newUser").
 HTTP::RequestId setFirstPassword(const QString &phone, const QString &areaCode, const QString &password,
-                                 const QString &secondaryPassword, const QObject *context, HTTP::Callback callback);
+                                 const QString &secondaryPassword, const QObject *context,
+                                 HTTP::Callback callback);
 /// Tells the server to renew the signed-in session; its answer carries nothing.
 HTTP::RequestId userRefresh(const QObject *context, HTTP::Callback callback);
 /// The user record of one user, whose id goes percent-encoded into the query.

@@ -55,8 +55,7 @@ QString dmiValue(const QString &folder, const QString &name) {
 QByteArray machineId(const QStringList &paths) {
     for (const QString &path : paths) {
         const QByteArray id = trimmed(readSmallFile(path)).toLower().toLatin1();
-        if (id.size() == 32 && !QByteArray::fromHex(id).isEmpty() &&
-            QByteArray::fromHex(id).toHex() == id) {
+        if (id.size() == 32 && !QByteArray::fromHex(id).isEmpty() && QByteArray::fromHex(id).toHex() == id) {
             return id;
         }
     }
@@ -68,8 +67,8 @@ QString applicationSpecificUuid(const QByteArray &machineId, QByteArrayView appl
     if (machineId.size() != 32 || key.size() != 16 || key.toHex() != machineId.toLower()) {
         return {};
     }
-    QByteArray hash = QMessageAuthenticationCode::hash(application.toByteArray(), key, QCryptographicHash::Sha256)
-                          .left(16);
+    QByteArray hash =
+        QMessageAuthenticationCode::hash(application.toByteArray(), key, QCryptographicHash::Sha256).left(16);
     hash[6] = char((hash[6] & 0x0F) | 0x40);
     hash[8] = char((hash[8] & 0x3F) | 0x80);
     const QByteArray hex = hash.toHex().toUpper();
@@ -162,7 +161,9 @@ QString uuid() {
     return value;
 }
 
-QString localIPv4() { return localIPv4(interfaceAddresses()); }
+QString localIPv4() {
+    return localIPv4(interfaceAddresses());
+}
 
 std::optional<NetworkIp> networkIp() {
     const QMutexLocker locker(&networkIpLock());

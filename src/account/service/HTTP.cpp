@@ -65,15 +65,18 @@ struct Context {
 // The log names the method and the address without its query: nothing the caller sent appears there.
 void log(const Context &request, const QString &outcome, const std::optional<HTTPResponseData> &response,
          bool success) {
-    QString entry = QStringLiteral("HTTP ") + QString::fromLatin1(methodName(request.method)) + QStringLiteral(": ") +
-                    QUrl(request.url).adjusted(QUrl::RemoveQuery).toString() + QLatin1Char(' ') + outcome;
+    QString entry = QStringLiteral("HTTP ") + QString::fromLatin1(methodName(request.method)) +
+                    QStringLiteral(": ") + QUrl(request.url).adjusted(QUrl::RemoveQuery).toString() +
+                    QLatin1Char(' ') + outcome;
     if (response) {
         entry += QString::number(HTTPCodes::rawValue(response->code)) + QLatin1Char(' ') + response->msg;
     }
     KXLog({entry}, success ? KXLogStyle::success() : KXLogStyle::failure());
 }
 
-void drop(const Context &request) { Q_EMIT HTTP::session().requestDropped(request.id); }
+void drop(const Context &request) {
+    Q_EMIT HTTP::session().requestDropped(request.id);
+}
 
 void decide(const Context &request, const HTTPSession::Transfer &transfer) {
     using Kind = HTTPSession::Transfer::Kind;
@@ -123,7 +126,8 @@ void decide(const Context &request, const HTTPSession::Transfer &transfer) {
                         return;
                     }
                     HTTP::request(repeat.url, repeat.method, repeat.parameters, repeat.encoding, true,
-                                  repeat.hasContext ? repeat.context.data() : nullptr, repeat.callback, repeat.id);
+                                  repeat.hasContext ? repeat.context.data() : nullptr, repeat.callback,
+                                  repeat.id);
                 },
                 [request] { drop(request); });
         }
@@ -140,8 +144,8 @@ void decide(const Context &request, const HTTPSession::Transfer &transfer) {
 
 } // namespace
 
-HTTP::RequestId HTTP::get(const QString &url, const std::optional<QVariantMap> &parameters, const QObject *context,
-                          Callback callback) {
+HTTP::RequestId HTTP::get(const QString &url, const std::optional<QVariantMap> &parameters,
+                          const QObject *context, Callback callback) {
     return request(url, Method::get, parameters, Encoding::urlForm, false, context, std::move(callback));
 }
 
@@ -182,7 +186,8 @@ HTTP::RequestId HTTP::request(const QString &url, Method method, const std::opti
     if (encoding == Encoding::urlForm) {
         const QByteArray form = parameter.formEncoded();
         const QByteArray existing = target.query(QUrl::FullyEncoded).toLatin1();
-        target.setQuery(QString::fromLatin1(existing.isEmpty() ? form : existing + '&' + form), QUrl::StrictMode);
+        target.setQuery(QString::fromLatin1(existing.isEmpty() ? form : existing + '&' + form),
+                        QUrl::StrictMode);
     } else {
         body = parameter.jsonBody();
         sent << HTTPSession::Header{"Content-Type", "application/json"};
@@ -237,9 +242,13 @@ HTTPSession &HTTP::session() {
     return *shared;
 }
 
-void HTTP::useSession(HTTPSession *session) { installedSession() = session; }
+void HTTP::useSession(HTTPSession *session) {
+    installedSession() = session;
+}
 
-void HTTP::setExpiryNotice(ExpiryNotice notice) { expiryNotice() = std::move(notice); }
+void HTTP::setExpiryNotice(ExpiryNotice notice) {
+    expiryNotice() = std::move(notice);
+}
 
 QString HTTP::failureMessage(const std::optional<ResponseData> &response, const QString &fallback) {
     return response ? HTTPCodes::localizedMessage(response->code, fallback) : fallback;

@@ -37,8 +37,8 @@ public:
     using RequestId = quint64;
 
     /// The parameters travel URL-form encoded in the query; none sends only the common ones.
-    static RequestId get(const QString &url, const std::optional<QVariantMap> &parameters, const QObject *context,
-                         Callback callback);
+    static RequestId get(const QString &url, const std::optional<QVariantMap> &parameters,
+                         const QObject *context, Callback callback);
     /// The parameters travel as a JSON object in the body.
     static RequestId post(const QString &url, const QVariantMap &parameters, const QObject *context,
                           Callback callback);

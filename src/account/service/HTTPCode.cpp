@@ -70,9 +70,13 @@ HTTPCode fromCode(std::optional<qint64> code) {
     return code ? fromRawValue(*code).value_or(HTTPCode::unknown) : HTTPCode::unknown;
 }
 
-bool isNetworkError(HTTPCode code) { return rawValue(code) < 0; }
+bool isNetworkError(HTTPCode code) {
+    return rawValue(code) < 0;
+}
 
-bool isServerError(HTTPCode code) { return !isSuccess(code) && !isNetworkError(code); }
+bool isServerError(HTTPCode code) {
+    return !isSuccess(code) && !isNetworkError(code);
+}
 
 QString message(HTTPCode code) {
     for (const Entry &entry : kEntries) {

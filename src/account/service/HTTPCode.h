@@ -8,8 +8,8 @@
 namespace velmora {
 
 /// The result codes of an account answer: the server's own, and the transfer failures, which carry the
-/// negative codes of the URL-loading errors they stand for. Each has an English message that is also its key in
-/// the string tables.
+/// negative codes of the URL-loading errors they stand for. Each has an English message that is also its key
+/// in the string tables.
 enum class HTTPCode : qint64 {
     success = 0,
     notFound = 404,
@@ -56,9 +56,13 @@ namespace HTTPCodes {
 [[nodiscard]] std::optional<HTTPCode> fromRawValue(qint64 rawValue);
 /// As fromRawValue, with `unknown` for a missing value or one that is no code.
 [[nodiscard]] HTTPCode fromCode(std::optional<qint64> code);
-[[nodiscard]] inline qint64 rawValue(HTTPCode code) { return static_cast<qint64>(code); }
+[[nodiscard]] inline qint64 rawValue(HTTPCode code) {
+    return static_cast<qint64>(code);
+}
 
-[[nodiscard]] inline bool isSuccess(HTTPCode code) { return code == HTTPCode::success; }
+[[nodiscard]] inline bool isSuccess(HTTPCode code) {
+    return code == HTTPCode::success;
+}
 /// One of the transfer failures (the negative codes).
 [[nodiscard]] bool isNetworkError(HTTPCode code);
 /// Neither success nor a transfer failure: every server code, and `unknown`.

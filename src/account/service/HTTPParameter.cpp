@@ -63,7 +63,9 @@ std::optional<QVariantList> listOf(const QVariant &value) {
     }
 }
 
-QByteArray escaped(const QString &text) { return QUrl::toPercentEncoding(text); }
+QByteArray escaped(const QString &text) {
+    return QUrl::toPercentEncoding(text);
+}
 
 void appendPairs(QList<QByteArray> &pairs, const QString &key, const HTTPJSONValue &value) {
     std::visit(

@@ -26,8 +26,8 @@ public:
     HTTPJSONValue() : m_value(nullptr) {}
     explicit HTTPJSONValue(Storage value) : m_value(std::move(value)) {}
 
-    /// Tested in this order: text, integer, floating-point number, Boolean, map, list, null. A map or list keeps
-    /// the members that convert; anything else (a date, a picture, bytes) gives none.
+    /// Tested in this order: text, integer, floating-point number, Boolean, map, list, null. A map or list
+    /// keeps the members that convert; anything else (a date, a picture, bytes) gives none.
     [[nodiscard]] static std::optional<HTTPJSONValue> from(const QVariant &value);
 
     [[nodiscard]] const Storage &storage() const { return m_value; }

@@ -125,7 +125,8 @@ Transfer outcome(QNetworkReply *reply, const Flight &flight) {
         }
     }
     if (transfer.status < 200 || transfer.status > 299) {
-        transfer.error = transfer.status == 0 ? errorName(error) : QStringLiteral("status %1").arg(transfer.status);
+        transfer.error =
+            transfer.status == 0 ? errorName(error) : QStringLiteral("status %1").arg(transfer.status);
         return transfer;
     }
     if (error != QNetworkReply::NoError) {
@@ -147,7 +148,9 @@ HTTPSession::HTTPSession(QObject *parent)
 
 HTTPSession::~HTTPSession() = default;
 
-void HTTPSession::setClock(Clock &clock) { m_clock = &clock; }
+void HTTPSession::setClock(Clock &clock) {
+    m_clock = &clock;
+}
 
 void HTTPSession::addTrustedCertificates(const QList<QSslCertificate> &certificates) {
     m_extraCertificates << certificates;
@@ -186,8 +189,9 @@ void HTTPSession::send(const QByteArray &method, const QUrl &url, const QList<He
         tls.addCaCertificates(m_extraCertificates);
         request.setSslConfiguration(tls);
     }
-    QNetworkReply *reply = body.isEmpty() && method == "GET" ? m_manager->get(request)
-                                                             : m_manager->sendCustomRequest(request, method, body);
+    QNetworkReply *reply = body.isEmpty() && method == "GET"
+                               ? m_manager->get(request)
+                               : m_manager->sendCustomRequest(request, method, body);
     auto flight = std::make_shared<Flight>();
     flight->url = url;
 
@@ -206,13 +210,14 @@ void HTTPSession::send(const QByteArray &method, const QUrl &url, const QList<He
                                        [flight, abortFor] { abortFor(&Flight::timedOut, flight); });
 
     connect(reply, &QNetworkReply::uploadProgress, reply, [armIdle](qint64, qint64) { armIdle(); });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [armIdle, flight, abortFor](qint64 received, qint64) {
-        if (received > kMaximumBodyBytes) {
-            abortFor(&Flight::tooLarge, flight);
-            return;
-        }
-        armIdle();
-    });
+    connect(reply, &QNetworkReply::downloadProgress, reply,
+            [armIdle, flight, abortFor](qint64 received, qint64) {
+                if (received > kMaximumBodyBytes) {
+                    abortFor(&Flight::tooLarge, flight);
+                    return;
+                }
+                armIdle();
+            });
     connect(reply, &QNetworkReply::redirected, reply, [reply, flight, abortFor](const QUrl &target) {
         // Headers (the sign-in token among them) go along on a redirect: only the same origin may have them.
         if (sameOrigin(flight->url, target) && Services::isAllowedAddress(target)) {

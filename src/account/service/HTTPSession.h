@@ -20,10 +20,11 @@ class Clock;
 
 /// The one HTTP session of the account side: it moves bytes, and knows nothing of envelopes or sign-ins.
 ///
-/// What it guarantees: only an address that may be used (https, or http on loopback) is contacted, and any other
-/// answers at once as `cannotFindHost` with no traffic; certificates are checked and never waved through; a
-/// redirect is followed only within the same scheme, host and port, so headers never travel to another host; a
-/// transfer ends after 30 s without progress or 60 s in all; answers larger than 16 MiB are refused.
+/// What it guarantees: only an address that may be used (https, or http on loopback) is contacted, and any
+/// other answers at once as `cannotFindHost` with no traffic; certificates are checked and never waved
+/// through; a redirect is followed only within the same scheme, host and port, so headers never travel to
+/// another host; a transfer ends after 30 s without progress or 60 s in all; answers larger than 16 MiB are
+/// refused.
 class HTTPSession : public QObject {
     Q_OBJECT
 public:

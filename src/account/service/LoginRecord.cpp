@@ -15,7 +15,8 @@ std::optional<LoginRecord> LoginRecord::from(const HTTPResponseData &response) {
     if (!token || !refresh || !loginId) {
         return std::nullopt;
     }
-    return LoginRecord{*token, *refresh, *loginId, ext::boolValue(*data, QStringLiteral("needPassword"), false)};
+    return LoginRecord{*token, *refresh, *loginId,
+                       ext::boolValue(*data, QStringLiteral("needPassword"), false)};
 }
 
 } // namespace velmora

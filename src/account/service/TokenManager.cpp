@@ -35,9 +35,13 @@ QPointer<TokenManager> &installed() {
     return store;
 }
 
-void logSuccess(const QString &text) { KXLog({text}, KXLogStyle::success()); }
+void logSuccess(const QString &text) {
+    KXLog({text}, KXLogStyle::success());
+}
 // Keyring errors are the keyring's own descriptions; they never hold an item's value.
-void logFailure(const QString &text) { KXLog({text}, KXLogStyle::failure()); }
+void logFailure(const QString &text) {
+    KXLog({text}, KXLogStyle::failure());
+}
 
 std::function<void()> guarded(const QObject *context, std::function<void()> action) {
     const bool hasContext = context != nullptr;
@@ -71,12 +75,14 @@ TokenManager &TokenManager::shared() {
     return *shared;
 }
 
-void TokenManager::useShared(TokenManager *store) { installed() = store; }
+void TokenManager::useShared(TokenManager *store) {
+    installed() = store;
+}
 
 TokenManager::TokenManager(const QString &keychainService, QObject *parent)
     : QObject(parent), m_keychain(new Keychain(keychainService, this)), m_clock(&Clock::system()) {
-    // Read the sign-in of an earlier run. Until the keyring answers nobody is signed in; a sign-in or sign-out
-    // made meanwhile wins over what comes back.
+    // Read the sign-in of an earlier run. Until the keyring answers nobody is signed in; a sign-in or
+    // sign-out made meanwhile wins over what comes back.
     struct Restore {
         std::optional<QString> token;
         std::optional<QString> refreshToken;
@@ -123,7 +129,9 @@ void TokenManager::setClock(Clock &clock) {
     m_logoutAction = {};
 }
 
-bool TokenManager::isLogin() const { return m_token && !m_token->isEmpty(); }
+bool TokenManager::isLogin() const {
+    return m_token && !m_token->isEmpty();
+}
 
 void TokenManager::markLoaded() {
     if (m_loaded) {
@@ -155,7 +163,9 @@ void TokenManager::whenKeychainIdle(const QObject *context, std::function<void()
     m_idleWaiters.push_back(std::move(run));
 }
 
-void TokenManager::keychainStarted() { ++m_keychainBusy; }
+void TokenManager::keychainStarted() {
+    ++m_keychainBusy;
+}
 
 void TokenManager::keychainFinished() {
     if (--m_keychainBusy > 0) {
@@ -171,22 +181,24 @@ void TokenManager::keychainFinished() {
 
 void TokenManager::readItem(const QString &key, const QString &what, TextCompletion completion) {
     keychainStarted();
-    m_keychain->read(key, this, [this, what, completion = std::move(completion)](const Keychain::Result &result) {
-        std::optional<QString> value;
-        if (result.ok()) {
-            value = result.value;
-        } else if (result.status != Keychain::Status::NotFound) {
-            logFailure(QStringLiteral("TokenManager %1 error: ").arg(what) + result.error);
-        }
-        completion(value);
-        keychainFinished();
-    });
+    m_keychain->read(key, this,
+                     [this, what, completion = std::move(completion)](const Keychain::Result &result) {
+                         std::optional<QString> value;
+                         if (result.ok()) {
+                             value = result.value;
+                         } else if (result.status != Keychain::Status::NotFound) {
+                             logFailure(QStringLiteral("TokenManager %1 error: ").arg(what) + result.error);
+                         }
+                         completion(value);
+                         keychainFinished();
+                     });
 }
 
 void TokenManager::writeItems(const std::vector<std::pair<QString, QString>> &items, const QString &what,
                               std::function<bool()> stillWanted) {
-    // All writes are queued at once: the keyring carries them out in order, so nothing asked for later can come
-    // between them. When one fails the others are taken back, so that the keyring never holds half of it.
+    // All writes are queued at once: the keyring carries them out in order, so nothing asked for later can
+    // come between them. When one fails the others are taken back, so that the keyring never holds half of
+    // it.
     struct Outcome {
         int answers = 0;
         QStringList errors;
@@ -304,8 +316,8 @@ void TokenManager::setToken(const QString &token, const QString &refreshToken, c
     markLoaded();
     if (autoLogin) {
         const quint64 generation = m_generation;
-        writeItems({{kToken, token}, {kRefreshToken, refreshToken}, {kUserId, userId}}, QStringLiteral("saveToken"),
-                   [this, generation] { return generation == m_generation; });
+        writeItems({{kToken, token}, {kRefreshToken, refreshToken}, {kUserId, userId}},
+                   QStringLiteral("saveToken"), [this, generation] { return generation == m_generation; });
     } else {
         removeItems({kToken, kRefreshToken, kUserId}, QStringLiteral("token"));
     }
@@ -332,16 +344,17 @@ void TokenManager::getAccountAndPassword(const QObject *context, AccountCompleti
     QPointer<const QObject> guard(context);
     readItem(kAccount, QStringLiteral("get account"),
              [account](const std::optional<QString> &value) { *account = value; });
-    readItem(kPassword, QStringLiteral("get password"), [account, guard, completion](const std::optional<QString> &value) {
-        if (!guard || !completion) {
-            return;
-        }
-        if (*account && value) {
-            completion(std::pair{**account, *value});
-        } else {
-            completion(std::nullopt);
-        }
-    });
+    readItem(kPassword, QStringLiteral("get password"),
+             [account, guard, completion](const std::optional<QString> &value) {
+                 if (!guard || !completion) {
+                     return;
+                 }
+                 if (*account && value) {
+                     completion(std::pair{**account, *value});
+                 } else {
+                     completion(std::nullopt);
+                 }
+             });
 }
 
 void TokenManager::deleteAccountAndPassword() {
@@ -380,7 +393,9 @@ std::function<void()> &TokenManager::logoutAction() {
     return m_logoutAction;
 }
 
-void TokenManager::logout() { logoutAction()(); }
+void TokenManager::logout() {
+    logoutAction()();
+}
 
 // --- refreshing --------------------------------------------------------------------------------------------
 
@@ -445,7 +460,8 @@ void TokenManager::startRefresh() {
             storeTokens(*token, *refresh, userId);
             if (m_autoLogin) {
                 writeItems({{kToken, *token}, {kRefreshToken, *refresh}, {kUserId, userId}},
-                           QStringLiteral("saveToken"), [this, generation] { return generation == m_generation; });
+                           QStringLiteral("saveToken"),
+                           [this, generation] { return generation == m_generation; });
             }
             finishRefresh(true, generation);
         });

@@ -19,8 +19,8 @@ class Keychain;
 ///
 /// The sign-in lives in memory and, with automatic login, in the keyring. The keyring answers later: creation
 /// starts reading the stored sign-in and returns at once; until it has answered the store is signed out and
-/// isLoaded() is false. Without a keyring the sign-in lasts for this run only, and nothing is written anywhere
-/// else. Every operation runs on the main thread.
+/// isLoaded() is false. Without a keyring the sign-in lasts for this run only, and nothing is written
+/// anywhere else. Every operation runs on the main thread.
 ///
 /// Each sign-in has its own generation number: answers that belong to a sign-in that has ended (a refresh, a
 /// user record) are dropped by comparing it.
@@ -60,8 +60,8 @@ public:
     /// one, or when the sign-in ends first, every `dropped` runs instead and the user is signed out.
     void requestRefresh(std::function<void()> completion, std::function<void()> dropped = {});
 
-    /// Signs out: tells the server (with the token still in the header), then 0.05 s later forgets the sign-in
-    /// and posts "NotificationNameLogout". A call within 1 s of the previous one is dropped.
+    /// Signs out: tells the server (with the token still in the header), then 0.05 s later forgets the
+    /// sign-in and posts "NotificationNameLogout". A call within 1 s of the previous one is dropped.
     void logout();
 
     /// Stores a new sign-in. With automatic login it is also written to the keyring; without, the keyring's

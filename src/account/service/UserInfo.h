@@ -8,7 +8,8 @@
 namespace velmora {
 
 /// The signed-in user's profile as the server's get-user answer gives it. Built in one step from that object,
-/// never changed afterwards, never stored; every value that is missing or of the wrong kind takes its default.
+/// never changed afterwards, never stored; every value that is missing or of the wrong kind takes its
+/// default.
 struct UserInfo {
     qint64 id = 0;
     QString nickname;

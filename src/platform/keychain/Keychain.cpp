@@ -1,8 +1,8 @@
 #include "platform/keychain/Keychain.h"
 
-#include <qt6keychain/keychain.h>
-
+#include <QDBusConnection>
 #include <QPointer>
+#include <qt6keychain/keychain.h>
 
 namespace velmora {
 namespace {
@@ -30,6 +30,12 @@ Keychain::Result resultOf(QKeychain::Job *job) {
     return result;
 }
 
+// Without a session bus there is no keyring: the job is answered at once instead of going through the
+// library.
+bool hasSessionBus() {
+    return QDBusConnection::sessionBus().isConnected();
+}
+
 // Starts the job and hands its outcome to the completion unless the context has gone. Jobs of the library
 // run one after another in the order they were started.
 void run(QKeychain::Job *job, const QString &key, const QObject *context, Keychain::Completion completion,
@@ -38,11 +44,27 @@ void run(QKeychain::Job *job, const QString &key, const QObject *context, Keycha
     job->setInsecureFallback(false);
     job->setAutoDelete(true);
     job->setKey(key);
+    if (!hasSessionBus()) {
+        job->deleteLater();
+        if (completion) {
+            QPointer<const QObject> pending(context);
+            const bool owned = context != nullptr;
+            QMetaObject::invokeMethod(
+                job->parent(),
+                [pending, owned, completion = std::move(completion)] {
+                    if (!(owned && pending.isNull())) {
+                        completion({Keychain::Status::Unavailable, {}, QStringLiteral("no session bus")});
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return;
+    }
     const bool hasContext = context != nullptr;
     QPointer<const QObject> guard(context);
     QObject::connect(job, &QKeychain::Job::finished, job,
-                     [guard, hasContext, completion = std::move(completion), extra = std::move(extra)](
-                         QKeychain::Job *finished) {
+                     [guard, hasContext, completion = std::move(completion),
+                      extra = std::move(extra)](QKeychain::Job *finished) {
                          if (!completion || (hasContext && guard.isNull())) {
                              return;
                          }
@@ -68,7 +90,8 @@ void Keychain::read(const QString &key, const QObject *context, Completion compl
     });
 }
 
-void Keychain::write(const QString &key, const QString &value, const QObject *context, Completion completion) {
+void Keychain::write(const QString &key, const QString &value, const QObject *context,
+                     Completion completion) {
     auto *job = new QKeychain::WritePasswordJob(m_service, this);
     job->setTextData(value);
     run(job, key, context, std::move(completion));

@@ -11,8 +11,8 @@ namespace velmora {
 /// Texts kept in the desktop's Secret Service (the keyring), one item per key under one service name.
 ///
 /// Every operation answers later, on the calling thread's event loop: the keyring may be slow to start or ask
-/// the user to unlock it, and nothing may wait for it. Operations are carried out in the order they were asked
-/// for. Without a keyring they fail; nothing is ever written anywhere else, and never in the clear.
+/// the user to unlock it, and nothing may wait for it. Operations are carried out in the order they were
+/// asked for. Without a keyring they fail; nothing is ever written anywhere else, and never in the clear.
 class Keychain : public QObject {
     Q_OBJECT
 public:

@@ -29,8 +29,8 @@ int main(int argc, char **argv) {
                                   QStringLiteral("CODE"));
     const QCommandLineOption account(QStringLiteral("account"), QStringLiteral("An account to start with."),
                                      QStringLiteral("PHONE:PASSWORD"));
-    const QCommandLineOption certificate(QStringLiteral("tls-cert"), QStringLiteral("PEM certificate for HTTPS."),
-                                         QStringLiteral("FILE"));
+    const QCommandLineOption certificate(
+        QStringLiteral("tls-cert"), QStringLiteral("PEM certificate for HTTPS."), QStringLiteral("FILE"));
     const QCommandLineOption key(QStringLiteral("tls-key"), QStringLiteral("PEM private key for HTTPS."),
                                  QStringLiteral("FILE"));
     parser.addOptions({port, code, account, certificate, key});
@@ -49,7 +49,8 @@ int main(int argc, char **argv) {
     if (parser.isSet(certificate)) {
         const QList<QSslCertificate> chain = QSslCertificate::fromData(readAll(parser.value(certificate)));
         const QSslKey privateKey(readAll(parser.value(key)), QSsl::Rsa);
-        listening = !chain.isEmpty() && !privateKey.isNull() && standIn.listenTls(chain.first(), privateKey, portNumber);
+        listening = !chain.isEmpty() && !privateKey.isNull() &&
+                    standIn.listenTls(chain.first(), privateKey, portNumber);
     } else {
         listening = standIn.listen(portNumber);
     }
@@ -57,7 +58,8 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "could not listen\n");
         return 1;
     }
-    std::printf("account stand-in on %s (SMS code %s)\n", qPrintable(standIn.address()), qPrintable(standIn.smsCode()));
+    std::printf("account stand-in on %s (SMS code %s)\n", qPrintable(standIn.address()),
+                qPrintable(standIn.smsCode()));
     std::fflush(stdout);
     return application.exec();
 }
