@@ -1,6 +1,7 @@
 #include "account/service/HTTPParameter.h"
 
 #include "foundation/json/DictionaryJson.h"
+#include "foundation/json/VariantKind.h"
 
 #include <QUrl>
 
@@ -10,25 +11,6 @@
 
 namespace velmora {
 namespace {
-
-bool isIntegerType(int id) {
-    switch (id) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        return true;
-    default:
-        return false;
-    }
-}
 
 std::optional<QVariantMap> mapOf(const QVariant &value) {
     switch (value.metaType().id()) {
@@ -101,16 +83,16 @@ std::optional<HTTPJSONValue> HTTPJSONValue::from(const QVariant &value) {
     if (id == QMetaType::QString) {
         return HTTPJSONValue(value.toString());
     }
-    if (isIntegerType(id)) {
-        if (id == QMetaType::ULongLong || id == QMetaType::ULong) {
-            const quint64 number = value.toULongLong();
-            if (number > quint64(std::numeric_limits<qint64>::max())) {
-                return HTTPJSONValue(double(number));
-            }
+    // A Boolean is a number to the variant, but JSON keeps it apart.
+    const bool integer = id != QMetaType::Bool && detail::isNumber(value) && !detail::isFloatingNumber(value);
+    if (integer) {
+        if (detail::isUnsignedNumber(value) &&
+            value.toULongLong() > quint64(std::numeric_limits<qint64>::max())) {
+            return HTTPJSONValue(double(value.toULongLong()));
         }
         return HTTPJSONValue(value.toLongLong());
     }
-    if (id == QMetaType::Double || id == QMetaType::Float) {
+    if (detail::isFloatingNumber(value)) {
         // JSON has no form for infinities and NaN.
         if (!std::isfinite(value.toDouble())) {
             return std::nullopt;
