@@ -1,6 +1,7 @@
 #include "foundation/bundle/AppBundle.h"
 #include "foundation/bundle/DesktopEntryFile.h"
 #include "foundation/bundle/Workspace.h"
+#include "foundation/system/AppEnvironment.h"
 #include "support/StdoutCapture.h"
 #include "support/TestHome.h"
 
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -72,6 +74,30 @@ TEST(AppBundle, FindsShippedResources) {
               QStringLiteral(":/translations/velmora_en.qm"));
     EXPECT_EQ(BundlePath(QStringLiteral("no-such-resource")), std::nullopt);
     EXPECT_EQ(BundlePath(QString()), std::nullopt);
+}
+
+// Run by the next test in a child process whose environment marks a sandbox: the mark is read once.
+TEST(AppBundleChild, DISABLED_SandboxedFoldersAreTheUserFoldersThemselves) {
+    ASSERT_TRUE(AppIsSanbox());
+    EXPECT_EQ(DocumentPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    EXPECT_EQ(CachePath(), QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    EXPECT_TRUE(QFileInfo(DocumentPath()).isDir());
+}
+
+TEST(AppBundle, SandboxedFoldersHaveNoOwnComponent) {
+    EXPECT_FALSE(AppIsSanbox());
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("APP_SANDBOX_CONTAINER_ID"), QString());
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral(
+                     "--gtest_filter=AppBundleChild.DISABLED_SandboxedFoldersAreTheUserFoldersThemselves")});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
 }
 
 TEST(AppVersions, CompareNumerically) {

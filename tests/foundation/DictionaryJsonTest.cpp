@@ -42,7 +42,7 @@ TEST(DictionaryJson, WritesJsonText) {
         QString expected;
     } cases[] = {
         {"empty", {}, false, QStringLiteral("{}")},
-        {"empty, pretty", {}, true, QStringLiteral("{\n}")},
+        {"empty, pretty", {}, true, QStringLiteral("{}")},
         {"sorted keys",
          {{QStringLiteral("b"), 1}, {QStringLiteral("a"), true}},
          false,

@@ -161,6 +161,9 @@ std::optional<QString> toJsonString(const QVariantMap &dictionary, bool pretty, 
         fail(error, -1, QStringLiteral("Dictionary contains non-JSON objects"));
         return std::nullopt;
     }
+    if (object->toObject().isEmpty()) {
+        return QStringLiteral("{}"); // Qt's pretty form would break an empty object over two lines
+    }
     const QByteArray bytes =
         QJsonDocument(object->toObject()).toJson(pretty ? QJsonDocument::Indented : QJsonDocument::Compact);
     QString text = QString::fromUtf8(bytes);
