@@ -133,6 +133,19 @@ TEST_F(TokenRefresh, AFailedRefreshSignsOutAndDropsWhatWaits) {
     }
 }
 
+TEST_F(TokenRefresh, ASignInWithoutAutomaticLoginIsNotRefreshed) {
+    signIn(false);
+    standIn.expireTokens();
+    QSignalSpy dropped(session.get(), &HTTPSession::requestDropped);
+    Answered answered;
+    AccountRequests::userRefresh(&owner, answered.callback());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
+    EXPECT_EQ(dropped.size(), 1);
+    EXPECT_EQ(answered.calls, 0);
+    EXPECT_TRUE(standIn.requests(QStringLiteral("refresh/token")).isEmpty());
+    EXPECT_FALSE(store->isLogin());
+}
+
 TEST_F(TokenRefresh, ARepeatThatExpiresAgainEndsTheSignIn) {
     signIn();
     QString notice;
