@@ -51,9 +51,21 @@ function(velmora_watch_sources target)
     endif()
 endfunction()
 
+# Every target shares one precompiled header, made once by velmora_pch: each of them would be 300 MB.
 function(velmora_precompile target)
-    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
-                                                <functional> <memory> <optional> <vector>)
+    if(NOT TARGET velmora_pch)
+        file(WRITE ${PROJECT_BINARY_DIR}/velmora_pch.cpp "// Holds the shared precompiled header.\n")
+        add_library(velmora_pch STATIC ${PROJECT_BINARY_DIR}/velmora_pch.cpp)
+        target_link_libraries(velmora_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+        set_target_properties(velmora_pch PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+        velmora_compile_options(velmora_pch)
+        target_precompile_headers(velmora_pch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+                                                      <functional> <memory> <optional> <vector>)
+    endif()
+    if(NOT target STREQUAL "velmora_pch")
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_precompile_headers(${target} REUSE_FROM velmora_pch)
+    endif()
 endfunction()
 
 # velmora_test(<folder> DEPS <targets...> [LOCKS <names...>] [SERIAL <gtest filter>])
