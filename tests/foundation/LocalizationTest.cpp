@@ -1,7 +1,10 @@
 #include "foundation/localization/Localization.h"
 
+#include "platform/defaults/DefaultsStore.h"
+
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -85,6 +88,17 @@ TEST(Localization, TheFirstLookupLoadsTheWantedLanguage) {
     });
     EXPECT_EQ(KXTableLocalizedString("KXLanguage", QStringLiteral("Restart")), QStringLiteral("再起動"));
     EXPECT_EQ(Localization::current(), QStringLiteral("ja"));
+}
+
+TEST(Localization, TheLanguageChosenInTheProgramComesFirst) {
+    DefaultsStore::standard()->setValue(QStringLiteral("AppleLanguages"),
+                                        PlistValue(PlistValue::Array{PlistValue(QStringLiteral("ko"))}));
+    EXPECT_EQ(Localization::wantedLanguages(), QStringList{QStringLiteral("ko")});
+    EXPECT_EQ(KXLocalizedString(QStringLiteral("Nothing")), QStringLiteral("없음"));
+    EXPECT_EQ(Localization::current(), QStringLiteral("ko"));
+
+    DefaultsStore::standard()->remove(QStringLiteral("AppleLanguages"));
+    EXPECT_EQ(Localization::wantedLanguages(), QLocale::system().uiLanguages());
 }
 
 TEST(Localization, MatchesWantedLanguagesToOurs) {

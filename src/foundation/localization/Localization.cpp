@@ -1,6 +1,7 @@
 #include "foundation/localization/Localization.h"
 
 #include "foundation/localization/KXLanguageModel.h"
+#include "platform/defaults/DefaultsStore.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -137,7 +138,15 @@ QStringList wantedLanguages() {
     if (source) {
         return source();
     }
-    return QLocale::system().uiLanguages();
+    // The language chosen in the program comes first; without one, the desktop's.
+    QStringList wanted;
+    for (const PlistValue &code :
+         DefaultsStore::standard()->array(QStringLiteral("AppleLanguages")).value_or(PlistValue::Array())) {
+        if (code.isString() && !code.toString().isEmpty()) {
+            wanted << code.toString();
+        }
+    }
+    return wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
 }
 
 QString load(const QString &localization) {
