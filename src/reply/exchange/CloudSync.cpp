@@ -121,7 +121,8 @@ void CloudSync::uploadChecked() {
     ExchangeCompletion completion = std::exchange(m_completion, {});
     const bool automatic = m_automatic;
     m_purpose = Purpose::None;
-    auto tell = [&](ExchangeOutcome outcome) {
+    // Kept by the engine's completion too: it holds what it needs by value.
+    auto tell = [completion, automatic](ExchangeOutcome outcome) {
         if (completion) {
             completion(automatic ? silent(std::move(outcome)) : std::move(outcome));
         }
