@@ -1,7 +1,6 @@
 #include "reply/exchange/XlsxPart.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace velmora {
 
@@ -44,6 +43,12 @@ int escapeAt(const QString &text, qsizetype at) {
         value = value * 16 + digit;
     }
     return value;
+}
+
+/// The folder of a part inside the package, with its slash; empty for the package's root.
+QString folderOf(const QString &part) {
+    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash + 1);
 }
 
 } // namespace
@@ -141,8 +146,7 @@ QString escapeLiteral(const QString &text) {
 }
 
 std::optional<QString> resolve(const QString &base, const QString &target) {
-    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1)
-                                                       : QFileInfo(base).path() + QLatin1Char('/') + target;
+    QString path = target.startsWith(QLatin1Char('/')) ? target.mid(1) : folderOf(base) + target;
     if (path.startsWith(QLatin1String("./"))) {
         path = path.mid(2);
     }
@@ -155,9 +159,7 @@ std::optional<QString> resolve(const QString &base, const QString &target) {
 }
 
 QString relationshipsOf(const QString &part) {
-    const QFileInfo info(part);
-    const QString folder = info.path() == QLatin1String(".") ? QString() : info.path() + QLatin1Char('/');
-    return folder + QStringLiteral("_rels/") + info.fileName() + QStringLiteral(".rels");
+    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
 }
 
 std::optional<qint64> columnNumber(QStringView letters) {
