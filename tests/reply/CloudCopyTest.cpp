@@ -49,6 +49,21 @@ protected:
         ASSERT_TRUE(outcome.success) << outcome.detail.toStdString();
     }
 
+    /// A copy uploaded from another home, then `stall` (what the sync client has not fetched yet), then this
+    /// home filled; answers this home's library before any restore.
+    LibrarySnapshot copyStalledBy(const LibraryHome &source, const std::function<void()> &stall) {
+        uploadFrom(source);
+        stall();
+        home.fill();
+        return snapshotOf(home);
+    }
+
+    /// Starts the download and waits until its poll runs.
+    void startDownload(OutcomeWaiter &waiter) {
+        sync.download(waiter.completion());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sync.isPolling(); }, 10000));
+    }
+
     LibraryHome home;
     QString root;
     QString documents;
@@ -112,7 +127,7 @@ TEST_F(Cloud, AnUploadLeavesExactlyTheCopyAndRestoresInAnotherHome) {
         otherEngine, [this] { return CloudContainer(root); }, clock);
     OutcomeWaiter down;
     otherSync.download(down.completion());
-    QTRY_VERIFY(otherSync.isPolling());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return otherSync.isPolling(); }, 10000));
     clock.advance(CloudSync::kPollIntervalMs);
     const ExchangeOutcome restored = down.wait();
     ASSERT_TRUE(restored.success) << restored.detail.toStdString();
@@ -124,17 +139,14 @@ TEST_F(Cloud, AnUploadLeavesExactlyTheCopyAndRestoresInAnotherHome) {
 TEST_F(Cloud, TheDownloadWaitsForFilesThatComeLate) {
     LibraryHome source;
     source.fill(QStringLiteral("B"));
-    uploadFrom(source);
     // The sync client is still fetching the database: only its partial download is here.
-    ASSERT_TRUE(QFile::rename(documents + QStringLiteral("/reply.sqlite"), root + QStringLiteral("/held")));
-    write(documents + QStringLiteral("/.reply.sqlite.part"), "half");
-    home.fill();
-    const LibrarySnapshot before = snapshotOf(home);
-
+    const LibrarySnapshot before = copyStalledBy(source, [&] {
+        QFile::rename(documents + QStringLiteral("/reply.sqlite"), root + QStringLiteral("/held"));
+        write(documents + QStringLiteral("/.reply.sqlite.part"), "half");
+    });
     QSignalSpy checks(&sync, &CloudSync::pollChecked);
     OutcomeWaiter down;
-    sync.download(down.completion());
-    QTRY_VERIFY(sync.isPolling());
+    startDownload(down);
     for (int tick = 1; tick <= 3; ++tick) {
         clock.advance(CloudSync::kPollIntervalMs);
         QTRY_COMPARE(checks.size(), tick);
@@ -163,16 +175,14 @@ TEST_F(Cloud, TheDownloadWaitsForFilesThatComeLate) {
 TEST_F(Cloud, ThePollGivesUpAtTheTickAfterSixHundredSeconds) {
     LibraryHome source;
     source.fill(QStringLiteral("B"));
-    uploadFrom(source);
-    QFile::remove(documents + QStringLiteral("/reply.sqlite"));
-    write(documents + QStringLiteral("/reply.sqlite.nextcloud"), "");
-    home.fill();
-    const LibrarySnapshot before = snapshotOf(home);
-
+    // Kept online only: a placeholder that never turns into the file.
+    const LibrarySnapshot before = copyStalledBy(source, [&] {
+        QFile::remove(documents + QStringLiteral("/reply.sqlite"));
+        write(documents + QStringLiteral("/reply.sqlite.nextcloud"), "");
+    });
     QSignalSpy checks(&sync, &CloudSync::pollChecked);
     OutcomeWaiter down;
-    sync.download(down.completion());
-    QTRY_VERIFY(sync.isPolling());
+    startDownload(down);
     const qint64 start = clock.now();
     for (int tick = 1; tick <= 301; ++tick) {
         clock.advance(CloudSync::kPollIntervalMs);

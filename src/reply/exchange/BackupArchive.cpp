@@ -2,6 +2,7 @@
 
 #include "foundation/date/DateExtensions.h"
 #include "reply/exchange/ExchangeFiles.h"
+#include "reply/exchange/ImportFolder.h"
 #include "reply/exchange/LibraryRestore.h"
 #include "reply/exchange/ReplyDatabaseFile.h"
 #include "reply/exchange/ZipReader.h"
@@ -166,14 +167,10 @@ ExchangeOutcome importFromUrl(const UserLibrary &library, const QString &file, B
     if (!config && !database) {
         return ExchangeOutcome::failed(kImportFailed, QStringLiteral("the archive holds nothing to restore"));
     }
-    if (!LibraryRestore::prepareImportFolder(library)) {
+    const ImportFolder folder(library);
+    if (!folder.isReady()) {
         return ExchangeOutcome::failed(kImportFailed, QStringLiteral("the import folder cannot be made"));
     }
-    const QString folder = LibraryRestore::importFolder(library);
-    struct Cleanup {
-        QString path;
-        ~Cleanup() { ExchangeFiles::removeEntry(path); }
-    } cleanup{folder};
 
     LibraryRestore::Incoming incoming;
     if (config) {
@@ -183,12 +180,12 @@ ExchangeOutcome importFromUrl(const UserLibrary &library, const QString &file, B
         }
     }
     if (database) {
-        const qint64 room = ExchangeFiles::freeSpace(folder) - kSpareBytes;
+        const qint64 room = ExchangeFiles::freeSpace(folder.path()) - kSpareBytes;
         if (room <= 0 || database->size > quint64(room)) {
             return ExchangeOutcome::failed(kImportFailed,
                                            QStringLiteral("reply.sqlite: no room on the disk"));
         }
-        const QString path = folder + QLatin1Char('/') + QString::fromLatin1(kDatabaseEntry);
+        const QString path = folder.file(QString::fromLatin1(kDatabaseEntry));
         NewFile out(path);
         DatabaseSink sink(out);
         const bool unpacked = out.isOpen() && zip->read(

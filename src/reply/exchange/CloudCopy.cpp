@@ -1,6 +1,7 @@
 #include "reply/exchange/CloudCopy.h"
 
 #include "reply/exchange/ExchangeFiles.h"
+#include "reply/exchange/ImportFolder.h"
 #include "reply/exchange/LibraryRestore.h"
 #include "reply/exchange/ReplyDatabaseFile.h"
 
@@ -99,14 +100,10 @@ ExchangeOutcome restore(const UserLibrary &library, const QString &documents, co
     if (!backupDate(documents)) {
         return ExchangeOutcome::failed(QStringLiteral("No backup"), QStringLiteral("the copy has no date"));
     }
-    if (!LibraryRestore::prepareImportFolder(library)) {
+    const ImportFolder folder(library);
+    if (!folder.isReady()) {
         return ExchangeOutcome::failed(kFailed, QStringLiteral("the import folder cannot be made"));
     }
-    const QString folder = LibraryRestore::importFolder(library);
-    struct Cleanup {
-        QString path;
-        ~Cleanup() { ExchangeFiles::removeEntry(path); }
-    } cleanup{folder};
 
     LibraryRestore::Incoming incoming;
     const QString config = documents + QLatin1Char('/') + kConfigFile;
@@ -118,7 +115,7 @@ ExchangeOutcome restore(const UserLibrary &library, const QString &documents, co
         }
     }
     if (QFileInfo(database).exists() || QFileInfo(database).isSymLink()) {
-        const QString copy = folder + QLatin1Char('/') + kDatabaseFile;
+        const QString copy = folder.file(kDatabaseFile);
         if (!ExchangeFiles::copyFile(database, copy, step)) {
             return ExchangeOutcome::failed(kFailed, QStringLiteral("reply.sqlite cannot be copied"));
         }

@@ -37,6 +37,16 @@ bool fullWrite(int fd, const char *data, qint64 size) {
     return true;
 }
 
+bool flush(const QString &path, int flags) {
+    const int fd = ::open(encoded(path).constData(), flags);
+    if (fd < 0) {
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
 } // namespace
 
 NewFile::NewFile(QString path) : m_path(std::move(path)) {
@@ -145,23 +155,11 @@ std::optional<QByteArray> readFile(const QString &path, qint64 limit) {
 }
 
 bool syncFile(const QString &path) {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return flush(path, O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
 }
 
 bool syncFolder(const QString &path) {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
+    return flush(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
 }
 
 bool replace(const QString &from, const QString &to) {

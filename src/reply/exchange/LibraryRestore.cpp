@@ -1,21 +1,11 @@
 #include "reply/exchange/LibraryRestore.h"
 
-#include "reply/exchange/ExchangeFiles.h"
 #include "reply/exchange/ReplyDatabaseFile.h"
 #include "settings/ConfigModel.h"
 
 namespace velmora {
 
 namespace LibraryRestore {
-
-QString importFolder(const UserLibrary &library) {
-    return library.dataFolder() + QStringLiteral("/Velmora_back_import");
-}
-
-bool prepareImportFolder(const UserLibrary &library) {
-    const QString folder = importFolder(library);
-    return ExchangeFiles::removeEntry(folder) && ExchangeFiles::makeFolder(folder);
-}
 
 std::optional<QString> configProblem(const QByteArray &bytes) {
     QString why;

@@ -14,19 +14,13 @@ namespace velmora {
 /// replaced, so bad input changes nothing; the database goes in first, in one step, then the settings.
 namespace LibraryRestore {
 
-/// "Velmora_back_import" in the data folder: incoming files are unpacked or copied here, on the database's
-/// file system, and the folder is removed when the restore ends.
-[[nodiscard]] QString importFolder(const UserLibrary &library);
-/// Removes what an earlier restore left and makes the folder anew; false when it cannot be made.
-bool prepareImportFolder(const UserLibrary &library);
-
 /// At most this many bytes of settings are read: a settings record is a few hundred.
 inline constexpr qint64 kMaxConfigBytes = 1024 * 1024;
 
 struct Incoming {
     /// The bytes of an incoming "config.data".
     std::optional<QByteArray> config;
-    /// A private copy of an incoming "reply.sqlite" inside the import folder.
+    /// A private copy of an incoming "reply.sqlite" inside the ImportFolder.
     std::optional<QString> database;
 };
 

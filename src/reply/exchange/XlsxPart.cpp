@@ -159,7 +159,8 @@ std::optional<QString> resolve(const QString &base, const QString &target) {
 }
 
 QString relationshipsOf(const QString &part) {
-    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) + QStringLiteral(".rels");
+    return folderOf(part) + QStringLiteral("_rels/") + part.mid(folderOf(part).size()) +
+           QStringLiteral(".rels");
 }
 
 std::optional<qint64> columnNumber(QStringView letters) {
