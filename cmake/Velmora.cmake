@@ -32,6 +32,23 @@ function(velmora_library folder)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     velmora_compile_options(${target})
     velmora_precompile(${target})
+    velmora_watch_sources(${target} ${sources})
+endfunction()
+
+# The moc step learns of a file from its own record of the files it read, so a file added since the last build
+# would go unseen (and its Q_OBJECT class unlinked). When the list of sources changes, its stamp is dropped, and
+# the next build runs it again.
+function(velmora_watch_sources target)
+    string(REPLACE ";" "\n" listed "${ARGN}")
+    set(record ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous "")
+    if(EXISTS ${record})
+        file(READ ${record} previous)
+    endif()
+    if(NOT previous STREQUAL "${listed}")
+        file(WRITE ${record} "${listed}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
 endfunction()
 
 function(velmora_precompile target)
@@ -39,10 +56,12 @@ function(velmora_precompile target)
                                                 <functional> <memory> <optional> <vector>)
 endfunction()
 
-# velmora_test(<folder> DEPS <targets...>)
-# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop.
+# velmora_test(<folder> DEPS <targets...> [LOCKS <names...>])
+# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
+# change what the whole desktop shares (clipboard, focus, keyboard layout, held keys) take the lock "desktop",
+# so that ctest runs no two of them at once.
 function(velmora_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;LOCKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
@@ -53,6 +72,10 @@ function(velmora_test folder)
     target_link_libraries(${target} PRIVATE ${ARG_DEPS} velmora_testsupport GTest::gtest GTest::gmock)
     velmora_compile_options(${target})
     velmora_precompile(${target})
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 120 LABELS ${folder})
+    velmora_watch_sources(${target} ${sources})
+    set(properties TIMEOUT 120 LABELS ${folder})
+    if(ARG_LOCKS)
+        list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
 endfunction()

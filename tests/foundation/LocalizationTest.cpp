@@ -2,6 +2,7 @@
 
 #include "platform/defaults/DefaultsStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -126,8 +127,9 @@ TEST(Localization, MatchesWantedLanguagesToOurs) {
     }
 }
 
+// The first lookups, and so the first load, come from several threads at once.
 TEST(Localization, LookupsMayComeFromAnyThread) {
-    Localization::load(QStringLiteral("fr"));
+    Localization::setWantedLanguagesSource([] { return QStringList{QStringLiteral("fr-FR")}; });
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 4; ++t) {
@@ -144,6 +146,8 @@ TEST(Localization, LookupsMayComeFromAnyThread) {
         thread.join();
     }
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(Localization::current(), QStringLiteral("fr"));
+    QCoreApplication::processEvents(); // Qt's own texts are installed on the main thread
 }
 
 // Every language has a source, English has every key that another language has, and what the sources say

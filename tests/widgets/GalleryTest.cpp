@@ -1,15 +1,14 @@
 // Every drawn widget in one window, light and dark, photographed from the X server for a person to look at.
 // Runs only when VELMORA_GALLERY names a folder for the pictures.
+#include "support/Windows.h"
 #include "widgets/alert/Alert.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
 #include "widgets/geometry/ViewGeometry.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
-
-#include "support/ShowWindow.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -44,7 +43,7 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     }
     auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
     FixedAppearanceSource *desktop = owned.get();
-    Appearance::share().setSource(std::move(owned));
+    WidgetTheme::share().setSource(std::move(owned));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
@@ -56,12 +55,13 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     ViewGeometry(card).frame_is(20, 20, 260, 150);
     setBgColor(card, SystemColors::color(SystemColor::ControlBackground));
     setBorder(card, QColor(0xD0, 0xD0, 0xD0), 0.5, 10, true);
-    QLabel *title = TextField::label(QStringLiteral("Common replies"), false, Font::bold(15),
-                                     SystemColors::color(SystemColor::Label), Qt::AlignLeft, std::nullopt, card);
+    QLabel *title =
+        TextField::label(QStringLiteral("Common replies"), false, Font::bold(15),
+                         SystemColors::color(SystemColor::Label), Qt::AlignLeft, std::nullopt, card);
     ViewGeometry(title).frame_is(16, 14, 228, 22);
-    QLabel *body = TextField::label(QStringLiteral("Thank you for your message, we will answer within a day."), true,
-                                    Font::regular(12), SystemColors::color(SystemColor::SecondaryLabel),
-                                    Qt::AlignLeft, std::nullopt, card);
+    QLabel *body = TextField::label(
+        QStringLiteral("Thank you for your message, we will answer within a day."), true, Font::regular(12),
+        SystemColors::color(SystemColor::SecondaryLabel), Qt::AlignLeft, std::nullopt, card);
     TextField::fitSize(body, 228);
     ViewGeometry(body).top_spaceTo(title, 6).x_is(16);
     PlainButton *more = Button::textButton(QStringLiteral("Forgot password?"), Font::regular(12));
@@ -99,23 +99,23 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     ViewGeometry(field).frame_is(20, 190, 260, 28);
     auto *forcedLight = new QWidget(&window);
     ViewGeometry(forcedLight).frame_is(300, 190, 300, 60);
-    Appearance::share().setForcedScheme(forcedLight, ColorScheme::Light);
+    WidgetTheme::share().setForcedScheme(forcedLight, ColorScheme::Light);
     setBgColor(forcedLight, paper);
     setBorderColor(forcedLight, QColor(0xC8, 0xC8, 0xC8), 1, 6);
-    QLabel *note = TextField::label(QStringLiteral("Always light (login window)"), false, Font::regular(12),
-                                    SystemColors::color(SystemColor::Label), Qt::AlignCenter, std::nullopt,
-                                    forcedLight);
+    QLabel *note =
+        TextField::label(QStringLiteral("Always light (login window)"), false, Font::regular(12),
+                         SystemColors::color(SystemColor::Label), Qt::AlignCenter, std::nullopt, forcedLight);
     ViewGeometry(note).frame_is(0, 0, 300, 60);
 
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
     const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
     const auto photograph = [&](const char *what) {
         for (const auto &[scheme, name] :
              {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
             desktop->setScheme(scheme);
             QTest::qWait(300);
-            const QString file =
-                QStringLiteral("%1/%2-%3-x%4.png").arg(folder, QLatin1String(what), QLatin1String(name), scale);
+            const QString file = QStringLiteral("%1/%2-%3-x%4.png")
+                                     .arg(folder, QLatin1String(what), QLatin1String(name), scale);
             EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
                                         {QStringLiteral("-window"), QStringLiteral("root"), file}),
                       0);
@@ -123,7 +123,8 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     };
     photograph("widgets");
     std::optional<qint64> ignored;
-    showForModalWindow(&window, QStringLiteral("Kind tips"), QStringLiteral("Are you sure you want to sign out?"),
+    showForModalWindow(&window, QStringLiteral("Kind tips"),
+                       QStringLiteral("Are you sure you want to sign out?"),
                        {QStringLiteral("Sure"), QStringLiteral("Cancel"), QStringLiteral("Later")},
                        [&](qint64 i) { ignored = i; });
     photograph("alert");

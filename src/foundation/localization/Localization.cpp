@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QThread>
 #include <QTranslator>
@@ -91,14 +93,22 @@ QString codeForLocale(const QLocale &locale) {
     }
 }
 
+bool isLoaded() {
+    QReadLocker locker(&state().lock);
+    return state().tables != nullptr;
+}
+
+// One first load only, even when lookups from several threads come first together: a second load would
+// replace the tables from a thread that does not own them.
 void ensureLoaded() {
-    {
-        QReadLocker locker(&state().lock);
-        if (state().tables) {
-            return;
-        }
+    if (isLoaded()) {
+        return;
     }
-    Localization::load(Localization::localizationFor(Localization::wantedLanguages()));
+    static QMutex firstLoad;
+    QMutexLocker locker(&firstLoad);
+    if (!isLoaded()) {
+        Localization::load(Localization::localizationFor(Localization::wantedLanguages()));
+    }
 }
 
 } // namespace
@@ -163,7 +173,20 @@ QString load(const QString &localization) {
 
     QCoreApplication *app = QCoreApplication::instance();
     if (app && tables->qtTexts) {
-        QCoreApplication::installTranslator(tables->qtTexts.get());
+        // Installing tells every widget of the change, which only the application's own thread may do.
+        QPointer<QTranslator> qtTexts = tables->qtTexts.get();
+        if (QThread::currentThread() == app->thread()) {
+            QCoreApplication::installTranslator(qtTexts);
+        } else {
+            QMetaObject::invokeMethod(
+                app,
+                [qtTexts] {
+                    if (qtTexts) {
+                        QCoreApplication::installTranslator(qtTexts);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     }
     const QString code = tables->code;
     std::unique_ptr<Tables> old;
