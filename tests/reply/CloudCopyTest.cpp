@@ -111,7 +111,8 @@ TEST_F(Cloud, AnUploadLeavesExactlyTheCopyAndRestoresInAnotherHome) {
     EXPECT_EQ(outcome.messageKey, QStringLiteral("iCloud sync succeeded"));
     EXPECT_EQ(outcome.style, ExchangeOutcome::Style::Success);
     Localization::load(QStringLiteral("en"));
-    EXPECT_EQ(outcome.message(), QStringLiteral("Cloud folder sync succeeded")) << "this desktop has no iCloud";
+    EXPECT_EQ(outcome.message(), QStringLiteral("Cloud folder sync succeeded"))
+        << "this desktop has no iCloud";
     EXPECT_EQ(entriesOf(documents), kCopy);
     EXPECT_EQ(bytesOf(root + QStringLiteral("/outside.txt")), "not ours");
     ASSERT_EQ(dates.size(), 1);
