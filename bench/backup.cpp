@@ -3,6 +3,7 @@
 #include "platform/defaults/DefaultsStore.h"
 #include "reply/exchange/BackupEngine.h"
 #include "reply/store/KXCacheTools.h"
+#include "settings/ConfigModel.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -49,7 +50,8 @@ Library &library() {
         library.store = std::make_unique<KXCacheTools>(library.dir.filePath(QStringLiteral("reply.sqlite")));
         library.defaults =
             std::make_shared<DefaultsStore>(library.dir.filePath(QStringLiteral("defaults.plist")));
-        library.defaults->setValue(QStringLiteral("config"), PlistValue(QByteArray(600, 'c')));
+        library.defaults->setValue(QStringLiteral("config"),
+                                   PlistValue(ConfigModel::defaultConfig().archive()));
         library.store->transaction([&] {
             library.store->addReplyGroupWithName(QStringLiteral("Pictures"));
             const ReplyGroupModel group = library.store->getReplyGroups().first();
@@ -109,7 +111,9 @@ void backupAndRestore(benchmark::State &state) {
             &wait);
         longestWait = qMax(longestWait, wait);
         if (!written.success || !read.success) {
-            state.SkipWithError("an exchange failed");
+            const std::string why =
+                QString(written.detail + QStringLiteral(" / ") + read.detail).toStdString();
+            state.SkipWithError(why.c_str());
             return;
         }
         QFile::remove(written.path);

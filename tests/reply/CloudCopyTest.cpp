@@ -202,6 +202,25 @@ TEST_F(Cloud, ThePollGivesUpAtTheTickAfterSixHundredSeconds) {
     EXPECT_EQ(snapshotOf(home), before);
 }
 
+TEST_F(Cloud, AFolderThatGoesAwayWhileTheDownloadWaitsEndsIt) {
+    LibraryHome source;
+    source.fill(QStringLiteral("B"));
+    const LibrarySnapshot before =
+        copyStalledBy(source, [&] { write(documents + QStringLiteral("/.reply.sqlite.partial"), ""); });
+    QSignalSpy checks(&sync, &CloudSync::pollChecked);
+    OutcomeWaiter down;
+    startDownload(down);
+    clock.advance(CloudSync::kPollIntervalMs);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checks.size() == 1; }, 10000));
+    ASSERT_TRUE(QDir().rename(root, home.folder(QStringLiteral("Unmounted")) + QStringLiteral("/Cloud")));
+    clock.advance(CloudSync::kPollIntervalMs);
+    const ExchangeOutcome outcome = down.wait();
+    EXPECT_EQ(outcome.messageKey, QStringLiteral("iCloud permissions are not turned on"));
+    EXPECT_FALSE(sync.isPolling());
+    EXPECT_EQ(snapshotOf(home), before);
+    EXPECT_FALSE(QFileInfo::exists(root));
+}
+
 TEST_F(Cloud, RestoresThatCannotWorkSayWhy) {
     home.fill();
     const LibrarySnapshot before = snapshotOf(home);

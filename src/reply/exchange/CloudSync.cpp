@@ -194,13 +194,15 @@ void CloudSync::checked(const Check &check) {
         return;
     }
     Q_EMIT pollChecked(m_seconds);
+    // A folder that went away lists nothing, which would pass for everything being current.
+    if (!check.available) {
+        return endDownload(
+            ExchangeOutcome::failed(kNoPermission, QStringLiteral("the cloud folder went away")));
+    }
     if (check.current) {
         m_nextTick.cancel();
         m_polling = false;
-        return restore();
-    }
-    if (!check.available) {
-        endDownload(ExchangeOutcome::failed(kNoPermission, QStringLiteral("the cloud folder went away")));
+        restore();
     }
 }
 
