@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -316,6 +317,39 @@ TEST(BackupArchive, AFullDiskFailsTheExportAndTheRestoreAndKeepsTheLibrary) {
     });
     EXPECT_EQ(imported, 2);
     EXPECT_EQ(snapshotOf(home), before);
+}
+
+TEST(BackupArchive, StoreCallsDuringARestoreSeeTheOldLibraryOrTheNewOne) {
+    LibraryHome source;
+    source.fill(QStringLiteral("B"));
+    source.addBulk(3 * 1024 * 1024);
+    const QString archive = exportBoth(source);
+    // Both libraries have the same groups; their replies differ.
+    const ReplyGroupModel group = source.store().getReplyGroups().first();
+    const QList<ReplyModel> incoming = source.store().getAllReplysWithGroup(group);
+    LibraryHome home;
+    home.fill();
+    const QList<ReplyModel> old = home.store().getAllReplysWithGroup(group);
+    ASSERT_NE(old, incoming);
+
+    BackupEngine engine(home.library());
+    OutcomeWaiter imported;
+    engine.importFromUrl(archive, {}, imported.completion());
+    int calls = 0;
+    int strays = 0;
+    // The windows keep calling the store on the main thread meanwhile.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<ReplyModel> seen = home.store().getAllReplysWithGroup(group);
+            ++calls;
+            strays += seen == old || seen == incoming ? 0 : 1;
+            return !engine.isRunning();
+        },
+        30000));
+    EXPECT_TRUE(imported.wait().success);
+    EXPECT_GT(calls, 2) << "the store was called while the restore ran";
+    EXPECT_EQ(strays, 0) << "of " << calls << " calls";
+    EXPECT_EQ(home.store().getAllReplysWithGroup(group), incoming);
 }
 
 TEST(BackupArchive, OneExchangeRunsAtATime) {

@@ -2,6 +2,7 @@
 
 #include "ExchangeFixture.h"
 #include "foundation/timing/ManualClock.h"
+#include "platform/core/Services.h"
 #include "reply/exchange/BackupEngine.h"
 #include "reply/exchange/CloudSync.h"
 #include "support/ChildProcess.h"
@@ -82,6 +83,16 @@ TEST_F(Cloud, TheContainerIsVelmoraInsideTheChosenFolder) {
     EXPECT_TRUE(QFileInfo(documents).isDir());
     EXPECT_EQ(entriesOf(root), QStringList{QStringLiteral("Velmora")});
     EXPECT_FALSE(sync.getiCloudBackupDate());
+
+    // Choosing the folder keeps the other addresses of the file in use.
+    const QString system = qEnvironmentVariable("XDG_CONFIG_DIRS") + QStringLiteral("/app.velmora.Velmora");
+    QDir().mkpath(system);
+    write(system + QStringLiteral("/services.conf"), "[account]\nserver=https://accounts.example\n");
+    ASSERT_TRUE(CloudContainer::chooseFolder(root));
+    EXPECT_EQ(CloudContainer::fromServices().root(), root);
+    EXPECT_EQ(Services::value(QStringLiteral("account/server")), QStringLiteral("https://accounts.example"));
+    ASSERT_TRUE(CloudContainer::chooseFolder(QString()));
+    EXPECT_FALSE(CloudContainer::fromServices().isAvailable());
 
     // Signed out: the buttons say so and the automatic backup does nothing.
     root = root + QStringLiteral("/gone");

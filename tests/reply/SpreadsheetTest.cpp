@@ -1,6 +1,7 @@
 #include "StoreFixture.h"
 #include "reply/exchange/KXExcelTools.h"
 #include "reply/exchange/XlsxWorkbook.h"
+#include "reply/exchange/ZipReader.h"
 #include "reply/exchange/ZipWriter.h"
 #include "reply/store/SqliteDatabase.h"
 
@@ -167,6 +168,22 @@ TEST_F(Spreadsheet, AnExportImportsBackUnchanged) {
     EXPECT_EQ(sheet->cellString(u"D1"), QStringLiteral("Files"));
     EXPECT_EQ(sheet->cellString(u"A2"), QStringLiteral("second by sort")) << "groups in their sort order";
     EXPECT_EQ(sheet->cellString(u"D2"), QStringLiteral("/tmp/one.txt,/tmp/两 个.pdf,/tmp/three"));
+
+    // What other readers see of the layout: frozen panes, widths, the bold grey header.
+    std::optional<ZipReader> zip = ZipReader::open(exported.path);
+    ASSERT_TRUE(zip);
+    const QString xml = QString::fromUtf8(*zip->readAll(*zip->find("xl/worksheets/sheet1.xml"), 1 << 24));
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        R"(<pane xSplit="4" ySplit="1" topLeftCell="E2" activePane="bottomRight" state="frozen"/>)")))
+        << xml.left(800).toStdString();
+    for (const char *column : {R"(<col min="1" max="1" width="20.)", R"(<col min="2" max="2" width="20.)",
+                               R"(<col min="3" max="3" width="70.)", R"(<col min="4" max="4" width="70.)"}) {
+        EXPECT_TRUE(xml.contains(QLatin1String(column))) << column;
+    }
+    const QString styles = QString::fromUtf8(*zip->readAll(*zip->find("xl/styles.xml"), 1 << 24));
+    EXPECT_TRUE(styles.contains(QStringLiteral("<b/>")));
+    EXPECT_TRUE(styles.contains(QStringLiteral(R"(rgb="FFAAAAAA")")));
+    EXPECT_TRUE(styles.contains(QStringLiteral(R"(wrapText="1")")));
 
     QTemporaryDir other;
     KXCacheTools imported(other.filePath(QStringLiteral("reply.sqlite")));

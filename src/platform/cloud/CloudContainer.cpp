@@ -1,9 +1,12 @@
 #include "platform/cloud/CloudContainer.h"
 
+#include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 
 namespace velmora {
 
@@ -13,6 +16,18 @@ CloudContainer CloudContainer::fromServices() {
         folder = QDir::homePath() + folder.mid(1);
     }
     return CloudContainer(folder);
+}
+
+bool CloudContainer::chooseFolder(const QString &folder) {
+    const QString user = Folders::config() + QStringLiteral("/services.conf");
+    const QString inUse = Services::filePath();
+    if (inUse != user && !QFile::copy(inUse, user)) {
+        return false;
+    }
+    QSettings settings(user, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("cloud/folder"), folder);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
 }
 
 CloudContainer::CloudContainer(QString root) : m_root(std::move(root)) {}

@@ -11,6 +11,11 @@ class CloudContainer {
 public:
     /// The folder named by `cloud/folder` in services.conf, read now; a leading "~/" is the home folder.
     [[nodiscard]] static CloudContainer fromServices();
+    /// Makes this folder the cloud folder: writes `cloud/folder` into the user's services.conf, which starts
+    /// as a copy of the system's file when the user has none, so that no other address is lost. An empty
+    /// path signs out. False when the file cannot be written.
+    static bool chooseFolder(const QString &folder);
+
     /// A container in this cloud folder (empty: none chosen).
     explicit CloudContainer(QString root = {});
 
