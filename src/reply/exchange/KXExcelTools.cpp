@@ -140,8 +140,8 @@ struct Row {
 
 QList<QUrl> filesOf(const QString &text) {
     QList<QUrl> files;
-    for (const QString &piece : text.split(QLatin1Char(','))) {
-        const QString path = piece.trimmed();
+    for (const QString &segment : text.split(QLatin1Char(','))) {
+        const QString path = segment.trimmed();
         if (!path.isEmpty()) {
             files.append(QUrl::fromLocalFile(path));
         }

@@ -37,7 +37,7 @@ public:
     ///
     /// A row's group is the first one named exactly as column A, made when there is none; without a name it
     /// is the first group, and a library with no group gets "Common" (localized). Column D is split at ",";
-    /// each piece, trimmed, is a file path, and an empty piece is none. A row with neither text nor files
+    /// each path, trimmed, is a file, and an empty one is none. A row with neither text nor files
     /// adds nothing.
     [[nodiscard]] static ExchangeOutcome importWorkbook(KXCacheTools &store, const QString &file);
 
