@@ -1,6 +1,7 @@
 #include "reply/insertion/ReplyInsertion.h"
 
-#include "platform/pasteboard/Pasteboard.h"
+#include "platform/input/KeyChord.h"
+#include "platform/input/VirtualKey.h"
 #include "reply/ReplyHost.h"
 #include "reply/insertion/ApplicationHiding.h"
 #include "reply/insertion/KXTools.h"
@@ -13,21 +14,7 @@
 
 namespace velmora {
 
-namespace {
-
 using namespace std::chrono_literals;
-
-const QString kPastedEvent = QStringLiteral("快捷回复>输入了内容");
-
-/// After a paste or a copy: out of the way, unless the user wants the window kept (or pinned it).
-void getOutOfTheWay() {
-    const ReplyHost &host = ReplyHost::share();
-    if (host.config().shortcutAutoHidden && !host.shortcutTop()) {
-        ApplicationHiding::hideApplication();
-    }
-}
-
-} // namespace
 
 QList<PasteStep> pasteSteps(const ReplyModel &reply, const QString &identifier) {
     QList<PasteStep> steps;
@@ -40,8 +27,19 @@ QList<PasteStep> pasteSteps(const ReplyModel &reply, const QString &identifier) 
     return steps;
 }
 
-void pasteToPreActiveAPPWithCompletion(const ReplyModel &reply, PasteCompletion completion,
-                                       QObject *context) {
+namespace {
+
+const QString kPastedEvent = QStringLiteral("快捷回复>输入了内容");
+
+/// After a paste or a copy: out of the way, unless the user wants the window kept (or pinned it).
+void getOutOfTheWay() {
+    const ReplyHost &host = ReplyHost::share();
+    if (host.config().shortcutAutoHidden && !host.shortcutTop()) {
+        ApplicationHiding::hideApplication();
+    }
+}
+
+void paste(const ReplyModel &reply, bool thenReturn, PasteCompletion completion, QObject *context) {
     AppCenter::trackEvent(kPastedEvent);
     AppCenter::trackEventFromGroup(kPastedEvent, AppCenter::kReplyGroup);
     if (!reply.canPaste()) {
@@ -67,10 +65,26 @@ void pasteToPreActiveAPPWithCompletion(const ReplyModel &reply, PasteCompletion 
         return;
     }
     getOutOfTheWay();
+    PasteRequest request = PasteRequest::to(*target, pasteSteps(reply, target->identifier()));
+    if (thenReturn) {
+        request.then = chordForVirtualKey(VirtualKey::Return, 0);
+        request.thenAfter = 100ms;
+    }
     const quint32 window = target->window;
     PasteSequencer::shared().paste(
-        PasteRequest::to(*target, pasteSteps(reply, target->identifier())), &PasteSequencer::shared(),
+        std::move(request), &PasteSequencer::shared(),
         [finish = std::move(finish), window](PasteOutcome outcome) { finish(outcome, window); });
+}
+
+} // namespace
+
+void pasteToPreActiveAPPWithCompletion(const ReplyModel &reply, PasteCompletion completion,
+                                       QObject *context) {
+    paste(reply, false, std::move(completion), context);
+}
+
+void sendToPreActiveAPP(const ReplyModel &reply, PasteCompletion completion, QObject *context) {
+    paste(reply, true, std::move(completion), context);
 }
 
 void writeToSystemPasteboard(const ReplyModel &reply) {

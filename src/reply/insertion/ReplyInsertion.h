@@ -23,6 +23,10 @@ using PasteCompletion = std::function<void(PasteOutcome outcome, quint32 target)
 void pasteToPreActiveAPPWithCompletion(const ReplyModel &reply, PasteCompletion completion = {},
                                        QObject *context = nullptr);
 
+/// Pastes as above and then presses Return in the target, 100 ms after the paste has ended and before any
+/// later paste's turn: the send button of chat applications. No key goes anywhere but the target.
+void sendToPreActiveAPP(const ReplyModel &reply, PasteCompletion completion = {}, QObject *context = nullptr);
+
 /// Puts the reply on the clipboard (its text, else its files) and leaves it there; no key is posted. Hides
 /// the window as a paste does. While a paste runs, the copy waits until it has put the user's clipboard back,
 /// so that it is not overwritten.
