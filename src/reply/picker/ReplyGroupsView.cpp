@@ -33,11 +33,11 @@ ReplyGroupsView::ReplyGroupsView(KXCacheTools &store, QWidget *parent) : QWidget
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scrollView->setWidgetResizable(false);
-    m_scrollView->viewport()->setAutoFillBackground(false);
-    m_scrollView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_btnsView = new QWidget;
-    m_btnsView->setAutoFillBackground(false);
     m_scrollView->setWidget(m_btnsView);
+    // The strip shows the bar behind it; a scroll area would paint its own.
+    m_scrollView->viewport()->setAutoFillBackground(false);
+    m_btnsView->setAutoFillBackground(false);
     setAccessibleName(KXLocalizedString(QStringLiteral("Groups")));
     reloadData();
 }

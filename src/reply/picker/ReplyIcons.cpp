@@ -17,7 +17,8 @@ namespace {
 /// Draws an SVG whose "currentColor" is the tint resolved for the scheme of the widget being painted.
 class TintedSvgEngine : public QIconEngine {
 public:
-    TintedSvgEngine(QByteArray svg, ThemeColor tint) : m_svg(std::move(svg)), m_tint(std::move(tint)) {}
+    TintedSvgEngine(QByteArray svg, ThemeColor tint)
+        : m_svg(std::move(svg)), m_tint(std::move(tint)), m_tinted(m_svg.contains("currentColor")) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
         const auto *widget = dynamic_cast<const QWidget *>(painter->device());
@@ -25,7 +26,9 @@ public:
             widget ? Appearance::share().schemeOf(widget) : Appearance::share().applicationScheme();
         const QColor color = m_tint.resolved(scheme);
         painter->save();
-        painter->setOpacity(painter->opacity() * color.alphaF() * (mode == QIcon::Disabled ? 0.4 : 1.0));
+        // A coloured picture keeps its colours whole; a monochrome one takes the tint's alpha too.
+        const double alpha = m_tinted ? color.alphaF() : 1.0;
+        painter->setOpacity(painter->opacity() * alpha * (mode == QIcon::Disabled ? 0.4 : 1.0));
         renderer(scheme, color).render(painter, QRectF(rect));
         painter->restore();
     }
@@ -62,6 +65,7 @@ private:
 
     QByteArray m_svg;
     ThemeColor m_tint;
+    bool m_tinted;
     std::unique_ptr<QSvgRenderer> m_light;
     std::unique_ptr<QSvgRenderer> m_dark;
     QRgb m_lightColor = 0;

@@ -2,7 +2,6 @@
 
 #include "reply/picker/ReplyContentView.h"
 #include "widgets/appearance/Appearance.h"
-#include "widgets/appearance/SystemColors.h"
 
 #include <QPainter>
 
@@ -15,6 +14,8 @@ constexpr int kInset = 8;
 constexpr double kHighlightRadius = 6;
 
 const ThemeColor kHover = ThemeColor(QColor(0, 0, 0, 0x0D), QColor(0xFF, 0xFF, 0xFF, 0x12));
+// The selection in the windows' accent, strong enough to find at a glance, light enough to read through.
+const ThemeColor kSelection = ThemeColor(QColor(107, 181, 176, 0x4D), QColor(107, 181, 176, 0x66));
 
 } // namespace
 
@@ -37,7 +38,7 @@ void ReplyRowView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    const ThemeColor color = m_selected ? SystemColors::color(SystemColor::Selection) : kHover;
+    const ThemeColor color = m_selected ? kSelection : kHover;
     painter.setBrush(Appearance::share().resolve(color, this));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 1, -2, -1), kHighlightRadius, kHighlightRadius);
 }

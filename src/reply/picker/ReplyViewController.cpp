@@ -272,13 +272,13 @@ void ReplyViewController::moveRow(qsizetype from, qsizetype to) {
     if (changed.isEmpty()) {
         return;
     }
-    const qint64 movedId = changed.at(to < from ? 0 : changed.size() - 1).ID;
+    const qsizetype first = std::min(from, to);
+    const qint64 movedId = changed.at(from - first).ID;
     if (!m_store.editReplys(changed)) {
         // Nothing was saved: show the order that is stored.
         reloadLoadedPages();
         return;
     }
-    const qsizetype first = std::min(from, to);
     for (qsizetype i = 0; i < changed.size(); ++i) {
         m_dataArr[first + i] = changed.at(i);
     }
