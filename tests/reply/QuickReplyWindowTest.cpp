@@ -323,9 +323,8 @@ TEST_F(QuickReplyWindow, TheWindowKeepsItsSizeAndStaysOffTheTaskBar) {
     EXPECT_EQ(size->value(QStringLiteral("height")).toReal(), 330.0);
     const ProcessResult properties = runProcess(
         QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(controller->window()->winId())});
-    EXPECT_TRUE(properties.output.contains("_NET_WM_WINDOW_TYPE_UTILITY") ||
-                properties.output.contains("_NET_WM_STATE_SKIP_TASKBAR"))
-        << properties.output.toStdString();
+    EXPECT_TRUE(properties.output.contains("_NET_WM_STATE_SKIP_TASKBAR")) << properties.output.toStdString();
+    EXPECT_TRUE(properties.output.contains("_NET_WM_STATE_ABOVE")) << properties.output.toStdString();
 
     controller.reset();
     makeWindow();
