@@ -5,7 +5,7 @@
 #include "reply/picker/ReplyViewController.h"
 #include "support/Pictures.h"
 #include "support/RealPointer.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QProcess>
 #include <QTest>
@@ -22,7 +22,7 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
     }
     auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
     FixedAppearanceSource *desktop = owned.get();
-    Appearance::share().setSource(std::move(owned));
+    WidgetTheme::share().setSource(std::move(owned));
 
     ASSERT_TRUE(store->addReplyGroupWithName(QStringLiteral("Greetings")));
     const ReplyGroupModel greetings = store->getReplyGroups().last();
