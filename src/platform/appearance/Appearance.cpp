@@ -43,7 +43,7 @@ Appearance::Appearance(const QDBusConnection &bus, QObject *parent) : QObject(pa
     QCoreApplication::instance()->installEventFilter(this);
     if (m_bus.isConnected()) {
         m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(settingChanged(QString, QString, QDBusVariant)));
+                      SLOT(settingChanged(QDBusMessage)));
         readPortal();
     }
 }
@@ -83,9 +83,10 @@ bool Appearance::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Appearance::settingChanged(const QString &group, const QString &key, const QDBusVariant &value) {
-    if (group == kGroup && key == kKey) {
-        setPortal(fromValue(value.variant()));
+void Appearance::settingChanged(const QDBusMessage &message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() == 3 && arguments.at(0).toString() == kGroup && arguments.at(1).toString() == kKey) {
+        setPortal(fromValue(arguments.at(2)));
     }
 }
 
