@@ -1,0 +1,165 @@
+#include "widgets/appearance/Appearance.h"
+
+#include "widgets/appearance/SystemColors.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QVariant>
+
+namespace velmora {
+
+namespace {
+
+constexpr const char *kForced = "velmoraColorScheme";
+const QString kRelayName = QStringLiteral("velmoraThemeRelay");
+
+bool isWithin(const QWidget *widget, const QWidget *root) {
+    return root == nullptr || widget == root || root->isAncestorOf(widget);
+}
+
+/// Holds a widget's theme handler and calls it when the widget's scheme really changes.
+class ThemeRelay : public QObject {
+public:
+    ThemeRelay(QWidget *widget, Appearance *appearance)
+        : QObject(widget), m_widget(widget), m_last(appearance->schemeOf(widget)) {
+        setObjectName(kRelayName);
+        widget->installEventFilter(this);
+        connect(appearance, &Appearance::schemeMayHaveChanged, this, [this](QWidget *root) {
+            if (isWithin(m_widget, root)) {
+                check();
+            }
+        });
+    }
+
+    void callNow() {
+        m_last = Appearance::share().schemeOf(m_widget);
+        call();
+    }
+
+    ThemeChangedHandler m_handler;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_widget && event->type() == QEvent::ParentChange) {
+            check();
+        }
+        return false;
+    }
+
+private:
+    void check() {
+        const ColorScheme now = Appearance::share().schemeOf(m_widget);
+        if (now != m_last) {
+            m_last = now;
+            call();
+        }
+    }
+
+    void call() {
+        // A copy: the handler may replace itself or delete the widget, and this relay with it.
+        const ThemeChangedHandler handler = m_handler;
+        if (handler) {
+            handler(m_widget, m_last == ColorScheme::Dark);
+        }
+    }
+
+    QWidget *m_widget;
+    ColorScheme m_last;
+};
+
+ThemeRelay *relayOf(const QWidget *widget) {
+    return widget ? widget->findChild<ThemeRelay *>(kRelayName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace
+
+Appearance &Appearance::share() {
+    static Appearance *instance = new Appearance;
+    return *instance;
+}
+
+Appearance::Appearance() {
+    setSource(std::make_unique<PaletteAppearanceSource>());
+}
+
+void Appearance::setSource(std::unique_ptr<AppearanceSource> source) {
+    m_source = std::move(source);
+    if (m_source) {
+        connect(m_source.get(), &AppearanceSource::changed, this, &Appearance::follow);
+    }
+    follow();
+}
+
+ColorScheme Appearance::applicationScheme() const {
+    return m_source ? m_source->scheme() : ColorScheme::Light;
+}
+
+void Appearance::follow() {
+    const ColorScheme scheme = applicationScheme();
+    // The standard widgets draw with the palette; give them ours where the desktop's disagrees.
+    if (SystemColors::isDark(QApplication::palette()) != (scheme == ColorScheme::Dark)) {
+        QApplication::setPalette(SystemColors::palette(scheme));
+        // The widgets take the new palette from posted events; let them, so handlers see it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        widget->update();
+    }
+    Q_EMIT schemeMayHaveChanged(nullptr);
+}
+
+void Appearance::setForcedScheme(QWidget *widget, std::optional<ColorScheme> scheme) {
+    if (widget == nullptr) {
+        return;
+    }
+    if (scheme) {
+        widget->setProperty(kForced, static_cast<int>(*scheme));
+        widget->setPalette(SystemColors::palette(*scheme));
+    } else {
+        widget->setProperty(kForced, QVariant());
+        widget->setPalette(QPalette());
+    }
+    widget->update();
+    Q_EMIT schemeMayHaveChanged(widget);
+}
+
+std::optional<ColorScheme> Appearance::forcedScheme(const QWidget *widget) {
+    const QVariant value = widget ? widget->property(kForced) : QVariant();
+    if (!value.isValid()) {
+        return std::nullopt;
+    }
+    return static_cast<ColorScheme>(value.toInt());
+}
+
+ColorScheme Appearance::schemeOf(const QWidget *widget) const {
+    for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
+        if (const auto forced = forcedScheme(w)) {
+            return *forced;
+        }
+    }
+    return applicationScheme();
+}
+
+void Appearance::setThemeChangedHandler(QWidget *widget, ThemeChangedHandler handler) {
+    if (widget == nullptr) {
+        return;
+    }
+    ThemeRelay *relay = relayOf(widget);
+    if (relay == nullptr) {
+        if (!handler) {
+            return;
+        }
+        relay = new ThemeRelay(widget, this);
+    }
+    relay->m_handler = std::move(handler);
+    if (relay->m_handler) {
+        relay->callNow();
+    }
+}
+
+ThemeChangedHandler Appearance::themeChangedHandler(const QWidget *widget) {
+    const ThemeRelay *relay = relayOf(widget);
+    return relay ? relay->m_handler : ThemeChangedHandler();
+}
+
+} // namespace velmora

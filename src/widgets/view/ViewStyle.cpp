@@ -1,0 +1,131 @@
+#include "widgets/view/ViewStyle.h"
+
+#include "widgets/appearance/Appearance.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+const QString kPainterName = QStringLiteral("velmoraLayer");
+
+/// Paints a widget's layer when the widget is about to paint.
+class LayerPainter : public QObject {
+public:
+    explicit LayerPainter(QWidget *widget) : QObject(widget), m_widget(widget) {
+        setObjectName(kPainterName);
+        widget->installEventFilter(this);
+        connect(&Appearance::share(), &Appearance::schemeMayHaveChanged, this, [this](QWidget *root) {
+            if (root == nullptr || root == m_widget || root->isAncestorOf(m_widget)) {
+                m_widget->update();
+            }
+        });
+    }
+
+    LayerStyle style;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == m_widget && event->type() == QEvent::Paint && style.wantsLayer) {
+            paint();
+        }
+        return false;
+    }
+
+private:
+    void paint() {
+        const Appearance &appearance = Appearance::share();
+        QPainter painter(m_widget);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF bounds(m_widget->rect());
+        const double radius = std::max(0.0, style.cornerRadius);
+        if (style.background) {
+            const QColor colour = appearance.resolve(*style.background, m_widget);
+            if (colour.alpha() > 0) {
+                painter.fillPath(cornerPath(bounds, radius, style.maskedCorners, style.continuousCorners),
+                                 colour);
+            }
+        }
+        if (style.borderColor && style.borderWidth > 0) {
+            // Inside the bounds, as a layer's border is: the stroke's middle runs half a width in.
+            const double half = style.borderWidth / 2;
+            const QRectF line = bounds.adjusted(half, half, -half, -half);
+            QPen pen(appearance.resolve(*style.borderColor, m_widget), style.borderWidth);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawPath(
+                cornerPath(line, std::max(0.0, radius - half), style.maskedCorners, style.continuousCorners));
+        }
+    }
+
+    QWidget *m_widget;
+};
+
+LayerPainter *painterOf(const QWidget *widget) {
+    return widget ? widget->findChild<LayerPainter *>(kPainterName, Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+} // namespace
+
+QPainterPath cornerPath(const QRectF &rect, double radius, Corners corners, bool continuous) {
+    QPainterPath path;
+    const QRectF r = rect.normalized();
+    const double limit = std::min(r.width(), r.height()) / 2;
+    // A continuous corner starts further along the edge and bends more gently there.
+    const double reach = std::min(limit, continuous ? radius * 1.28 : radius);
+    const double pull = continuous ? 0.64 : 0.5523; // 0.5523: the control points of a quarter circle
+    if (reach <= 0) {
+        path.addRect(r);
+        return path;
+    }
+    struct CornerAt {
+        Corner corner;
+        QPointF at;
+        QPointF in;  // towards the corner along the edge we come from
+        QPointF out; // away from the corner along the next edge
+    };
+    const CornerAt walk[] = {
+        {Corner::MaxXMinY, r.topRight(), {1, 0}, {0, 1}},
+        {Corner::MaxXMaxY, r.bottomRight(), {0, 1}, {-1, 0}},
+        {Corner::MinXMaxY, r.bottomLeft(), {-1, 0}, {0, -1}},
+        {Corner::MinXMinY, r.topLeft(), {0, -1}, {1, 0}},
+    };
+    const double first = corners.testFlag(Corner::MinXMinY) ? reach : 0;
+    path.moveTo(r.left() + first, r.top());
+    for (const CornerAt &c : walk) {
+        if (!corners.testFlag(c.corner)) {
+            path.lineTo(c.at);
+            continue;
+        }
+        const QPointF start = c.at - c.in * reach;
+        const QPointF end = c.at + c.out * reach;
+        path.lineTo(start);
+        path.cubicTo(start + c.in * reach * pull, end - c.out * reach * pull, end);
+    }
+    path.closeSubpath();
+    return path;
+}
+
+LayerStyle ViewStyle::of(const QWidget *widget) {
+    const LayerPainter *painter = painterOf(widget);
+    return painter ? painter->style : LayerStyle();
+}
+
+void ViewStyle::change(QWidget *widget, const std::function<void(LayerStyle &)> &edit) {
+    if (widget == nullptr) {
+        return;
+    }
+    LayerPainter *painter = painterOf(widget);
+    if (painter == nullptr) {
+        painter = new LayerPainter(widget);
+    }
+    edit(painter->style);
+    widget->update();
+}
+
+} // namespace velmora

@@ -1,0 +1,41 @@
+#include "support/RealPointer.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QTest>
+
+namespace velmora::test {
+
+namespace {
+bool xdotool(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
+                    process.exitCode() == 0;
+    // Let Qt read what the server sent meanwhile.
+    QTest::qWait(50);
+    return ok;
+}
+} // namespace
+
+bool RealPointer::moveTo(QPoint global) {
+    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+}
+
+bool RealPointer::press(int button) {
+    return xdotool({QStringLiteral("mousedown"), QString::number(button)});
+}
+
+bool RealPointer::release(int button) {
+    return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+}
+
+bool RealPointer::drag(QPoint from, QPoint to) {
+    bool ok = moveTo(from) && press();
+    for (int step = 1; step <= 4 && ok; ++step) {
+        ok = moveTo(from + (to - from) * step / 4);
+    }
+    return release() && ok;
+}
+
+} // namespace velmora::test
