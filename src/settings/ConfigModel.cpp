@@ -1,15 +1,18 @@
 #include "settings/ConfigModel.h"
 
+#include "foundation/defaults/KXCUserDefaults.h"
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
+#include "platform/input/ModifierFlags.h"
+#include "platform/input/VirtualKey.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr quint64 kControl = 0x40000;
-constexpr qint64 kKeyCodeS = 1;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr qint64 kKeyCodeS = VirtualKey::S;
 
 } // namespace
 
@@ -68,6 +71,21 @@ std::optional<ConfigModel> ConfigModel::fromArchive(const QByteArray &bytes, QSt
         return std::nullopt;
     }
     return config;
+}
+
+std::optional<ConfigModel> ConfigModel::stored(QString *why) {
+    const std::optional<QByteArray> bytes = KXCUserDefaults::share().dataForKey(kDefaultsKey);
+    if (!bytes) {
+        if (why) {
+            *why = QStringLiteral("no settings are stored");
+        }
+        return std::nullopt;
+    }
+    return fromArchive(*bytes, why);
+}
+
+void ConfigModel::store() const {
+    KXCUserDefaults::share().setObject(PlistValue(archive()), kDefaultsKey);
 }
 
 } // namespace velmora

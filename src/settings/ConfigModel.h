@@ -37,6 +37,9 @@ struct ConfigModel {
     /// The modifiers held with a digit key to pick a reply; 0 is none.
     quint64 numberFlags = 0;
 
+    /// The defaults key of the stored record.
+    static inline const QString kDefaultsKey = QStringLiteral("config");
+
     /// The defaults: status item shown, hide after pasting, follow the pointer, hot key Control-S (key code
     /// 1, key string "s"), digits with Control; everything else off.
     [[nodiscard]] static ConfigModel defaultConfig();
@@ -49,6 +52,12 @@ struct ConfigModel {
     /// absent; any entry of the wrong type, or any damage, and the record does not decode (`why` says so).
     [[nodiscard]] static std::optional<ConfigModel> fromArchive(const QByteArray &bytes,
                                                                 QString *why = nullptr);
+
+    /// The record stored under "config" in the standard defaults; absent when there is none or it does not
+    /// decode (`why` then says why).
+    [[nodiscard]] static std::optional<ConfigModel> stored(QString *why = nullptr);
+    /// Writes the whole record under "config" and synchronizes.
+    void store() const;
 
     friend bool operator==(const ConfigModel &, const ConfigModel &) = default;
 };

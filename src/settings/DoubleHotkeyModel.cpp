@@ -1,15 +1,16 @@
 #include "settings/DoubleHotkeyModel.h"
 
 #include "foundation/localization/Localization.h"
+#include "platform/input/ModifierFlags.h"
 
 namespace velmora {
 
 QList<DoubleHotkeyModel> DoubleHotkeyModel::modelsWithoutFlags(quint64 flags) {
     const QList<DoubleHotkeyModel> all{{KXLocalizedString(QStringLiteral("Nothing")), 0},
-                                       {QStringLiteral("Command"), 0x100000},
-                                       {QStringLiteral("Option"), 0x80000},
-                                       {QStringLiteral("Control"), 0x40000},
-                                       {QStringLiteral("Shift"), 0x20000}};
+                                       {QStringLiteral("Command"), ModifierFlag::Command},
+                                       {QStringLiteral("Option"), ModifierFlag::Option},
+                                       {QStringLiteral("Control"), ModifierFlag::Control},
+                                       {QStringLiteral("Shift"), ModifierFlag::Shift}};
     QList<DoubleHotkeyModel> models;
     for (const DoubleHotkeyModel &model : all) {
         if (model.flags == 0 || model.flags != flags) {

@@ -1,6 +1,7 @@
 #include "settings/FnHotkeyModel.h"
 
 #include "foundation/localization/Localization.h"
+#include "platform/input/VirtualKey.h"
 
 #include <array>
 
@@ -9,7 +10,9 @@ namespace velmora {
 namespace {
 
 // F1 to F10.
-constexpr std::array<qint64, 10> kFunctionKeyCodes{122, 120, 99, 118, 96, 97, 98, 100, 101, 109};
+constexpr std::array<qint64, 10> kFunctionKeyCodes{
+    VirtualKey::F1, VirtualKey::F2, VirtualKey::F3, VirtualKey::F4, VirtualKey::F5,
+    VirtualKey::F6, VirtualKey::F7, VirtualKey::F8, VirtualKey::F9, VirtualKey::F10};
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
+#include "platform/input/ModifierFlags.h"
 
 namespace velmora {
 

@@ -1,5 +1,12 @@
 #include "shortcut/KQSShortcut.h"
 
+#include "platform/archive/ArchiveObject.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/KeyCodeTable.h"
+#include "platform/input/KeyboardLayout.h"
+#include "platform/input/ModifierFlags.h"
+#include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
 
 #include <array>
@@ -8,10 +15,10 @@ namespace velmora {
 
 namespace {
 
-constexpr quint64 kShift = 0x20000;
-constexpr quint64 kControl = 0x40000;
-constexpr quint64 kOption = 0x80000;
-constexpr quint64 kCommand = 0x100000;
+constexpr quint64 kShift = ModifierFlag::Shift;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr quint64 kOption = ModifierFlag::Option;
+constexpr quint64 kCommand = ModifierFlag::Command;
 
 struct NamedKey {
     qint64 keyCode;
@@ -21,50 +28,55 @@ struct NamedKey {
 
 // Keys shown by a glyph, with the character a menu uses for them.
 constexpr std::array<NamedKey, 17> kNamedKeys{{
-    {36, u'\u21A9', u'\r'},
-    {48, u'\u21E5', u'\t'},
-    {49, 0, u' '},
-    {51, u'\u232B', u'\b'},
-    {53, u'\u238B', u'\x1B'},
-    {71, u'\u2327', 0},
-    {76, u'\u2305', 0},
-    {114, u'?', u'\uF746'},
-    {115, u'\u2196', u'\uF729'},
-    {116, u'\u21DE', u'\uF72C'},
-    {117, u'\u2326', u'\uF728'},
-    {119, u'\u2198', u'\uF72B'},
-    {121, u'\u21DF', u'\uF72D'},
-    {123, u'\u2190', u'\uF702'},
-    {124, u'\u2192', u'\uF703'},
-    {125, u'\u2193', u'\uF701'},
-    {126, u'\u2191', u'\uF700'},
+    {VirtualKey::Return, u'\u21A9', u'\r'},
+    {VirtualKey::Tab, u'\u21E5', u'\t'},
+    {VirtualKey::Space, 0, u' '},
+    {VirtualKey::Delete, u'\u232B', u'\b'},
+    {VirtualKey::Escape, u'\u238B', u'\x1B'},
+    {VirtualKey::KeypadClear, u'\u2327', 0},
+    {VirtualKey::KeypadEnter, u'\u2305', 0},
+    {VirtualKey::Help, u'?', u'\uF746'},
+    {VirtualKey::Home, u'\u2196', u'\uF729'},
+    {VirtualKey::PageUp, u'\u21DE', u'\uF72C'},
+    {VirtualKey::ForwardDelete, u'\u2326', u'\uF728'},
+    {VirtualKey::End, u'\u2198', u'\uF72B'},
+    {VirtualKey::PageDown, u'\u21DF', u'\uF72D'},
+    {VirtualKey::LeftArrow, u'\u2190', u'\uF702'},
+    {VirtualKey::RightArrow, u'\u2192', u'\uF703'},
+    {VirtualKey::DownArrow, u'\u2193', u'\uF701'},
+    {VirtualKey::UpArrow, u'\u2191', u'\uF700'},
 }};
 
 // F1 to F19 in order.
-constexpr std::array<qint64, 19> kFunctionKeys{122, 120, 99,  118, 96,  97,  98, 100, 101, 109,
-                                               103, 111, 105, 107, 113, 106, 64, 79,  80};
+constexpr std::array<qint64, 19> kFunctionKeys{
+    VirtualKey::F1,  VirtualKey::F2,  VirtualKey::F3,  VirtualKey::F4,  VirtualKey::F5,
+    VirtualKey::F6,  VirtualKey::F7,  VirtualKey::F8,  VirtualKey::F9,  VirtualKey::F10,
+    VirtualKey::F11, VirtualKey::F12, VirtualKey::F13, VirtualKey::F14, VirtualKey::F15,
+    VirtualKey::F16, VirtualKey::F17, VirtualKey::F18, VirtualKey::F19};
 
 struct KeypadKey {
     qint64 keyCode;
     char character;
 };
 
-constexpr std::array<KeypadKey, 16> kKeypadKeys{{{65, '.'},
-                                                 {67, '*'},
-                                                 {69, '+'},
-                                                 {75, '/'},
-                                                 {78, '-'},
-                                                 {81, '='},
-                                                 {82, '0'},
-                                                 {83, '1'},
-                                                 {84, '2'},
-                                                 {85, '3'},
-                                                 {86, '4'},
-                                                 {87, '5'},
-                                                 {88, '6'},
-                                                 {89, '7'},
-                                                 {91, '8'},
-                                                 {92, '9'}}};
+constexpr std::array<KeypadKey, 16> kKeypadKeys{{
+    {VirtualKey::KeypadDecimal, '.'},
+    {VirtualKey::KeypadMultiply, '*'},
+    {VirtualKey::KeypadPlus, '+'},
+    {VirtualKey::KeypadDivide, '/'},
+    {VirtualKey::KeypadMinus, '-'},
+    {VirtualKey::KeypadEquals, '='},
+    {VirtualKey::Keypad0, '0'},
+    {VirtualKey::Keypad1, '1'},
+    {VirtualKey::Keypad2, '2'},
+    {VirtualKey::Keypad3, '3'},
+    {VirtualKey::Keypad4, '4'},
+    {VirtualKey::Keypad5, '5'},
+    {VirtualKey::Keypad6, '6'},
+    {VirtualKey::Keypad7, '7'},
+    {VirtualKey::Keypad8, '8'},
+    {VirtualKey::Keypad9, '9'},
+}};
 
 const NamedKey *namedKey(qint64 keyCode) {
     for (const NamedKey &key : kNamedKeys) {
@@ -86,8 +98,11 @@ int functionKeyNumber(qint64 keyCode) {
 
 // The character the key gives in the current layout without modifiers; empty when it gives none.
 QString layoutText(qint64 keyCode) {
-    Q_UNUSED(keyCode)
-    return {};
+    if (keyCode < 0 || keyCode > 0xFFFF) {
+        return {};
+    }
+    const std::optional<quint8> keycode = KeyCodeTable::keycodeForVirtualKey(static_cast<quint16>(keyCode));
+    return keycode ? KeyboardLayout::characterForKeycode(*keycode) : QString();
 }
 
 bool isPrintable(const QString &text) {
@@ -106,6 +121,10 @@ KQSShortcut::KQSShortcut(qint64 keyCode, quint64 modifierFlags)
 
 KQSShortcut KQSShortcut::shortcutWithKeyCode(qint64 keyCode, quint64 modifierFlags) {
     return {keyCode, modifierFlags};
+}
+
+KQSShortcut KQSShortcut::shortcutWithEvent(const InputEvent &event) {
+    return {event.keyCode, event.modifierFlags};
 }
 
 KQSShortcut KQSShortcut::fromStored(qint64 keyCode, quint64 modifierFlags) {
@@ -180,6 +199,22 @@ QString KQSShortcut::modifierFlagsString() const {
         glyphs += QChar(u'\u2318');
     }
     return glyphs;
+}
+
+ArchiveObject KQSShortcut::archiveObject() const {
+    ArchiveObject object(QStringLiteral("KQSShortcut"));
+    object.encodeInteger(QStringLiteral("KeyCode"), storedKeyCode());
+    object.encodeUnsigned(QStringLiteral("ModifierFlags"), m_modifierFlags);
+    return object;
+}
+
+std::optional<KQSShortcut> KQSShortcut::decode(const ArchiveReader &in) {
+    const std::optional<qint64> keyCode = in.decodeInteger(QStringLiteral("KeyCode"));
+    const std::optional<quint64> flags = in.decodeUnsigned(QStringLiteral("ModifierFlags"));
+    if (!keyCode || !flags || !in.ok()) {
+        return std::nullopt;
+    }
+    return fromStored(*keyCode, *flags);
 }
 
 QString KQSShortcut::description() const {

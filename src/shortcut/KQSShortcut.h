@@ -4,8 +4,13 @@
 #include <QString>
 
 #include <limits>
+#include <optional>
 
 namespace velmora {
+
+class ArchiveObject;
+class ArchiveReader;
+struct InputEvent;
 
 /// One key combination: a virtual key code (the stored codes: 0 is A, 1 is S, 49 Space, 122 F1) and a
 /// modifier-flag word (Shift 0x20000, Control 0x40000, Option 0x80000, Command 0x100000). Made from values,
@@ -22,6 +27,8 @@ public:
     KQSShortcut(qint64 keyCode, quint64 modifierFlags);
 
     [[nodiscard]] static KQSShortcut shortcutWithKeyCode(qint64 keyCode, quint64 modifierFlags);
+    /// From a key-down, key-up or modifier change: its key code and its modifiers.
+    [[nodiscard]] static KQSShortcut shortcutWithEvent(const InputEvent &event);
     /// As read from an archive: "KeyCode" below zero (or not below the no-key value, taken as unsigned) is no
     /// key, and the flag word is kept whole.
     [[nodiscard]] static KQSShortcut fromStored(qint64 keyCode, quint64 modifierFlags);
@@ -49,6 +56,11 @@ public:
 
     /// The value written to an archive under "KeyCode": -1 for no key.
     [[nodiscard]] qint64 storedKeyCode() const { return hasKey() ? m_keyCode : -1; }
+
+    /// The archived record "KQSShortcut": "KeyCode" (storedKeyCode()) and "ModifierFlags", inline integers.
+    [[nodiscard]] ArchiveObject archiveObject() const;
+    /// Reads such a record (see fromStored); absent when an entry is missing or of the wrong type.
+    [[nodiscard]] static std::optional<KQSShortcut> decode(const ArchiveReader &in);
 
     /// A copy made from the values, so a stored word loses the bits outside the four modifiers.
     [[nodiscard]] KQSShortcut copy() const { return {m_keyCode, m_modifierFlags}; }

@@ -1,7 +1,11 @@
 #include "foundation/localization/Localization.h"
 
+#include "platform/defaults/DefaultsStore.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMap>
 #include <QXmlStreamReader>
 
@@ -87,6 +91,17 @@ TEST(Localization, TheFirstLookupLoadsTheWantedLanguage) {
     EXPECT_EQ(Localization::current(), QStringLiteral("ja"));
 }
 
+TEST(Localization, TheLanguageChosenInTheProgramComesFirst) {
+    DefaultsStore::standard()->setValue(QStringLiteral("AppleLanguages"),
+                                        PlistValue(PlistValue::Array{PlistValue(QStringLiteral("ko"))}));
+    EXPECT_EQ(Localization::wantedLanguages(), QStringList{QStringLiteral("ko")});
+    EXPECT_EQ(KXLocalizedString(QStringLiteral("Nothing")), QStringLiteral("없음"));
+    EXPECT_EQ(Localization::current(), QStringLiteral("ko"));
+
+    DefaultsStore::standard()->remove(QStringLiteral("AppleLanguages"));
+    EXPECT_EQ(Localization::wantedLanguages(), QLocale::system().uiLanguages());
+}
+
 TEST(Localization, MatchesWantedLanguagesToOurs) {
     const struct {
         QStringList wanted;
@@ -112,8 +127,9 @@ TEST(Localization, MatchesWantedLanguagesToOurs) {
     }
 }
 
+// The first lookups, and so the first load, come from several threads at once.
 TEST(Localization, LookupsMayComeFromAnyThread) {
-    Localization::load(QStringLiteral("fr"));
+    Localization::setWantedLanguagesSource([] { return QStringList{QStringLiteral("fr-FR")}; });
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
     for (int t = 0; t < 4; ++t) {
@@ -130,6 +146,8 @@ TEST(Localization, LookupsMayComeFromAnyThread) {
         thread.join();
     }
     EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(Localization::current(), QStringLiteral("fr"));
+    QCoreApplication::processEvents(); // Qt's own texts are installed on the main thread
 }
 
 // Every language has a source, English has every key that another language has, and what the sources say

@@ -1,8 +1,10 @@
 #include "settings/ConfigModel.h"
 
+#include "foundation/defaults/KXCUserDefaults.h"
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/KeyedArchiver.h"
 #include "platform/archive/PropertyList.h"
+#include "platform/defaults/DefaultsStore.h"
 
 #include <QRandomGenerator>
 
@@ -41,6 +43,23 @@ TEST(ConfigModel, TheDefaultsSurviveTheArchive) {
     changed.shortcutFnHotkey = 109;
     changed.numberFlags = 0;
     EXPECT_EQ(ConfigModel::fromArchive(changed.archive()), changed);
+}
+
+TEST(ConfigModel, IsStoredWholeUnderConfig) {
+    KXCUserDefaults::share().removeObjectForKey(QStringLiteral("config"));
+    EXPECT_EQ(ConfigModel::stored(), std::nullopt);
+    ConfigModel config = ConfigModel::defaultConfig();
+    config.autoCloud = true;
+    config.store();
+    // Read from the file, not from memory.
+    DefaultsStore file(DefaultsStore::standard()->path());
+    EXPECT_EQ(ConfigModel::fromArchive(file.data(QStringLiteral("config")).value_or(QByteArray())), config);
+    EXPECT_EQ(ConfigModel::stored(), config);
+
+    KXCUserDefaults::share().setObject(PlistValue(QByteArray("not an archive")), QStringLiteral("config"));
+    QString why;
+    EXPECT_EQ(ConfigModel::stored(&why), std::nullopt);
+    EXPECT_TRUE(why.startsWith(QStringLiteral("does not decode"))) << why.toStdString();
 }
 
 // Every field is an entry of its own name; numbers are objects of the archive, the hot key a nested record.
@@ -154,6 +173,8 @@ TEST(HotkeyModel, ConvertsToAndFromTheShortcut) {
     ASSERT_TRUE(f1.has_value());
     EXPECT_EQ(*f1, HotkeyModel::hotkeyWithKeyCode(122, kControl | kShift, QStringLiteral("f1")));
     EXPECT_EQ(f1->toShortCut(), KQSShortcut(122, kControl | kShift));
+    EXPECT_EQ(HotkeyModel::hotkeyWithShortcut(KQSShortcut(1, kControl)),
+              HotkeyModel::hotkeyWithKeyCode(1, kControl, QStringLiteral("s")));
     // A stored word with Caps Lock still makes the plain shortcut.
     EXPECT_EQ(HotkeyModel::hotkeyWithKeyCode(1, kControl | kCapsLock, QStringLiteral("s")).toShortCut(),
               KQSShortcut(1, kControl));

@@ -1,6 +1,11 @@
 #include "shortcut/KQSShortcut.h"
 
 #include "foundation/localization/Localization.h"
+#include "platform/archive/ArchiveObject.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/archive/KeyedArchiver.h"
+#include "platform/input/InputEvent.h"
+#include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
 
 #include <QSet>
@@ -79,6 +84,37 @@ TEST(KQSShortcut, StoredValuesAreReadAsTheyWereWritten) {
     EXPECT_EQ(stored.copy(), KQSShortcut(1, kControl));
 }
 
+TEST(KQSShortcut, SurvivesItsArchive) {
+    const auto roundTrip = [](const KQSShortcut &shortcut) {
+        const QByteArray bytes = KeyedArchiver::archive(ArchiveValue(shortcut.archiveObject()));
+        const std::optional<ArchiveReader> in = ArchiveReader::open(bytes, QStringLiteral("KQSShortcut"));
+        return in ? KQSShortcut::decode(*in) : std::nullopt;
+    };
+    EXPECT_EQ(roundTrip(KQSShortcut(VirtualKey::S, kControl | kOption)),
+              KQSShortcut(VirtualKey::S, kControl | kOption));
+    EXPECT_EQ(roundTrip(KQSShortcut(KQSShortcut::kNoKey, kCommand)),
+              KQSShortcut(KQSShortcut::kNoKey, kCommand));
+    EXPECT_EQ(KQSShortcut(KQSShortcut::kNoKey, 0).archiveObject().entries().first().inlineValue,
+              PlistValue(qint64{-1}));
+    // A stored word keeps bits outside the four modifiers.
+    EXPECT_EQ(roundTrip(KQSShortcut::fromStored(1, kControl | kCapsLock))->modifierFlags(),
+              kControl | kCapsLock);
+
+    ArchiveObject textKey(QStringLiteral("KQSShortcut"));
+    textKey.encodeObject(QStringLiteral("KeyCode"), ArchiveValue(QStringLiteral("S")));
+    textKey.encodeUnsigned(QStringLiteral("ModifierFlags"), kControl);
+    const QByteArray bytes = KeyedArchiver::archive(ArchiveValue(textKey));
+    EXPECT_EQ(KQSShortcut::decode(*ArchiveReader::open(bytes, QStringLiteral("KQSShortcut"))), std::nullopt);
+}
+
+TEST(KQSShortcut, ComesFromAKeyEvent) {
+    InputEvent event;
+    event.type = EventType::KeyDown;
+    event.keyCode = VirtualKey::Space;
+    event.modifierFlags = kShift | kCapsLock | 0x100; // a device bit
+    EXPECT_EQ(KQSShortcut::shortcutWithEvent(event), KQSShortcut(VirtualKey::Space, kShift));
+}
+
 TEST(KQSShortcut, EqualShortcutsHashAlike) {
     EXPECT_EQ(KQSShortcut(1, kControl), KQSShortcut::shortcutWithKeyCode(1, kControl | kCapsLock));
     EXPECT_EQ(qHash(KQSShortcut(1, kControl)), qHash(KQSShortcut(1, kControl | kCapsLock)));
@@ -87,6 +123,19 @@ TEST(KQSShortcut, EqualShortcutsHashAlike) {
     const QSet<KQSShortcut> set{KQSShortcut(1, kControl), KQSShortcut(1, kControl),
                                 KQSShortcut(49, kCommand)};
     EXPECT_EQ(set.size(), 2);
+}
+
+// The private desktop's keyboard has the US layout.
+TEST(KQSShortcut, OtherKeysShowWhatTheLayoutTypes) {
+    EXPECT_EQ(KQSShortcut(VirtualKey::A, 0).keyCodeString(), QStringLiteral("A"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::A, 0).keyCodeStringForKeyEquivalent(), QStringLiteral("a"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::S, kControl | kCapsLock).description(), QStringLiteral("⌃S"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::Grave, kCommand).description(), QStringLiteral("⌘`"));
+    EXPECT_EQ(KQSShortcut(VirtualKey::Digit7, 0).keyCodeString(), QStringLiteral("7"));
+    // F20 has no fixed name and types nothing; neither does a key outside the table.
+    EXPECT_EQ(KQSShortcut(VirtualKey::F20, 0).keyCodeString(), QString());
+    EXPECT_EQ(KQSShortcut(0x7F, 0).keyCodeString(), QString());
+    EXPECT_EQ(KQSShortcut(-5, 0).keyCodeString(), QString());
 }
 
 TEST(KQSLocalizedString, ShowsXXXForAMissingText) {

@@ -1,10 +1,13 @@
 #include "foundation/localization/Localization.h"
 
 #include "foundation/localization/KXLanguageModel.h"
+#include "platform/defaults/DefaultsStore.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMutex>
+#include <QPointer>
 #include <QReadWriteLock>
 #include <QThread>
 #include <QTranslator>
@@ -90,14 +93,22 @@ QString codeForLocale(const QLocale &locale) {
     }
 }
 
+bool isLoaded() {
+    QReadLocker locker(&state().lock);
+    return state().tables != nullptr;
+}
+
+// One first load only, even when lookups from several threads come first together: a second load would
+// replace the tables from a thread that does not own them.
 void ensureLoaded() {
-    {
-        QReadLocker locker(&state().lock);
-        if (state().tables) {
-            return;
-        }
+    if (isLoaded()) {
+        return;
     }
-    Localization::load(Localization::localizationFor(Localization::wantedLanguages()));
+    static QMutex firstLoad;
+    QMutexLocker locker(&firstLoad);
+    if (!isLoaded()) {
+        Localization::load(Localization::localizationFor(Localization::wantedLanguages()));
+    }
 }
 
 } // namespace
@@ -137,7 +148,15 @@ QStringList wantedLanguages() {
     if (source) {
         return source();
     }
-    return QLocale::system().uiLanguages();
+    // The language chosen in the program comes first; without one, the desktop's.
+    QStringList wanted;
+    for (const PlistValue &code :
+         DefaultsStore::standard()->array(QStringLiteral("AppleLanguages")).value_or(PlistValue::Array())) {
+        if (code.isString() && !code.toString().isEmpty()) {
+            wanted << code.toString();
+        }
+    }
+    return wanted.isEmpty() ? QLocale::system().uiLanguages() : wanted;
 }
 
 QString load(const QString &localization) {
@@ -154,7 +173,20 @@ QString load(const QString &localization) {
 
     QCoreApplication *app = QCoreApplication::instance();
     if (app && tables->qtTexts) {
-        QCoreApplication::installTranslator(tables->qtTexts.get());
+        // Installing tells every widget of the change, which only the application's own thread may do.
+        QPointer<QTranslator> qtTexts = tables->qtTexts.get();
+        if (QThread::currentThread() == app->thread()) {
+            QCoreApplication::installTranslator(qtTexts);
+        } else {
+            QMetaObject::invokeMethod(
+                app,
+                [qtTexts] {
+                    if (qtTexts) {
+                        QCoreApplication::installTranslator(qtTexts);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     }
     const QString code = tables->code;
     std::unique_ptr<Tables> old;

@@ -37,7 +37,7 @@ void setWantedLanguagesSource(std::function<QStringList()> source);
 
 /// Loads the tables of one of our languages (English beneath it) and makes them the ones in force; also
 /// installs Qt's own texts for that language, for the standard dialogs. Any other code loads English.
-/// Returns the code now in force.
+/// Returns the code now in force. Called on the main thread; no call is needed before the first lookup.
 QString load(const QString &localization);
 
 /// The language in force: the one loaded last, or on first use the one that serves the wanted languages.

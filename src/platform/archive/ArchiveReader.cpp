@@ -482,6 +482,29 @@ std::optional<QList<ArchiveReader>> ArchiveReader::decodeObjects(const QString &
     return result;
 }
 
+std::optional<QList<ArchiveReader>> ArchiveReader::elements(const QString &className) const {
+    if (!isOneOf(this->className(), {"NSArray", "NSMutableArray"})) {
+        fail(QStringLiteral("the object is no list"));
+        return std::nullopt;
+    }
+    const PlistValue items = entry(QStringLiteral("NS.objects"));
+    if (!items.isArray()) {
+        fail(QStringLiteral("a list without its objects"));
+        return std::nullopt;
+    }
+    QList<ArchiveReader> result;
+    for (const PlistValue &reference : items.toArray()) {
+        quint32 uid = 0;
+        if (m_graph->resolve(reference, m_path, &uid) != Graph::Found::Object ||
+            m_graph->classNameOf(m_graph->objects.at(uid)) != className) {
+            fail(QStringLiteral("the list holds an object that is not ") + className);
+            return std::nullopt;
+        }
+        result.append(ArchiveReader(m_graph, uid, m_path + QList<quint32>{uid}));
+    }
+    return result;
+}
+
 std::optional<AttributedText> ArchiveReader::decodeText(const QString &key) const {
     return AttributedTextCoding::decode(*this, key);
 }

@@ -77,6 +77,9 @@ public:
                                                                      const QStringList &classNames) const;
     [[nodiscard]] std::optional<QList<ArchiveReader>> decodeObjects(const QString &key,
                                                                     const QString &className) const;
+    /// When this object is a list (an archive whose root is a list, say): its elements, each a record of
+    /// exactly this class. Absent, and the archive marked failed, for anything else.
+    [[nodiscard]] std::optional<QList<ArchiveReader>> elements(const QString &className) const;
 
     /// False once anything read from this archive, through any reader of it, was damaged or of the wrong
     /// type; the record then does not decode.

@@ -1,5 +1,6 @@
 #include "widgets/language/KXLanguage.h"
 
+#include "foundation/defaults/KXCUserDefaults.h"
 #include "foundation/localization/Localization.h"
 #include "widgets/language/AppRelaunch.h"
 
@@ -51,7 +52,11 @@ void KXLanguage::setAppLanguageWithType(KXLanguageType type, bool showRestartAle
 
 void KXLanguage::storeLanguageType(KXLanguageType type) {
     const QString code = KXLanguageModel::codeForType(type);
-    Q_UNUSED(code)
+    if (code.isEmpty()) {
+        KXCUserDefaults::share().removeObjectForKey(kAppleLanguages);
+    } else {
+        KXCUserDefaults::share().setObject(PlistValue(PlistValue::Array{PlistValue(code)}), kAppleLanguages);
+    }
 }
 
 bool KXLanguage::restartApp(QWidget *parent) {
