@@ -221,7 +221,15 @@ TEST(DefaultsStore, AProcessKilledWhileWritingLeavesOldOrNew) {
                      QStringLiteral("--gtest_filter=DefaultsStoreChild.DISABLED_WritesUntilKilled")});
         ASSERT_TRUE(child.waitForStarted(30000));
         // Once one state is on disk, kill it at some moment of a later write.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return child.readAllStandardOutput().contains("wrote"); }, 60000));
+        QByteArray output;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                output += child.readAllStandardOutput();
+                return output.contains("wrote") || child.state() == QProcess::NotRunning;
+            },
+            60000));
+        ASSERT_TRUE(output.contains("wrote"))
+            << output.constData() << child.readAllStandardError().constData();
         QTest::qWait(static_cast<int>(random.bounded(5, 120)));
         child.kill();
         ASSERT_TRUE(child.waitForFinished(30000));

@@ -57,7 +57,8 @@ void xdotool(const QStringList &arguments) {
 }
 
 void setLayout(const QStringList &arguments) {
-    ASSERT_EQ(runProcess(QStringLiteral("setxkbmap"), arguments).exitCode, 0);
+    const test::ProcessResult result = runProcess(QStringLiteral("setxkbmap"), arguments);
+    ASSERT_EQ(result.exitCode, 0) << result.errors.constData();
     QTest::qWait(100); // let Qt read the new keymap before keys come
 }
 

@@ -1,17 +1,15 @@
 #include "support/RealPointer.h"
 
+#include "support/Processes.h"
+
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTest>
 
 namespace velmora::test {
 
 namespace {
 bool xdotool(const QStringList &arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit &&
-                    process.exitCode() == 0;
+    const bool ok = runProcess(QStringLiteral("xdotool"), arguments).exitCode == 0;
     // Let Qt read what the server sent meanwhile.
     QTest::qWait(50);
     return ok;

@@ -2,7 +2,7 @@
 // call nothing.
 #include "widgets/alert/Alert.h"
 
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/alert/AlertDialog.h"
 
 #include <QApplication>
@@ -46,7 +46,7 @@ void clickSoon(const QString &title) {
 TEST(Alert, ASheetKeepsItsButtonsInOrderAndAnswersLater) {
     QWidget window;
     window.resize(500, 300);
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
     std::optional<qint64> answer;
     showForModalWindow(&window, QStringLiteral("Kind tips"), QStringLiteral("Delete this reply?"),
                        {QStringLiteral("Sure"), QStringLiteral("Cancel"), QStringLiteral("Later")},
@@ -80,7 +80,7 @@ TEST(Alert, ASheetKeepsItsButtonsInOrderAndAnswersLater) {
 TEST(Alert, EscapeAndAFourthButtonAnswerNothing) {
     QWidget window;
     window.resize(500, 300);
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
     int answers = 0;
     Alert::show(&window, QStringLiteral("Kind tips"), {}, nullptr,
                 {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")},

@@ -1,13 +1,15 @@
 // Light and dark per widget: the desktop's scheme, subtrees forced to one, the theme handler's one slot, and
 // colours of the program's own drawing resolved for the widget they are drawn on.
-#include "widgets/appearance/Appearance.h"
+#include "platform/appearance/Appearance.h"
 
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
 #include "widgets/view/ViewStyle.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,9 +27,9 @@ struct Schemes : ::testing::Test {
     void SetUp() override {
         auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
         desktop = owned.get();
-        Appearance::share().setSource(std::move(owned));
+        WidgetTheme::share().setSource(std::move(owned));
     }
-    void TearDown() override { Appearance::share().setSource(std::make_unique<PaletteAppearanceSource>()); }
+    void TearDown() override { WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>()); }
 
     FixedAppearanceSource *desktop = nullptr;
 };
@@ -46,7 +48,7 @@ TEST_F(Schemes, AHandlerRunsAtOnceThenOncePerChangeAfterThePalette) {
     std::vector<bool> paletteDarkAtCall;
     setThemeChangedHandler(view, [&](QWidget *v, bool dark) {
         calls.push_back(dark);
-        paletteDarkAtCall.push_back(SystemColors::isDark(v->palette()));
+        paletteDarkAtCall.push_back(Appearance::isDarkPalette(v->palette()));
     });
     int otherCalls = 0;
     setThemeChangedHandler(other, [&](QWidget *, bool) { ++otherCalls; });
@@ -71,24 +73,25 @@ TEST_F(Schemes, AForcedSubtreeKeepsItsSchemeWhateverTheDesktopSays) {
     auto *login = new QWidget(&window);
     auto *field = new QLineEdit(login);
     auto *outside = new QLabel(&window);
-    Appearance::share().setForcedScheme(login, ColorScheme::Light);
+    WidgetTheme::share().setForcedScheme(login, ColorScheme::Light);
     int fieldCalls = 0;
     setThemeChangedHandler(field, [&](QWidget *, bool) { ++fieldCalls; });
 
     desktop->setScheme(ColorScheme::Dark);
     EXPECT_FALSE(isDark(field));
     EXPECT_TRUE(isDark(outside));
-    EXPECT_FALSE(SystemColors::isDark(field->palette())) << "standard widgets follow through their palette";
-    EXPECT_TRUE(SystemColors::isDark(outside->palette()));
+    EXPECT_FALSE(Appearance::isDarkPalette(field->palette()))
+        << "standard widgets follow through their palette";
+    EXPECT_TRUE(Appearance::isDarkPalette(outside->palette()));
     EXPECT_EQ(fieldCalls, 1) << "its scheme did not change";
 
-    Appearance::share().setForcedScheme(login, std::nullopt);
+    WidgetTheme::share().setForcedScheme(login, std::nullopt);
     EXPECT_TRUE(isDark(field));
     EXPECT_EQ(fieldCalls, 2);
 
     // A widget moved into a forced subtree takes that subtree's scheme.
     auto *centre = new QWidget(&window);
-    Appearance::share().setForcedScheme(centre, ColorScheme::Light);
+    WidgetTheme::share().setForcedScheme(centre, ColorScheme::Light);
     field->setParent(centre);
     EXPECT_EQ(fieldCalls, 3);
     EXPECT_FALSE(isDark(field));
@@ -126,9 +129,9 @@ TEST_F(Schemes, LayerColoursResolveForTheWidgetTheyAreDrawnOn) {
     for (QWidget *w : {light, dark, follows}) {
         setBgColor(w, paper);
     }
-    Appearance::share().setForcedScheme(light, ColorScheme::Light);
-    Appearance::share().setForcedScheme(dark, ColorScheme::Dark);
-    ASSERT_TRUE(test::showWindow(&window));
+    WidgetTheme::share().setForcedScheme(light, ColorScheme::Light);
+    WidgetTheme::share().setForcedScheme(dark, ColorScheme::Dark);
+    ASSERT_TRUE(test::showAndWait(window));
 
     EXPECT_EQ(pixelAt(light, {30, 30}), QColor(250, 250, 250));
     EXPECT_EQ(pixelAt(dark, {30, 30}), QColor(20, 20, 20));
@@ -198,4 +201,20 @@ TEST(Layer, HierarchyOperations) {
     EXPECT_EQ(vc<QWidget>(child), &view);
     EXPECT_EQ(hostWindowController<QWidget>(child), &view);
     EXPECT_EQ(vc<QLabel>(child), nullptr);
+}
+
+// The default source is the desktop's own choice; without a settings portal that is the palette.
+TEST(DesktopScheme, WidgetsFollowTheDesktopsChoice) {
+    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+    const QPalette before = QApplication::palette();
+    QWidget view;
+    std::vector<bool> calls;
+    setThemeChangedHandler(&view, [&](QWidget *, bool dark) { calls.push_back(dark); });
+    ASSERT_EQ(calls, std::vector<bool>{false});
+    QApplication::setPalette(SystemColors::palette(ColorScheme::Dark));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }));
+    EXPECT_TRUE(isDark(&view));
+    QApplication::setPalette(before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 3; }));
+    EXPECT_FALSE(isDark(&view));
 }

@@ -1,13 +1,15 @@
 // Controls on a shown window, driven through the window as the X server's events are: press, release,
 // focus, the click handler's one slot, and clicks that pass through a widget.
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/controls/ClickedHandler.h"
 #include "widgets/controls/KXCControl.h"
 #include "widgets/controls/KXCFlipView.h"
 #include "widgets/controls/KXControl.h"
-#include "widgets/controls/ModifierFlags.h"
+#include "widgets/input/ModifierFlags.h"
+#include "widgets/input/PostKeyboardEvent.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -26,7 +28,7 @@ struct Controls : ::testing::Test {
         inside = new KXControl(&window);
         plain->setGeometry(20, 20, 80, 40);
         inside->setGeometry(120, 20, 80, 40);
-        ASSERT_TRUE(test::showWindow(&window));
+        ASSERT_TRUE(test::showAndWait(window));
     }
 
     /// Presses in the middle of `control` and lets go `offset` away from there, through the window.
@@ -146,7 +148,11 @@ TEST(FlipView, KeepsItsTagAndPlacesAtTheTop) {
 
 TEST(ModifierFlags, TestsLookAtTheFourModifierKeysOnly) {
     using namespace ModifierFlags;
-    constexpr quint64 capsLock = 0x10000;
+    constexpr quint64 capsLock = ModifierFlag::CapsLock;
+    constexpr quint64 kShift = ModifierFlag::Shift;
+    constexpr quint64 kControl = ModifierFlag::Control;
+    constexpr quint64 kOption = ModifierFlag::Option;
+    constexpr quint64 kCommand = ModifierFlag::Command;
     EXPECT_FALSE(hasSameModifierKeys(capsLock, 0));
     EXPECT_TRUE(isOnlyCommand(kCommand | capsLock));
     EXPECT_TRUE(hasSameModifierKeys(kControl | kShift | capsLock, kShift | kControl));
@@ -155,4 +161,25 @@ TEST(ModifierFlags, TestsLookAtTheFourModifierKeysOnly) {
     EXPECT_TRUE(modifierKeysEqual(kOption | capsLock | 0x800000, kOption));
     EXPECT_TRUE(isControlKeyCode(62) && isShiftKeyCode(56) && isCommandKeyCode(54) && isOptionKeyCode(61));
     EXPECT_FALSE(isControlKeyCode(55));
+}
+
+TEST(PostKeyboardEvent, ArrowKeysCarryTheFunctionBit) {
+    EXPECT_EQ(keyboardEventFlags(123, std::nullopt), 0x800000u);
+    EXPECT_EQ(keyboardEventFlags(126, 0x100000), 0x900000u);
+    EXPECT_EQ(keyboardEventFlags(36, std::nullopt), 0u);
+    EXPECT_EQ(keyboardEventFlags(124, 0x800000), 0x800000u);
+}
+
+TEST(PostKeyboardEvent, AKeyArrivesInTheFocusedField) {
+    QWidget window;
+    auto *field = new QLineEdit(&window);
+    field->setGeometry(10, 10, 200, 30);
+    ASSERT_TRUE(test::showAndWait(window));
+    field->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus() && window.isActiveWindow(); }));
+    // Stored key codes: 0 is A, 11 is B; Shift makes the capital.
+    ASSERT_TRUE(postKeyboardEvent(0));
+    ASSERT_TRUE(postKeyboardEvent(11, ModifierFlag::Shift));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->text() == QStringLiteral("aB"); }))
+        << field->text().toStdString();
 }

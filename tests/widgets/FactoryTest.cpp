@@ -1,5 +1,5 @@
 // Fonts, labels sized to their text, plain buttons clicked for real, and screen helpers.
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
@@ -65,7 +65,7 @@ TEST(Buttons, FactoriesMakeBorderlessButtonsThatRunTheirHandler) {
     image->move(10, 10);
     text->move(60, 10);
     delete untitled;
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
     EXPECT_EQ(image->size(), QSize(16, 16));
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, image->geometry().center());
     EXPECT_EQ(clicks, 1);

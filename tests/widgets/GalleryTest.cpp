@@ -1,8 +1,8 @@
 // Every drawn widget in one window, light and dark, photographed from the X server for a person to look at.
 // Runs only when VELMORA_GALLERY names a folder for the pictures.
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/alert/Alert.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
@@ -43,7 +43,7 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     }
     auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
     FixedAppearanceSource *desktop = owned.get();
-    Appearance::share().setSource(std::move(owned));
+    WidgetTheme::share().setSource(std::move(owned));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
@@ -99,7 +99,7 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     ViewGeometry(field).frame_is(20, 190, 260, 28);
     auto *forcedLight = new QWidget(&window);
     ViewGeometry(forcedLight).frame_is(300, 190, 300, 60);
-    Appearance::share().setForcedScheme(forcedLight, ColorScheme::Light);
+    WidgetTheme::share().setForcedScheme(forcedLight, ColorScheme::Light);
     setBgColor(forcedLight, paper);
     setBorderColor(forcedLight, QColor(0xC8, 0xC8, 0xC8), 1, 6);
     QLabel *note =
@@ -107,7 +107,7 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
                          SystemColors::color(SystemColor::Label), Qt::AlignCenter, std::nullopt, forcedLight);
     ViewGeometry(note).frame_is(0, 0, 300, 60);
 
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
     const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
     const auto photograph = [&](const char *what) {
         for (const auto &[scheme, name] :

@@ -1,7 +1,7 @@
 // Frame arithmetic of views and windows: the always-writing family and the family that skips small changes
 // and needs a parent, on widgets in a shown window.
 #include "support/RealPointer.h"
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/geometry/ViewFrame.h"
 #include "widgets/geometry/ViewGeometry.h"
@@ -38,7 +38,7 @@ protected:
 struct Shown : ::testing::Test {
     void SetUp() override {
         window.resize(300, 200);
-        ASSERT_TRUE(test::showWindow(&window));
+        ASSERT_TRUE(test::showAndWait(window));
         FrameStore::setFrame(&window, QRectF(window.geometry()));
         view = new QWidget(&window);
         sibling = new QWidget(&window);
@@ -207,7 +207,7 @@ TEST(WindowGeometry, FramesOfAShownWindowInGlobalCoordinates) {
     EXPECT_TRUE(window->windowFlags() & Qt::FramelessWindowHint);
     WindowGeometry g(window.get());
     g.setFrame({100, 100, 400, 300});
-    ASSERT_TRUE(test::showWindow(window.get()));
+    ASSERT_TRUE(test::showAndWait(*window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->geometry() == QRect(100, 100, 400, 300); }));
     EXPECT_EQ(g.top(), 100);
     EXPECT_EQ(g.bottom(), 400);
@@ -230,7 +230,7 @@ TEST(WindowGeometry, DraggingTheBackgroundMovesTheWindow) {
     auto window = WindowGeometry::windowWithClearBackground();
     window->setWindowFlag(Qt::WindowStaysOnTopHint);
     window->setGeometry(200, 200, 200, 120);
-    ASSERT_TRUE(test::showWindow(window.get()));
+    ASSERT_TRUE(test::showAndWait(*window));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(200, 200); }));
     // A real drag, so that the window manager takes part as it does for the user.
     ASSERT_TRUE(

@@ -1,7 +1,7 @@
 // The same widgets on a screen of density 2: pictures keep their size in points, layers draw sharp, frames
 // and clicks stay in points.
 #include "support/AtScale.h"
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/controls/KXControl.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/geometry/ViewGeometry.h"
@@ -42,7 +42,7 @@ TEST(ScaleTwo, LayersFramesAndClicksStayInPoints) {
     ViewGeometry(control).frame_is(100, 10, 50, 30);
     int clicks = 0;
     QObject::connect(control, &KXControl::clicked, [&] { ++clicks; });
-    ASSERT_TRUE(test::showWindow(&window));
+    ASSERT_TRUE(test::showAndWait(window));
 
     EXPECT_EQ(card->geometry(), QRect(10, 10, 80, 40));
     EXPECT_EQ(FrameStore::frame(card).x(), 10.25);

@@ -1,6 +1,6 @@
 // Tracking areas under the real pointer, and gestures from mouse events delivered through the window.
 #include "support/RealPointer.h"
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 #include "widgets/view/Gestures.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
@@ -21,7 +21,7 @@ struct OnScreen : ::testing::Test {
         window.setGeometry(100, 100, 300, 200);
         view = new QWidget(&window);
         view->setGeometry(50, 50, 100, 60);
-        ASSERT_TRUE(test::showWindow(&window));
+        ASSERT_TRUE(test::showAndWait(window));
     }
     QPoint global(QPoint inView) const { return view->mapToGlobal(inView); }
 

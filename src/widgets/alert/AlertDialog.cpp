@@ -15,22 +15,20 @@ AlertDialog::AlertDialog(Content content, QWidget *parent) : QDialog(parent) {
     setWindowTitle(content.title);
     auto *text = new QVBoxLayout;
     text->setSpacing(8);
-    if (!content.title.isEmpty()) {
-        auto *title = new QLabel;
-        title->setTextFormat(Qt::PlainText);
-        title->setText(content.title);
-        title->setWordWrap(true);
-        title->setFont(Font::bold(13));
-        text->addWidget(title);
-    }
-    if (!content.message.isEmpty()) {
-        auto *message = new QLabel;
-        message->setTextFormat(Qt::PlainText);
-        message->setText(content.message);
-        message->setWordWrap(true);
-        message->setFont(Font::regular(11));
-        text->addWidget(message);
-    }
+    // Text from the caller is shown as it stands, never as markup.
+    const auto addText = [text](const QString &value, const QFont &font) {
+        if (value.isEmpty()) {
+            return;
+        }
+        auto *label = new QLabel;
+        label->setTextFormat(Qt::PlainText);
+        label->setText(value);
+        label->setWordWrap(true);
+        label->setFont(font);
+        text->addWidget(label);
+    };
+    addText(content.title, Font::bold(13));
+    addText(content.message, Font::regular(11));
     if (content.accessory != nullptr) {
         text->addWidget(content.accessory);
     }

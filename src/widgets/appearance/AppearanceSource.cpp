@@ -1,27 +1,15 @@
 #include "widgets/appearance/AppearanceSource.h"
 
-#include "widgets/appearance/SystemColors.h"
-
-#include <QApplication>
-#include <QEvent>
+#include "platform/appearance/Appearance.h"
 
 namespace velmora {
 
-PaletteAppearanceSource::PaletteAppearanceSource(QObject *parent)
-    : AppearanceSource(parent), m_last(PaletteAppearanceSource::scheme()) {
-    qApp->installEventFilter(this);
+DesktopAppearanceSource::DesktopAppearanceSource(QObject *parent) : AppearanceSource(parent) {
+    connect(&Appearance::shared(), &Appearance::darkChanged, this, &AppearanceSource::changed);
 }
 
-ColorScheme PaletteAppearanceSource::scheme() const {
-    return SystemColors::isDark(QApplication::palette()) ? ColorScheme::Dark : ColorScheme::Light;
-}
-
-bool PaletteAppearanceSource::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange && scheme() != m_last) {
-        m_last = scheme();
-        Q_EMIT changed();
-    }
-    return false;
+ColorScheme DesktopAppearanceSource::scheme() const {
+    return Appearance::shared().isDark() ? ColorScheme::Dark : ColorScheme::Light;
 }
 
 } // namespace velmora

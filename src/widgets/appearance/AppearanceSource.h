@@ -35,18 +35,12 @@ private:
     ColorScheme m_scheme;
 };
 
-/// Reads the scheme off the application's palette: dark when the window colour is dark.
-class PaletteAppearanceSource : public AppearanceSource {
+/// The desktop's own choice: its settings portal, else the application palette.
+class DesktopAppearanceSource : public AppearanceSource {
     Q_OBJECT
 public:
-    explicit PaletteAppearanceSource(QObject *parent = nullptr);
+    explicit DesktopAppearanceSource(QObject *parent = nullptr);
     [[nodiscard]] ColorScheme scheme() const override;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    ColorScheme m_last;
 };
 
 } // namespace velmora

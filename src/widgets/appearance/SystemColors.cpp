@@ -94,8 +94,4 @@ QPalette SystemColors::palette(ColorScheme scheme) {
     return p;
 }
 
-bool SystemColors::isDark(const QPalette &palette) {
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
 } // namespace velmora

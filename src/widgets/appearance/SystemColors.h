@@ -37,8 +37,6 @@ namespace SystemColors {
 [[nodiscard]] ThemeColor color(SystemColor name);
 /// A full palette for the scheme, for the standard widgets to draw with.
 [[nodiscard]] QPalette palette(ColorScheme scheme);
-/// Whether a palette draws dark: its window colour is.
-[[nodiscard]] bool isDark(const QPalette &palette);
 } // namespace SystemColors
 
 } // namespace velmora

@@ -1,68 +1,57 @@
 #include "widgets/controls/ClickedHandler.h"
 
+#include "foundation/bookkeeping/ObjectSlots.h"
 #include "widgets/controls/KXCControl.h"
 
 #include <QAbstractButton>
-#include <QPointer>
+
+#include <memory>
 
 namespace velmora {
 
 namespace {
 
-/// Holds a control's handler and runs it on the control's action; a child of the control, so it goes with it.
-class ClickRelay : public QObject {
-public:
-    explicit ClickRelay(QWidget *control) : QObject(control), m_control(control) {
-        setObjectName(QStringLiteral("velmoraClickRelay"));
-    }
+constexpr const char *kSlot = "clickedHandler";
 
-    void fire() {
-        // A copy: the handler may replace itself or delete the control, and this relay with it.
-        const ClickedHandler handler = m_handler;
-        if (handler) {
-            handler(m_control);
-        }
-    }
-
-    ClickedHandler m_handler;
-
-private:
-    QWidget *m_control;
+/// A control's handler, and whether the control's action already leads to it.
+struct ClickSlot {
+    std::shared_ptr<const ClickedHandler> handler;
+    bool connected = false;
 };
 
-ClickRelay *relayOf(const QWidget *control) {
-    return control ? control->findChild<ClickRelay *>(QStringLiteral("velmoraClickRelay"),
-                                                      Qt::FindDirectChildrenOnly)
-                   : nullptr;
+void fire(QWidget *control) {
+    const ClickSlot *slot = ObjectSlots::get<ClickSlot>(control, kSlot);
+    // A copy: the handler may replace itself or delete the control, and the slot with it.
+    const std::shared_ptr<const ClickedHandler> handler = slot ? slot->handler : nullptr;
+    if (handler && *handler) {
+        (*handler)(control);
+    }
 }
 
 } // namespace
 
 bool setClickedHandler(QWidget *control, ClickedHandler handler) {
-    if (control == nullptr) {
+    auto *button = qobject_cast<QAbstractButton *>(control);
+    auto *plain = qobject_cast<KXCControl *>(control);
+    if (button == nullptr && plain == nullptr) {
         return false;
     }
-    ClickRelay *relay = relayOf(control);
-    if (relay == nullptr) {
-        auto *button = qobject_cast<QAbstractButton *>(control);
-        auto *plain = qobject_cast<KXCControl *>(control);
-        if (button == nullptr && plain == nullptr) {
-            return false;
-        }
-        relay = new ClickRelay(control);
+    ClickSlot &slot = ObjectSlots::ensure<ClickSlot>(control, kSlot);
+    slot.handler = std::make_shared<const ClickedHandler>(std::move(handler));
+    if (!slot.connected) {
+        slot.connected = true;
         if (button != nullptr) {
-            QObject::connect(button, &QAbstractButton::clicked, relay, &ClickRelay::fire);
+            QObject::connect(button, &QAbstractButton::clicked, button, [button] { fire(button); });
         } else {
-            QObject::connect(plain, &KXCControl::clicked, relay, &ClickRelay::fire);
+            QObject::connect(plain, &KXCControl::clicked, plain, [plain] { fire(plain); });
         }
     }
-    relay->m_handler = std::move(handler);
     return true;
 }
 
 ClickedHandler clickedHandler(const QWidget *control) {
-    const ClickRelay *relay = relayOf(control);
-    return relay ? relay->m_handler : ClickedHandler();
+    const ClickSlot *slot = ObjectSlots::get<ClickSlot>(control, kSlot);
+    return slot && slot->handler ? *slot->handler : ClickedHandler();
 }
 
 void setIgnoresMouseEvents(QWidget *widget, bool ignores) {

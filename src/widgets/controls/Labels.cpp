@@ -1,6 +1,6 @@
 #include "widgets/controls/Labels.h"
 
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/geometry/ViewGeometry.h"
 
 #include <QFontMetrics>
@@ -64,7 +64,7 @@ QLabel *TextField::label(const QString &text, bool wraps, const QFont &font, con
         label->setTextInteractionFlags(*selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     }
     // The colour is resolved again whenever the label's scheme changes.
-    Appearance::share().setThemeChangedHandler(label, [color](QWidget *w, bool dark) {
+    WidgetTheme::share().setThemeChangedHandler(label, [color](QWidget *w, bool dark) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::WindowText, color.resolved(dark ? ColorScheme::Dark : ColorScheme::Light));
         w->setPalette(palette);

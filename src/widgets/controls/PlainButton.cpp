@@ -1,7 +1,7 @@
 #include "widgets/controls/PlainButton.h"
 
-#include "widgets/appearance/Appearance.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QPainter>
 
@@ -117,7 +117,7 @@ void PlainButton::paintEvent(QPaintEvent *) {
         icon().paint(&painter, target, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
     }
     if (title) {
-        const Appearance &appearance = Appearance::share();
+        const WidgetTheme &appearance = WidgetTheme::share();
         const ThemeColor tint = m_tint.value_or(SystemColors::color(SystemColor::Label));
         painter.setPen(appearance.resolve(tint, this));
         painter.setFont(font());

@@ -1,30 +1,20 @@
 #include "widgets/view/Gestures.h"
 
+#include "foundation/bookkeeping/ObjectSlots.h"
+
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 namespace velmora {
 
 namespace {
 
-const QString kSlotName = QStringLiteral("velmoraGestureHandlers");
+constexpr const char *kSlot = "gestureHandlers";
 
 /// A widget's three handlers, one per kind.
-class GestureHandlers : public QObject {
-public:
-    explicit GestureHandlers(QWidget *view) : QObject(view) { setObjectName(kSlotName); }
-    std::array<GestureHandler, 3> handlers;
-};
-
-GestureHandlers *slotOf(const QWidget *view) {
-    return view ? view->findChild<GestureHandlers *>(kSlotName, Qt::FindDirectChildrenOnly) : nullptr;
-}
-
-GestureHandlers *ensureSlot(QWidget *view) {
-    GestureHandlers *slot = slotOf(view);
-    return slot ? slot : new GestureHandlers(view);
-}
+using GestureHandlers = std::array<std::shared_ptr<const GestureHandler>, 3>;
 
 } // namespace
 
@@ -37,9 +27,10 @@ GestureRecognizer *Gestures::add(QWidget *view, GestureRecognizer::Kind kind, Ge
     auto *recognizer = new GestureRecognizer(view, kind, std::move(shouldBegin));
     QObject::connect(recognizer, &GestureRecognizer::action, recognizer, [view, kind](GestureRecognizer *r) {
         // A copy: the handler may replace itself, or delete the widget and its recognisers.
-        const GestureHandler current = Gestures::handler(view, kind);
-        if (current) {
-            current(view, r);
+        const GestureHandlers *handlers = ObjectSlots::get<GestureHandlers>(view, kSlot);
+        const auto current = handlers ? (*handlers)[static_cast<size_t>(kind)] : nullptr;
+        if (current && *current) {
+            (*current)(view, r);
         }
     });
     return recognizer;
@@ -47,13 +38,15 @@ GestureRecognizer *Gestures::add(QWidget *view, GestureRecognizer::Kind kind, Ge
 
 void Gestures::setHandler(QWidget *view, GestureRecognizer::Kind kind, GestureHandler handler) {
     if (view != nullptr) {
-        ensureSlot(view)->handlers[static_cast<size_t>(kind)] = std::move(handler);
+        ObjectSlots::ensure<GestureHandlers>(view, kSlot)[static_cast<size_t>(kind)] =
+            std::make_shared<const GestureHandler>(std::move(handler));
     }
 }
 
 GestureHandler Gestures::handler(const QWidget *view, GestureRecognizer::Kind kind) {
-    const GestureHandlers *slot = slotOf(view);
-    return slot ? slot->handlers[static_cast<size_t>(kind)] : GestureHandler();
+    const GestureHandlers *handlers = ObjectSlots::get<GestureHandlers>(view, kSlot);
+    const auto current = handlers ? (*handlers)[static_cast<size_t>(kind)] : nullptr;
+    return current ? *current : GestureHandler();
 }
 
 } // namespace velmora

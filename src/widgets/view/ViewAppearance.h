@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/view/LayerStyle.h"
 #include "widgets/view/TrackingArea.h"
 
@@ -79,14 +79,14 @@ TrackingArea *addMouseTracking(QWidget *view);
 void removeAllTrackingArea(QWidget *view);
 
 [[nodiscard]] inline bool isDark(const QWidget *view) {
-    return Appearance::share().isDark(view);
+    return WidgetTheme::share().isDark(view);
 }
 /// The view's theme handler: called at once, then at each change of the view's scheme.
-inline void setThemeChangedHandler(QWidget *view, ThemeChangedHandler handler) {
-    Appearance::share().setThemeChangedHandler(view, std::move(handler));
+inline void setThemeChangedHandler(QWidget *view, ViewThemeHandler handler) {
+    WidgetTheme::share().setThemeChangedHandler(view, std::move(handler));
 }
-[[nodiscard]] inline ThemeChangedHandler themeChangedHandler(const QWidget *view) {
-    return Appearance::themeChangedHandler(view);
+[[nodiscard]] inline ViewThemeHandler themeChangedHandler(const QWidget *view) {
+    return WidgetTheme::themeChangedHandler(view);
 }
 
 } // namespace velmora

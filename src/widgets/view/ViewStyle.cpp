@@ -1,6 +1,6 @@
 #include "widgets/view/ViewStyle.h"
 
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -19,7 +19,7 @@ public:
     explicit LayerPainter(QWidget *widget) : QObject(widget), m_widget(widget) {
         setObjectName(kPainterName);
         widget->installEventFilter(this);
-        connect(&Appearance::share(), &Appearance::schemeMayHaveChanged, this, [this](QWidget *root) {
+        connect(&WidgetTheme::share(), &WidgetTheme::schemeMayHaveChanged, this, [this](QWidget *root) {
             if (root == nullptr || root == m_widget || root->isAncestorOf(m_widget)) {
                 m_widget->update();
             }
@@ -38,7 +38,7 @@ protected:
 
 private:
     void paint() {
-        const Appearance &appearance = Appearance::share();
+        const WidgetTheme &appearance = WidgetTheme::share();
         QPainter painter(m_widget);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF bounds(m_widget->rect());

@@ -13,17 +13,17 @@
 namespace velmora {
 
 /// Runs with a widget and whether it now draws dark.
-using ThemeChangedHandler = std::function<void(QWidget *view, bool isDark)>;
+using ViewThemeHandler = std::function<void(QWidget *view, bool isDark)>;
 
 /// Light and dark, resolved per widget. The desktop's choice (from an `AppearanceSource`) applies to every
 /// widget, except where a widget forces a scheme on its subtree (a window that is always light, say); the
 /// nearest such widget up the parent chain decides. The standard widgets follow through their palettes, which
 /// come from `SystemColors`; the program's own drawing resolves `ThemeColor`s with `schemeOf`.
-class Appearance : public QObject {
+class WidgetTheme : public QObject {
     Q_OBJECT
 public:
-    /// The one instance, following the application's palette until a source is handed in.
-    static Appearance &share();
+    /// The one instance, following the desktop until another source is handed in.
+    static WidgetTheme &share();
 
     /// Takes the source over; the application palette follows it where it disagrees.
     void setSource(std::unique_ptr<AppearanceSource> source);
@@ -42,15 +42,15 @@ public:
     /// The widget's one theme handler. A handler is called at once with the current state, then each time the
     /// widget's scheme changes (after the widget's own palette handling), once per change. Null empties the
     /// slot. The handler may delete the widget.
-    void setThemeChangedHandler(QWidget *widget, ThemeChangedHandler handler);
-    [[nodiscard]] static ThemeChangedHandler themeChangedHandler(const QWidget *widget);
+    void setThemeChangedHandler(QWidget *widget, ViewThemeHandler handler);
+    [[nodiscard]] static ViewThemeHandler themeChangedHandler(const QWidget *widget);
 
 Q_SIGNALS:
     /// The scheme of `root` and its subtree may have changed; null: of every widget.
     void schemeMayHaveChanged(QWidget *root);
 
 private:
-    Appearance();
+    WidgetTheme();
     void follow();
 
     std::unique_ptr<AppearanceSource> m_source;

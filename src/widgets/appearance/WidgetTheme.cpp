@@ -1,5 +1,7 @@
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 
+#include "foundation/bookkeeping/ObjectSlots.h"
+#include "platform/appearance/Appearance.h"
 #include "widgets/appearance/SystemColors.h"
 
 #include <QApplication>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr const char *kForced = "velmoraColorScheme";
 const QString kRelayName = QStringLiteral("velmoraThemeRelay");
+constexpr const char *kHandlerSlot = "themeChangedHandler";
 
 bool isWithin(const QWidget *widget, const QWidget *root) {
     return root == nullptr || widget == root || root->isAncestorOf(widget);
@@ -20,11 +23,11 @@ bool isWithin(const QWidget *widget, const QWidget *root) {
 /// Holds a widget's theme handler and calls it when the widget's scheme really changes.
 class ThemeRelay : public QObject {
 public:
-    ThemeRelay(QWidget *widget, Appearance *appearance)
+    ThemeRelay(QWidget *widget, WidgetTheme *appearance)
         : QObject(widget), m_widget(widget), m_last(appearance->schemeOf(widget)) {
         setObjectName(kRelayName);
         widget->installEventFilter(this);
-        connect(appearance, &Appearance::schemeMayHaveChanged, this, [this](QWidget *root) {
+        connect(appearance, &WidgetTheme::schemeMayHaveChanged, this, [this](QWidget *root) {
             if (isWithin(m_widget, root)) {
                 check();
             }
@@ -32,11 +35,9 @@ public:
     }
 
     void callNow() {
-        m_last = Appearance::share().schemeOf(m_widget);
+        m_last = WidgetTheme::share().schemeOf(m_widget);
         call();
     }
-
-    ThemeChangedHandler m_handler;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
@@ -48,7 +49,7 @@ protected:
 
 private:
     void check() {
-        const ColorScheme now = Appearance::share().schemeOf(m_widget);
+        const ColorScheme now = WidgetTheme::share().schemeOf(m_widget);
         if (now != m_last) {
             m_last = now;
             call();
@@ -57,9 +58,10 @@ private:
 
     void call() {
         // A copy: the handler may replace itself or delete the widget, and this relay with it.
-        const ThemeChangedHandler handler = m_handler;
-        if (handler) {
-            handler(m_widget, m_last == ColorScheme::Dark);
+        const auto *slot = ObjectSlots::get<std::shared_ptr<const ViewThemeHandler>>(m_widget, kHandlerSlot);
+        const std::shared_ptr<const ViewThemeHandler> handler = slot ? *slot : nullptr;
+        if (handler && *handler) {
+            (*handler)(m_widget, m_last == ColorScheme::Dark);
         }
     }
 
@@ -73,31 +75,31 @@ ThemeRelay *relayOf(const QWidget *widget) {
 
 } // namespace
 
-Appearance &Appearance::share() {
-    static Appearance *instance = new Appearance;
+WidgetTheme &WidgetTheme::share() {
+    static WidgetTheme *instance = new WidgetTheme;
     return *instance;
 }
 
-Appearance::Appearance() {
-    setSource(std::make_unique<PaletteAppearanceSource>());
+WidgetTheme::WidgetTheme() {
+    setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
-void Appearance::setSource(std::unique_ptr<AppearanceSource> source) {
+void WidgetTheme::setSource(std::unique_ptr<AppearanceSource> source) {
     m_source = std::move(source);
     if (m_source) {
-        connect(m_source.get(), &AppearanceSource::changed, this, &Appearance::follow);
+        connect(m_source.get(), &AppearanceSource::changed, this, &WidgetTheme::follow);
     }
     follow();
 }
 
-ColorScheme Appearance::applicationScheme() const {
+ColorScheme WidgetTheme::applicationScheme() const {
     return m_source ? m_source->scheme() : ColorScheme::Light;
 }
 
-void Appearance::follow() {
+void WidgetTheme::follow() {
     const ColorScheme scheme = applicationScheme();
     // The standard widgets draw with the palette; give them ours where the desktop's disagrees.
-    if (SystemColors::isDark(QApplication::palette()) != (scheme == ColorScheme::Dark)) {
+    if (Appearance::isDarkPalette(QApplication::palette()) != (scheme == ColorScheme::Dark)) {
         QApplication::setPalette(SystemColors::palette(scheme));
         // The widgets take the new palette from posted events; let them, so handlers see it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationPaletteChange);
@@ -108,7 +110,7 @@ void Appearance::follow() {
     Q_EMIT schemeMayHaveChanged(nullptr);
 }
 
-void Appearance::setForcedScheme(QWidget *widget, std::optional<ColorScheme> scheme) {
+void WidgetTheme::setForcedScheme(QWidget *widget, std::optional<ColorScheme> scheme) {
     if (widget == nullptr) {
         return;
     }
@@ -123,7 +125,7 @@ void Appearance::setForcedScheme(QWidget *widget, std::optional<ColorScheme> sch
     Q_EMIT schemeMayHaveChanged(widget);
 }
 
-std::optional<ColorScheme> Appearance::forcedScheme(const QWidget *widget) {
+std::optional<ColorScheme> WidgetTheme::forcedScheme(const QWidget *widget) {
     const QVariant value = widget ? widget->property(kForced) : QVariant();
     if (!value.isValid()) {
         return std::nullopt;
@@ -131,7 +133,7 @@ std::optional<ColorScheme> Appearance::forcedScheme(const QWidget *widget) {
     return static_cast<ColorScheme>(value.toInt());
 }
 
-ColorScheme Appearance::schemeOf(const QWidget *widget) const {
+ColorScheme WidgetTheme::schemeOf(const QWidget *widget) const {
     for (const QWidget *w = widget; w != nullptr; w = w->parentWidget()) {
         if (const auto forced = forcedScheme(w)) {
             return *forced;
@@ -140,26 +142,26 @@ ColorScheme Appearance::schemeOf(const QWidget *widget) const {
     return applicationScheme();
 }
 
-void Appearance::setThemeChangedHandler(QWidget *widget, ThemeChangedHandler handler) {
+void WidgetTheme::setThemeChangedHandler(QWidget *widget, ViewThemeHandler handler) {
     if (widget == nullptr) {
         return;
     }
+    if (!handler) {
+        ObjectSlots::erase(widget, kHandlerSlot);
+        return;
+    }
+    ObjectSlots::ensure<std::shared_ptr<const ViewThemeHandler>>(widget, kHandlerSlot) =
+        std::make_shared<const ViewThemeHandler>(std::move(handler));
     ThemeRelay *relay = relayOf(widget);
     if (relay == nullptr) {
-        if (!handler) {
-            return;
-        }
         relay = new ThemeRelay(widget, this);
     }
-    relay->m_handler = std::move(handler);
-    if (relay->m_handler) {
-        relay->callNow();
-    }
+    relay->callNow();
 }
 
-ThemeChangedHandler Appearance::themeChangedHandler(const QWidget *widget) {
-    const ThemeRelay *relay = relayOf(widget);
-    return relay ? relay->m_handler : ThemeChangedHandler();
+ViewThemeHandler WidgetTheme::themeChangedHandler(const QWidget *widget) {
+    const auto *slot = ObjectSlots::get<std::shared_ptr<const ViewThemeHandler>>(widget, kHandlerSlot);
+    return slot && *slot ? **slot : ViewThemeHandler();
 }
 
 } // namespace velmora
