@@ -1,6 +1,8 @@
 // Tracking areas under the real pointer, and gestures from mouse events delivered through the window.
 #include "support/RealPointer.h"
 #include "support/Windows.h"
+#include "widgets/alert/Alert.h"
+#include "widgets/panels/FilePanels.h"
 #include "widgets/view/Gestures.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
@@ -137,4 +139,34 @@ TEST_F(OnScreen, AGestureHandlerMayDeleteItsView) {
     addClickGesture(view, [](QWidget *v, GestureRecognizer *) { delete v; });
     QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, view->geometry().center());
     EXPECT_TRUE(alive.isNull());
+}
+
+// Owners that go while something of theirs is still pending: a held press, a tracked pointer, an open sheet
+// and an open panel. Nothing may run for them afterwards (the sanitizer build checks the memory).
+TEST(PendingOwners, GoQuietly) {
+    int runs = 0;
+    bool gone = false;
+    const auto count = [&] { runs += gone ? 1 : 0; };
+    {
+        QWidget window;
+        window.setGeometry(100, 100, 300, 200);
+        auto *view = new QWidget(&window);
+        view->setGeometry(10, 10, 100, 100);
+        ASSERT_TRUE(test::showAndWait(window));
+        GestureRecognizer *press = addPressGesture(view, [&](QWidget *, GestureRecognizer *) { count(); });
+        press->setMinimumPressDuration(100);
+        QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, {50, 50});
+        TrackingArea *area = addMouseTracking(view);
+        QObject::connect(area, &TrackingArea::mouseExited, count);
+        test::RealPointer::moveTo(view->mapToGlobal(QPoint(20, 20)));
+        showForModalWindow(&window, QStringLiteral("Kind tips"), {QStringLiteral("Sure")},
+                           [&](qint64) { count(); });
+        SavePanel::present(&window, {}, [&](PanelResponse, std::optional<QUrl>) { count(); });
+        press->setMinimumPressDuration(10000);
+        QTest::qWait(20);
+    }
+    gone = true;
+    test::RealPointer::moveTo({5, 5});
+    QTest::qWait(250);
+    EXPECT_EQ(runs, 0);
 }
