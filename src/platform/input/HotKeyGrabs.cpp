@@ -66,6 +66,15 @@ HotKeyGrabs::HotKeyGrabs(QObject *parent) : QObject(parent), m_x(std::make_uniqu
                 nullptr));
             m_detectableRepeat =
                 flags && (flags->value & XCB_XKB_PER_CLIENT_FLAG_DETECTABLE_AUTO_REPEAT) != 0;
+            // A client of XKB hears of new keymaps and modifier maps through its events only.
+            const quint16 events = XCB_XKB_EVENT_TYPE_NEW_KEYBOARD_NOTIFY | XCB_XKB_EVENT_TYPE_MAP_NOTIFY;
+            const quint16 parts = XCB_XKB_MAP_PART_KEY_TYPES | XCB_XKB_MAP_PART_KEY_SYMS |
+                                  XCB_XKB_MAP_PART_MODIFIER_MAP | XCB_XKB_MAP_PART_EXPLICIT_COMPONENTS |
+                                  XCB_XKB_MAP_PART_KEY_ACTIONS | XCB_XKB_MAP_PART_KEY_BEHAVIORS |
+                                  XCB_XKB_MAP_PART_VIRTUAL_MODS | XCB_XKB_MAP_PART_VIRTUAL_MOD_MAP;
+            const xcb_xkb_select_events_details_t none{};
+            xcb_xkb_select_events_aux(c, XCB_XKB_ID_USE_CORE_KBD, events, 0, events, parts, parts, &none);
+            m_xkbEvent = xkb->first_event;
         }
     }
     readLockMasks();
@@ -159,6 +168,8 @@ bool HotKeyGrabs::take(Grab &grab) {
     if (refused) {
         release(grab);
         grab.variants.clear();
+        // Let go before anyone is told that the keys are not ours.
+        m_x->sync();
         return false;
     }
     return true;
@@ -238,10 +249,13 @@ void HotKeyGrabs::retakeAll() {
 void HotKeyGrabs::onEvent(const void *raw) {
     const auto *event = static_cast<const xcb_generic_event_t *>(raw);
     const quint8 kind = event->response_type & kEventMask;
-    if (kind == XCB_MAPPING_NOTIFY) {
-        const auto *mapping = static_cast<const xcb_mapping_notify_event_t *>(raw);
+    const bool keymapChanged =
+        (kind == XCB_MAPPING_NOTIFY &&
+         static_cast<const xcb_mapping_notify_event_t *>(raw)->request != XCB_MAPPING_POINTER) ||
+        (m_xkbEvent != 0 && kind == m_xkbEvent);
+    if (keymapChanged) {
         // A new layout comes as a burst of these; take the grabs again once, after the burst.
-        if (mapping->request != XCB_MAPPING_POINTER && !m_retakePending) {
+        if (!m_retakePending) {
             m_retakePending = true;
             QTimer::singleShot(0, this, [this] { retakeAll(); });
         }

@@ -79,6 +79,8 @@ private:
     quint32 m_releasedKeycode = 0;
     quint32 m_releasedTime = 0;
     bool m_detectableRepeat = false;
+    /// The first event code of XKB, 0 without it; only keymap and modifier-map events are asked for.
+    quint8 m_xkbEvent = 0;
     bool m_retakePending = false;
 };
 
