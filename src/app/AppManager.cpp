@@ -21,11 +21,13 @@ namespace velmora {
 AppManager &AppManager::share() {
     static QPointer<AppManager> manager;
     if (manager.isNull()) {
-        manager = new AppManager({}, QCoreApplication::instance());
+        manager = new AppManager(QCoreApplication::instance());
         ReplyHost::install(manager);
     }
     return *manager;
 }
+
+AppManager::AppManager(QObject *parent) : AppManager(Options(), parent) {}
 
 AppManager::AppManager(Options options, QObject *parent)
     : QObject(parent), m_events(options.events ? options.events : &EventMonitor::shared()),

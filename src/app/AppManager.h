@@ -8,24 +8,24 @@
 #include "reply/ReplyHost.h"
 #include "settings/ConfigModel.h"
 
+#include "foundation/timing/WeakTimer.h"
+
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QSystemTrayIcon>
 
 #include <functional>
 #include <memory>
 #include <optional>
-
-class QMenu;
-class QSystemTrayIcon;
 
 namespace velmora {
 
 class Clock;
 class EventMonitor;
 class KQSShortcutMonitor;
-class WeakTimer;
 class Workspace;
 
 /// The application controller: the settings record (stored whole after every change), the four triggers of
@@ -71,7 +71,8 @@ public:
     /// The program's controller, made on first use. It installs itself as the reply windows' host.
     static AppManager &share();
 
-    explicit AppManager(Options options = {}, QObject *parent = nullptr);
+    explicit AppManager(QObject *parent = nullptr);
+    explicit AppManager(Options options, QObject *parent = nullptr);
     ~AppManager() override;
 
     void setProviders(Providers providers);
@@ -109,7 +110,7 @@ public:
 
     // The quick-reply window and its triggers.
     /// The quick-reply window, made on first use; null without a provider.
-    [[nodiscard]] QuickReplyWindow *replyWC();
+    QuickReplyWindow *replyWC();
     [[nodiscard]] bool isShortcutVisible() const;
     /// Remembers the front application, places the window near the last click when `shortcutFollow` is on,
     /// shows it and makes it active.

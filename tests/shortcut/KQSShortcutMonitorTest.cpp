@@ -2,7 +2,7 @@
 
 #include "platform/core/Notice.h"
 #include "platform/input/VirtualKey.h"
-#include "support/ForeignGrab.h"
+#include "support/ForeignProgram.h"
 #include "support/OtherClient.h"
 #include "support/Processes.h"
 
@@ -72,7 +72,7 @@ protected:
 
     KQSShortcutMonitor monitor;
     test::OtherClient user;
-    test::ForeignGrab other;
+    test::ForeignProgram other;
     QStringList notices;
     int fired = 0;
 };
