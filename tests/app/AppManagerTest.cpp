@@ -7,10 +7,12 @@
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/core/Notice.h"
 #include "platform/input/EventMonitor.h"
+#include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
 #include "platform/workspace/Workspace.h"
 #include "shortcut/KQSShortcutMonitor.h"
 #include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/OtherClient.h"
 #include "support/Windows.h"
@@ -26,13 +28,9 @@
 namespace velmora {
 namespace {
 
-constexpr quint64 kControl = 0x40000;
-constexpr quint64 kShift = 0x20000;
-// X keycodes of the evdev keymap.
-constexpr quint8 kControlKey = 37;
-constexpr quint8 kSKey = 39;
-constexpr quint8 kF5Key = 71;
-constexpr quint16 kXControl = 4;
+using namespace test;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr quint64 kShift = ModifierFlag::Shift;
 
 /// A plain window in place of the quick-reply window.
 class PlainReplyWindow : public QuickReplyWindow {
@@ -218,18 +216,18 @@ TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
     ASSERT_TRUE(bringUserToFront());
 
     // The hot key, pressed in another program: that program is the paste target.
-    user.press(kControlKey);
-    user.tap(kSKey);
-    user.release(kControlKey);
+    user.press(keycode::Control);
+    user.tap(keycode::S);
+    user.release(keycode::Control);
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible(); }, 3000));
     ASSERT_TRUE(manager->preActiveApp().has_value());
     EXPECT_EQ(manager->preActiveApp()->window, front);
     ASSERT_TRUE(QTest::qWaitForWindowActive(reply->window(), 3000));
 
     // In our own window the function key arrives there, and closes it once however long it is held.
-    user.press(kF5Key);
+    user.press(keycode::F5);
     QTest::qWait(800);
-    user.release(kF5Key);
+    user.release(keycode::F5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !visible(); }, 3000));
     QTest::qWait(200);
     EXPECT_FALSE(visible());
@@ -237,20 +235,20 @@ TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
 
     // The function key in another program opens it; the hot key closes it again.
     ASSERT_TRUE(bringUserToFront());
-    user.tap(kF5Key);
+    user.tap(keycode::F5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return visible(); }, 3000));
     ASSERT_TRUE(QTest::qWaitForWindowActive(reply->window(), 3000));
-    user.press(kControlKey);
-    user.tap(kSKey);
-    user.release(kControlKey);
+    user.press(keycode::Control);
+    user.tap(keycode::S);
+    user.release(keycode::Control);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !visible(); }, 3000));
     // Our own window was never the target.
     EXPECT_EQ(manager->preActiveApp()->window, front);
 
     // Lets go of the hot key at exit, for a process that starts next.
-    EXPECT_FALSE(other.grab(kSKey, kXControl));
+    EXPECT_FALSE(other.grab(keycode::S, xmask::Control));
     manager->shutdown();
-    EXPECT_TRUE(other.grab(kSKey, kXControl));
+    EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
 }
 
 TEST_F(AppManagerTest, KeyHandlerSwallowsEscAndTheFunctionKeyOnly) {

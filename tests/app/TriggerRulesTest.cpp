@@ -1,6 +1,7 @@
 // The rules under the triggers, as plain values: the double tap and the window's place.
 #include "app/DoubleTapDetector.h"
 #include "app/ShortcutOrigin.h"
+#include "platform/input/ModifierFlags.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,10 @@
 namespace velmora {
 namespace {
 
-constexpr quint64 kControl = 0x40000;
-constexpr quint64 kShift = 0x20000;
-constexpr quint64 kCapsLock = 0x10000;
-constexpr quint64 kFunction = 0x800000;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr quint64 kShift = ModifierFlag::Shift;
+constexpr quint64 kCapsLock = ModifierFlag::CapsLock;
+constexpr quint64 kFunction = ModifierFlag::Function;
 
 struct Change {
     quint64 flags;

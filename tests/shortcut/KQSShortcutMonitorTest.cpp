@@ -1,8 +1,10 @@
 #include "shortcut/KQSShortcutMonitor.h"
 
 #include "platform/core/Notice.h"
+#include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
 #include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
 #include "support/OtherClient.h"
 #include "support/Processes.h"
 
@@ -14,19 +16,9 @@
 namespace velmora {
 namespace {
 
-// X keycodes of the evdev keymap that Xvfb uses.
-constexpr quint8 kControlKey = 37;
-constexpr quint8 kShiftKey = 50;
-constexpr quint8 kSKey = 39;
-constexpr quint8 kKKey = 45;
-constexpr quint8 kCapsLockKey = 66;
-constexpr quint8 kNumLockKey = 77;
-constexpr quint16 kXControl = 4;
-constexpr quint16 kXLock = 2;
-constexpr quint16 kXMod2 = 16;
-
-constexpr quint64 kControl = 0x40000;
-constexpr quint64 kShift = 0x20000;
+using namespace test;
+constexpr quint64 kControl = ModifierFlag::Control;
+constexpr quint64 kShift = ModifierFlag::Shift;
 
 const KQSShortcut kControlS(VirtualKey::S, kControl);
 
@@ -46,20 +38,20 @@ protected:
 
     /// Turns Caps Lock and Num Lock on or off as the user does, with their keys.
     void setLocks(bool caps, bool num) {
-        if (((other.state() & kXLock) != 0) != caps) {
-            user.tap(kCapsLockKey);
+        if (((other.state() & xmask::Lock) != 0) != caps) {
+            user.tap(keycode::CapsLock);
         }
-        if (((other.state() & kXMod2) != 0) != num) {
-            user.tap(kNumLockKey);
+        if (((other.state() & xmask::Mod2) != 0) != num) {
+            user.tap(keycode::NumLock);
         }
-        ASSERT_EQ((other.state() & kXLock) != 0, caps);
-        ASSERT_EQ((other.state() & kXMod2) != 0, num);
+        ASSERT_EQ((other.state() & xmask::Lock) != 0, caps);
+        ASSERT_EQ((other.state() & xmask::Mod2) != 0, num);
     }
 
     void pressControlS() {
-        user.press(kControlKey);
-        user.tap(kSKey);
-        user.release(kControlKey);
+        user.press(keycode::Control);
+        user.tap(keycode::S);
+        user.release(keycode::Control);
     }
 
     /// Registers Control-S with an action that counts.
@@ -92,10 +84,10 @@ TEST_F(KQSShortcutMonitorTest, FiresWithEveryLockVariant) {
     }
     // Other modifiers make another combination.
     const int before = fired;
-    user.press(kShiftKey);
+    user.press(keycode::Shift);
     pressControlS();
-    user.release(kShiftKey);
-    user.tap(kSKey);
+    user.release(keycode::Shift);
+    user.tap(keycode::S);
     settle();
     EXPECT_EQ(fired, before);
     EXPECT_TRUE(notices.isEmpty());
@@ -103,14 +95,14 @@ TEST_F(KQSShortcutMonitorTest, FiresWithEveryLockVariant) {
 
 TEST_F(KQSShortcutMonitorTest, AHeldKeyFiresOnce) {
     registerControlS();
-    user.press(kControlKey);
-    user.press(kSKey);
+    user.press(keycode::Control);
+    user.press(keycode::S);
     // The server's own repeats, and presses of a key that is down, are repeats.
     QTest::qWait(900);
-    user.press(kSKey);
-    user.press(kSKey);
-    user.release(kSKey);
-    user.release(kControlKey);
+    user.press(keycode::S);
+    user.press(keycode::S);
+    user.release(keycode::S);
+    user.release(keycode::Control);
     settle();
     EXPECT_EQ(fired, 1);
 
@@ -120,19 +112,19 @@ TEST_F(KQSShortcutMonitorTest, AHeldKeyFiresOnce) {
 
 TEST_F(KQSShortcutMonitorTest, AKeyThatAnotherProgramHoldsIsReportedAndLeftToIt) {
     // Held by the other program with Caps Lock only: no variant of ours may stay.
-    ASSERT_TRUE(other.grab(kSKey, kXControl | kXLock));
+    ASSERT_TRUE(other.grab(keycode::S, xmask::Control | xmask::Lock));
     EXPECT_FALSE(monitor.registerShortcut(kControlS, [this] { ++fired; }));
     EXPECT_FALSE(monitor.isShortcutRegistered(kControlS));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_TRUE(notices[0].startsWith(QStringLiteral("Velmora: the hot key ⌃S is held by another program")))
         << notices[0].toStdString();
-    other.ungrab(kSKey, kXControl | kXLock);
-    EXPECT_TRUE(other.grab(kSKey, kXControl));
-    other.ungrab(kSKey, kXControl);
+    other.ungrab(keycode::S, xmask::Control | xmask::Lock);
+    EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
+    other.ungrab(keycode::S, xmask::Control);
 
     // Once it is free, it is ours.
     registerControlS();
-    EXPECT_FALSE(other.grab(kSKey, kXControl));
+    EXPECT_FALSE(other.grab(keycode::S, xmask::Control));
     pressControlS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
 }
@@ -142,22 +134,22 @@ TEST_F(KQSShortcutMonitorTest, APausedShortcutLetsGoOfItsKeyUntilItContinues) {
     monitor.pauseMonitorShortcut(kControlS);
     EXPECT_TRUE(monitor.isShortcutPaused(kControlS));
     // A recorder, or any program, now gets the key.
-    ASSERT_TRUE(other.grab(kSKey, kXControl));
-    other.ungrab(kSKey, kXControl);
+    ASSERT_TRUE(other.grab(keycode::S, xmask::Control));
+    other.ungrab(keycode::S, xmask::Control);
     pressControlS();
     settle();
     EXPECT_EQ(fired, 0);
 
     monitor.continueMonitorShortcut(kControlS);
-    EXPECT_FALSE(other.grab(kSKey, kXControl));
+    EXPECT_FALSE(other.grab(keycode::S, xmask::Control));
     pressControlS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
 
     // Removing everything also forgets the pauses.
     monitor.pauseMonitorShortcuts({kControlS});
     monitor.unregisterAllShortcuts();
-    EXPECT_TRUE(other.grab(kSKey, kXControl));
-    other.ungrab(kSKey, kXControl);
+    EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
+    other.ungrab(keycode::S, xmask::Control);
     registerControlS();
     EXPECT_FALSE(monitor.isShortcutPaused(kControlS));
     pressControlS();
@@ -174,11 +166,11 @@ TEST_F(KQSShortcutMonitorTest, RegistryKeepsOneEntryPerShortcutAndFiresTheRightO
     EXPECT_EQ(monitor.registeredShortcuts().size(), 2);
     EXPECT_FALSE(monitor.registerShortcut(KQSShortcut(), [] {}));
 
-    user.press(kControlKey);
-    user.press(kShiftKey);
-    user.tap(kKKey);
-    user.release(kShiftKey);
-    user.release(kControlKey);
+    user.press(keycode::Control);
+    user.press(keycode::Shift);
+    user.tap(keycode::K);
+    user.release(keycode::Shift);
+    user.release(keycode::Control);
     pressControlS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return k == 1 && replaced == 1; }, 3000));
     EXPECT_EQ(fired, 0);
@@ -186,8 +178,8 @@ TEST_F(KQSShortcutMonitorTest, RegistryKeepsOneEntryPerShortcutAndFiresTheRightO
     monitor.unregisterShortcut(kControlS);
     EXPECT_FALSE(monitor.isShortcutRegistered(kControlS));
     EXPECT_TRUE(monitor.isShortcutRegistered(KQSShortcut(VirtualKey::K, kControl | kShift)));
-    EXPECT_TRUE(other.grab(kSKey, kXControl));
-    other.ungrab(kSKey, kXControl);
+    EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
+    other.ungrab(keycode::S, xmask::Control);
 }
 
 /// Moves Num Lock from one modifier to another, as a new keymap can.
@@ -205,14 +197,14 @@ bool moveNumLock(quint8 from, quint8 to) {
     std::free(mapping);
     bool moved = false;
     for (int i = 0; i < per; ++i) {
-        if (keys[from * per + i] == kNumLockKey) {
+        if (keys[from * per + i] == keycode::NumLock) {
             keys[from * per + i] = 0;
             moved = true;
         }
     }
     for (int i = 0; i < per && moved; ++i) {
         if (keys[to * per + i] == 0) {
-            keys[to * per + i] = kNumLockKey;
+            keys[to * per + i] = keycode::NumLock;
             break;
         }
     }
@@ -229,10 +221,10 @@ TEST_F(KQSShortcutMonitorTest, KeysAreTakenAgainAfterTheKeymapChanges) {
     // Num Lock on Mod3: the variants taken for Mod2 no longer match.
     ASSERT_TRUE(moveNumLock(4, 5));
     QTest::qWait(200);
-    user.tap(kNumLockKey);
+    user.tap(keycode::NumLock);
     pressControlS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
-    user.tap(kNumLockKey);
+    user.tap(keycode::NumLock);
     EXPECT_TRUE(moveNumLock(5, 4));
     QTest::qWait(200);
 
