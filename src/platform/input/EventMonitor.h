@@ -52,15 +52,17 @@ public:
     /// are kept but never called.
     [[nodiscard]] bool canMonitorGlobally();
 
-    /// Hands an event to the local monitors that take it, newest first; false when one swallowed it.
+    /// Hands an event straight to the local monitors that take it, newest first; false when one swallowed it.
+    /// For events that the program makes itself, and for tests.
     bool dispatchLocal(const InputEvent &event);
-    /// Hands an event to every global monitor that takes it, newest first.
+    /// Hands an event straight to every global monitor that takes it, newest first.
     void dispatchGlobal(const InputEvent &event);
 
-    /// The two roads in. Whether a raw event goes to this program is decided as it is read, a moment after it
-    /// happened; so every event that the X server sent is noted on both roads, and one that has gone one way
-    /// is not let go the other way as well. Events that a program made (no X keycode or button) are not
-    /// noted. A raw event of the display, and whether it went to one of our windows.
+    // The two roads in. Whether a raw event goes to this program is decided as it is read, a moment after it
+    // happened; so each event that the X server sent is noted on both roads, and once it has gone one way it
+    // is not let go the other way too. Events that a program made (no X keycode or button) are not noted.
+
+    /// A raw event of the display, and whether it goes to one of our windows.
     void takeRaw(const InputEvent &event, bool goesToUs);
     /// An event that reached one of our windows; false when a monitor swallowed it.
     bool takeLocal(const InputEvent &event);
