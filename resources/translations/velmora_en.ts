@@ -116,12 +116,40 @@ If you really want to use this key combination, most shortcuts can be changed in
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>Check Update</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Free Apps</translation>
+    </message>
+    <message>
         <source>No yet</source>
         <translation>Not yet</translation>
     </message>
     <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>Quick Reply</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Setting</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Study tutorial</translation>
     </message>
     <message>
         <source>iCloud has backed up</source>

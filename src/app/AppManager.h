@@ -2,13 +2,12 @@
 
 #include "app/DoubleTapDetector.h"
 #include "app/QuickReplyWindow.h"
+#include "foundation/timing/WeakTimer.h"
 #include "platform/input/InputEvent.h"
 #include "platform/input/MonitorToken.h"
 #include "platform/workspace/FrontApplication.h"
 #include "reply/ReplyHost.h"
 #include "settings/ConfigModel.h"
-
-#include "foundation/timing/WeakTimer.h"
 
 #include <QList>
 #include <QMenu>

@@ -73,12 +73,7 @@ void AppManager::showShortcut() {
         const QRect frame = screen != nullptr ? screen->geometry() : QRect();
         window->move(originNear(m_mousePoint, window->frameGeometry().size(), frame));
     }
-    window->show();
-    window->raise();
-    window->activateWindow();
-    // As a task bar would: a window manager's focus rules let that through, where a program's own request can
-    // be refused when its last user input is older than the other window's.
-    m_workspace.activate(quint32(window->winId()), this, [](bool) {});
+    controller->showWindow();
 }
 
 void AppManager::hideShortcut() {

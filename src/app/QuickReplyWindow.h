@@ -10,8 +10,10 @@ class QuickReplyWindow {
 public:
     virtual ~QuickReplyWindow() = default;
 
-    /// The top-level window, the same one every time.
+    /// The top-level window, the same one every time; it is moved before it is shown.
     [[nodiscard]] virtual QWidget *window() = 0;
+    /// Shows it with its rows read again, in front and with the keyboard.
+    virtual void showWindow() = 0;
     /// Closes (hides) it.
     virtual void close() = 0;
 };

@@ -36,10 +36,18 @@ constexpr quint64 kShift = ModifierFlag::Shift;
 class PlainReplyWindow : public QuickReplyWindow {
 public:
     PlainReplyWindow() {
+        // Frameless and without a task-bar entry, as the quick-reply window is.
+        m_window.setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
         m_window.setWindowTitle(QStringLiteral("quick reply"));
         m_window.resize(400, 250);
     }
     QWidget *window() override { return &m_window; }
+    void showWindow() override {
+        m_window.show();
+        m_window.raise();
+        m_window.activateWindow();
+        Workspace::shared().activate(quint32(m_window.winId()), &m_window, [](bool) {});
+    }
     void close() override {
         ++closed;
         m_window.hide();
