@@ -1,5 +1,7 @@
 #include "app/AppManager.h"
 
+#include "account/service/AccountNotifications.h"
+#include "account/service/AccountOperations.h"
 #include "foundation/bookkeeping/ObjectNotifications.h"
 #include "foundation/defaults/KXCUserDefaults.h"
 #include "foundation/timing/Clock.h"
@@ -23,6 +25,7 @@ AppManager &AppManager::share() {
     if (manager.isNull()) {
         manager = new AppManager(QCoreApplication::instance());
         ReplyHost::install(manager);
+        AccountHost::setShare(manager);
     }
     return *manager;
 }
@@ -40,6 +43,9 @@ AppManager::~AppManager() {
     if (ReplyHost::isInstalled() && &ReplyHost::share() == this) {
         ReplyHost::install(nullptr);
     }
+    if (AccountHost::share() == this) {
+        AccountHost::setShare(nullptr);
+    }
 }
 
 void AppManager::setProviders(Providers providers) {
@@ -53,6 +59,7 @@ void AppManager::load() {
     resetHotkey();
     loadStatusItem();
     addNotifications();
+    refreshUserInfo();
     // Built while nothing else waits, so that the first showing has its rows at once; a library that cannot
     // be opened is said now rather than at the first hot key.
     QTimer::singleShot(0, this, [this] {
@@ -165,11 +172,43 @@ void AppManager::showReplyGroupManager() {
     }
 }
 
-// Cloud backup.
+// Cloud backup and sign-out.
 
 void AppManager::addNotifications() {
     addNotificationName(this, kAutoCloudBackupChanged, [this](const Notification &) { autoCloudBackup(); });
+    addNotificationName(this, AccountNotifications::kLogout,
+                        [this](const Notification &) { setUserInfo(std::nullopt); });
     autoCloudBackup();
+}
+
+// Account.
+
+void AppManager::setUserInfo(const std::optional<UserInfo> &userInfo) {
+    m_userInfo = userInfo;
+    postNotification(this, AccountNotifications::kUserInfoUpdate);
+}
+
+void AppManager::refreshUserInfo() {
+    // Returns at once: the stored sign-in and the record arrive later.
+    AccountOperations::refreshUserInfo(*this, this);
+}
+
+void AppManager::clearUserWc() {
+    if (m_providers.clearUserWc) {
+        m_providers.clearUserWc();
+    }
+}
+
+void AppManager::showUserCenter(QWidget *view) {
+    if (m_providers.showUserCenter) {
+        m_providers.showUserCenter(view);
+    }
+}
+
+void AppManager::showLogin(QWidget *window) {
+    if (m_providers.showLogin) {
+        m_providers.showLogin(window);
+    }
 }
 
 void AppManager::autoCloudBackup() {

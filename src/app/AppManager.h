@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/AccountHost.h"
 #include "app/DoubleTapDetector.h"
 #include "app/QuickReplyWindow.h"
 #include "foundation/timing/WeakTimer.h"
@@ -34,7 +35,7 @@ class Workspace;
 ///
 /// Windows and work that other folders bring are handed in as providers; until one is given, what needs it
 /// is left out (the status menu shows only what exists).
-class AppManager : public QObject, public ReplyHost {
+class AppManager : public QObject, public ReplyHost, public AccountHost {
     Q_OBJECT
 public:
     /// Notification posted by the Backup page after it switched `autoCloud`.
@@ -65,9 +66,15 @@ public:
         std::function<void()> iCloudBackup;
         /// An update check: in the background (true) or with its own windows (false).
         std::function<void(bool background)> checkForUpdates;
+        /// The account windows: the user centre, and the login window (a sheet of the given window when
+        /// there is one).
+        std::function<void(QWidget *view)> showUserCenter;
+        std::function<void(QWidget *window)> showLogin;
+        std::function<void()> clearUserWc;
     };
 
-    /// The program's controller, made on first use. It installs itself as the reply windows' host.
+    /// The program's controller, made on first use. It installs itself as the host of the reply windows and
+    /// of the account side.
     static AppManager &share();
 
     explicit AppManager(QObject *parent = nullptr);
@@ -77,8 +84,9 @@ public:
     void setProviders(Providers providers);
     [[nodiscard]] const Providers &providers() const { return m_providers; }
 
-    /// Start-up: loadConfig, monitorMouseAndKeyboard, resetHotkey, loadStatusItem, addNotifications; then,
-    /// once the event loop is idle, the quick-reply window is built so that its first showing is quick.
+    /// Start-up: loadConfig, monitorMouseAndKeyboard, resetHotkey, loadStatusItem, addNotifications,
+    /// refreshUserInfo; then, once the event loop is idle, the quick-reply window is built so that its first
+    /// showing is quick.
     void load();
     /// At exit: lets go of the hot key and the monitors, and takes the tray item away, so that a new process
     /// can take them at once.
@@ -148,8 +156,18 @@ public:
     void menuQuit();
     void quit();
 
-    // Cloud backup.
-    /// Observes the Backup page's switch, then arms or stops the timer.
+    // Account.
+    [[nodiscard]] std::optional<UserInfo> userInfo() const override { return m_userInfo; }
+    /// Stores the record or none, then posts "NotificationNameUserInfoUpdate" with the controller as object,
+    /// at every call.
+    void setUserInfo(const std::optional<UserInfo> &userInfo) override;
+    void refreshUserInfo() override;
+    void clearUserWc() override;
+    void showUserCenter(QWidget *view) override;
+    void showLogin(QWidget *window) override;
+
+    // Cloud backup and sign-out.
+    /// Observes the Backup page's switch and the sign-out, then arms or stops the timer.
     void addNotifications();
     /// Arms the 600 s timer when `autoCloud` is on and none runs, stops it when off: there is never more than
     /// one.
@@ -181,6 +199,7 @@ private:
     QPoint m_mousePoint;
     DoubleTapDetector m_doubleTap;
     QPointer<WeakTimer> m_autoCloudTimer;
+    std::optional<UserInfo> m_userInfo;
 };
 
 } // namespace velmora

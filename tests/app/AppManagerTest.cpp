@@ -1,5 +1,6 @@
 #include "app/AppManager.h"
 
+#include "account/service/AccountNotifications.h"
 #include "app/ShortcutOrigin.h"
 #include "foundation/bookkeeping/ObjectNotifications.h"
 #include "foundation/defaults/KXCUserDefaults.h"
@@ -360,6 +361,23 @@ TEST_F(AppManagerTest, ShowingFollowsTheLastClick) {
     manager->showShortcut();
     QTest::qWait(100);
     EXPECT_EQ(window->frameGeometry().topLeft(), expected);
+}
+
+TEST_F(AppManagerTest, EveryUserRecordIsAnnouncedAndSigningOutClearsIt) {
+    manager->addNotifications();
+    QObject observer;
+    QList<QObject *> senders;
+    addNotification(&observer, AccountNotifications::kUserInfoUpdate, {},
+                    [&](const Notification &notification) { senders << notification.sender(); });
+
+    const UserInfo someone(
+        QVariantMap{{QStringLiteral("id"), 7}, {QStringLiteral("nickname"), QStringLiteral("Ann")}});
+    manager->setUserInfo(someone);
+    manager->setUserInfo(someone);
+    EXPECT_EQ(manager->userInfo(), someone);
+    postNotificationWithName(AccountNotifications::kLogout);
+    EXPECT_FALSE(manager->userInfo().has_value());
+    EXPECT_EQ(senders, (QList<QObject *>{manager.get(), manager.get(), manager.get()}));
 }
 
 QStringList titles(const QMenu *menu) {
