@@ -48,13 +48,39 @@ public:
             xcb_screen_next(&it);
         }
         m_root = it.data->root;
+        m_screen = it.data;
         m_clientList = atom("_NET_CLIENT_LIST");
         m_active = atom("_NET_ACTIVE_WINDOW");
         m_pid = atom("_NET_WM_PID");
     }
     ~Desktop() { xcb_disconnect(m_c); }
 
-    /// Another client holds Control-S.
+    /// Whether Control-S, typed now, still reaches a window of ours that has the focus: it does not once
+    /// another client has grabbed it. (Trying a grab of our own instead would take the key from a program
+    /// that is just about to grab it.) The key events come before the answer of a later round trip, so one is
+    /// enough.
+    bool controlSReachesUs() {
+        if (m_window == XCB_NONE) {
+            m_window = xcb_generate_id(m_c);
+            const uint32_t values[] = {1, XCB_EVENT_MASK_KEY_PRESS};
+            xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_window, m_root, 0, 0, 1, 1, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
+                              XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
+            xcb_map_window(m_c, m_window);
+        }
+        xcb_set_input_focus(m_c, XCB_INPUT_FOCUS_POINTER_ROOT, m_window, XCB_CURRENT_TIME);
+        typeControlS();
+        std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr));
+        bool reached = false;
+        while (xcb_generic_event_t *event = xcb_poll_for_queued_event(m_c)) {
+            reached = reached || ((event->response_type & 0x7f) == XCB_KEY_PRESS &&
+                                  reinterpret_cast<xcb_key_press_event_t *>(event)->detail == kSKey);
+            std::free(event);
+        }
+        return reached;
+    }
+
+    /// Another client holds Control-S. Only for when no program is about to take it.
     bool controlSTaken() {
         xcb_generic_error_t *error =
             xcb_request_check(m_c, xcb_grab_key_checked(m_c, 0, m_root, kControlMask, kSKey,
@@ -127,6 +153,8 @@ private:
 
     xcb_connection_t *m_c = nullptr;
     xcb_window_t m_root = XCB_NONE;
+    xcb_screen_t *m_screen = nullptr;
+    xcb_window_t m_window = XCB_NONE;
     xcb_atom_t m_clientList = XCB_ATOM_NONE, m_active = XCB_ATOM_NONE, m_pid = XCB_ATOM_NONE;
 };
 
@@ -198,6 +226,8 @@ using Started = std::unique_ptr<QProcess, Kill>;
 Started launch(const QString &path, const QStringList &arguments, const Home &home) {
     Started started(new QProcess);
     started->setProcessEnvironment(home.environment());
+    // What the program says goes with the figures.
+    started->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     started->start(path, arguments);
     started->waitForStarted(kWaitMs);
     return started;
@@ -216,7 +246,7 @@ void startToHotKeyArmed(benchmark::State &state) {
         QElapsedTimer clock;
         clock.start();
         const Started velmora = launch(program(), {QStringLiteral("velmoraoffline://")}, home);
-        const std::optional<double> ms = timeUntil(clock, [] { return desktop().controlSTaken(); });
+        const std::optional<double> ms = timeUntil(clock, [] { return !desktop().controlSReachesUs(); });
         if (!ms) {
             state.SkipWithError("the hot key was not armed");
             return;
@@ -250,13 +280,8 @@ void hotKeyToWindow(benchmark::State &state, const QString &path, const QStringL
     waitUntilControlSFree();
     const Started started = launch(path, arguments, home);
     const qint64 pid = started->processId();
-    QElapsedTimer armed;
-    armed.start();
-    if (!timeUntil(armed, [] { return desktop().controlSTaken(); })) {
-        state.SkipWithError("the hot key was not armed");
-        return;
-    }
-    QThread::msleep(1000); // idle after start: the window is built by now
+    // Armed and idle after start by then, with the window built; probing sooner would show it.
+    QThread::msleep(2000);
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
