@@ -1,6 +1,7 @@
 // The built program, started in the test's home on the private desktop.
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
+#include "support/OtherClient.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -88,8 +89,13 @@ protected:
 TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
     QProcess &first = start({QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(waitUntilArmed());
-    EXPECT_EQ(runToEnd(), 0);
     EXPECT_EQ(runToEnd({QStringLiteral("velmoraoffline://")}), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(shownWindows(first), 0);
+    // A second start by the user opens the running one's window (the quick-reply window, while there is no
+    // settings window).
+    EXPECT_EQ(runToEnd(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(first) == 1; }, 5000));
     EXPECT_TRUE(stillRunning(first));
 
     // A first process that died leaves its lock behind; the next start takes it over.
@@ -107,12 +113,48 @@ TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
     other.ungrab(keycode::S, xmask::Control);
 }
 
-TEST_F(ProgramTest, AStartThroughTheSchemeOpensNoWindow) {
-    QProcess &process = start({QStringLiteral("velmoraoffline://")});
+TEST_F(ProgramTest, AStartThroughTheSchemeOpensNoWindowAndAStartByTheUserDoes) {
+    QProcess &login = start({QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(waitUntilArmed());
     QTest::qWait(700);
+    EXPECT_EQ(shownWindows(login), 0);
+    EXPECT_TRUE(stillRunning(login));
+    login.terminate();
+    ASSERT_TRUE(login.waitForFinished(5000));
+
+    QProcess &user = start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(user) == 1; }, 10000));
+}
+
+TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
+    QProcess &process = start({QStringLiteral("velmoraoffline://")});
+    ASSERT_TRUE(waitUntilArmed());
+    const quint32 front = other.showWindow();
+    ASSERT_NE(front, 0u);
+    runQuietly(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(front)});
+    OtherClient keys;
+    const auto pressHotKey = [&] {
+        keys.press(keycode::Control);
+        keys.tap(keycode::S);
+        keys.release(keycode::Control);
+    };
+    pressHotKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    // Held down, it toggles once.
+    keys.press(keycode::Control);
+    keys.press(keycode::S);
+    QTest::qWait(800);
+    keys.release(keycode::S);
+    keys.release(keycode::Control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+    QTest::qWait(300);
     EXPECT_EQ(shownWindows(process), 0);
-    EXPECT_TRUE(stillRunning(process));
+    pressHotKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    // Esc closes it.
+    keys.tap(keycode::Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
 }
 
 TEST_F(ProgramTest, WhatIsMissingStopsNothingAndWhatMattersIsSaid) {
