@@ -14,12 +14,12 @@ void AppDelegate::applicationDidFinishLaunching() {
         m_manager.providers().checkForUpdates(true);
     }
     if (!m_isOpenUrls) {
-        m_manager.showSetting();
+        m_manager.showMainWindow();
     }
 }
 
 bool AppDelegate::applicationShouldHandleReopen(bool) {
-    m_manager.showSetting();
+    m_manager.showMainWindow();
     return true;
 }
 

@@ -16,9 +16,10 @@ public:
     explicit AppDelegate(AppManager &manager, QObject *parent = nullptr);
 
     /// Usage statistics, the controller's start-up, a background update check (when there is an updater)
-    /// and, unless URLs were opened, the settings window.
+    /// and, unless URLs were opened, the settings window (the quick-reply window while there is none).
     void applicationDidFinishLaunching();
-    /// A second start: shows the settings window, whatever is on screen. Always true.
+    /// A second start: shows the settings window (the quick-reply window while there is none), whatever is on
+    /// screen. Always true.
     bool applicationShouldHandleReopen(bool hasVisibleWindows);
     /// Any URL of the scheme only records that the program was opened that way.
     void openURLs(const QList<QUrl> &urls);

@@ -140,6 +140,12 @@ void AppManager::saveConfigToLocal() {
 void AppManager::showSetting() {
     if (m_providers.showSetting) {
         m_providers.showSetting(0);
+    }
+}
+
+void AppManager::showMainWindow() {
+    if (hasSettingWindow()) {
+        showSetting();
     } else {
         showShortcut();
     }

@@ -106,9 +106,10 @@ public:
     void saveConfigToLocal();
 
     // Windows.
-    /// The preferences window on its General page; until it exists, the quick-reply window, the one window
-    /// there is.
+    /// The preferences window on its General page; nothing until it exists.
     void showSetting() override;
+    /// What a start by the user shows: the preferences window, or the quick-reply window while there is none.
+    void showMainWindow();
     void showStudy();
     void showApps();
     void contactUs();
