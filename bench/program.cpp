@@ -282,6 +282,7 @@ void hotKeyToWindow(benchmark::State &state, const QString &path, const QStringL
     const qint64 pid = started->processId();
     // Armed and idle after start by then, with the window built; probing sooner would show it.
     QThread::msleep(2000);
+    bool first = true;
     for (auto _ : state) {
         QElapsedTimer clock;
         clock.start();
@@ -292,6 +293,11 @@ void hotKeyToWindow(benchmark::State &state, const QString &path, const QStringL
             return;
         }
         state.SetIterationTime(*ms / 1000);
+        if (first) {
+            // The first showing after start, in milliseconds.
+            state.counters["first_ms"] = *ms;
+            first = false;
+        }
         desktop().typeControlS();
         QElapsedTimer closing;
         closing.start();
@@ -310,13 +316,19 @@ void floorHotKeyToBareListWindow(benchmark::State &state) {
 }
 BENCHMARK(floorHotKeyToBareListWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+/// The rows of the floor's list, made anew for each showing as the quick-reply window reads its rows again.
+void fill(QListWidget &window) {
+    window.clear();
+    for (int n = 0; n < 100; ++n) {
+        window.addItem(QStringLiteral("Reply %1: thank you, your order is on its way.").arg(n));
+    }
+}
+
 /// The floor programs: a bare list window, shown at start or on Control-S (a plain grab of its own).
 int runBare(int argc, char **argv, bool onHotKey) {
     QApplication app(argc, argv);
     QListWidget window;
-    for (int n = 0; n < 100; ++n) {
-        window.addItem(QStringLiteral("Reply %1: thank you, your order is on its way.").arg(n));
-    }
+    fill(window);
     window.resize(400, 500);
     if (!onHotKey) {
         window.show();
@@ -335,6 +347,7 @@ int runBare(int argc, char **argv, bool onHotKey) {
                 if (window.isVisible()) {
                     window.hide();
                 } else {
+                    fill(window);
                     window.show();
                     window.raise();
                     window.activateWindow();
