@@ -63,7 +63,7 @@ bool KQSShortcutMonitor::isValid() const {
     return m_grabs->isValid();
 }
 
-bool KQSShortcutMonitor::carbonMatch(const KQSShortcut &a, const KQSShortcut &b) {
+bool KQSShortcutMonitor::sameKeyAndModifiers(const KQSShortcut &a, const KQSShortcut &b) {
     return a.carbonFlags() == b.carbonFlags() && a.carbonKeyCode() == b.carbonKeyCode() &&
            a.hasKey() == b.hasKey();
 }
@@ -80,7 +80,7 @@ bool KQSShortcutMonitor::isOptionOnly(const KQSShortcut &shortcut) {
 
 bool KQSShortcutMonitor::isShortcutPaused(const KQSShortcut &shortcut) const {
     return std::any_of(m_ignoreHotKeyArr.begin(), m_ignoreHotKeyArr.end(),
-                       [&](const KQSShortcut &paused) { return carbonMatch(paused, shortcut); });
+                       [&](const KQSShortcut &paused) { return sameKeyAndModifiers(paused, shortcut); });
 }
 
 bool KQSShortcutMonitor::wantsGrab(const HotKeyGrabs::Combination &combination) const {
@@ -154,8 +154,9 @@ void KQSShortcutMonitor::unregisterShortcut(const std::optional<KQSShortcut> &sh
     if (!shortcut) {
         return;
     }
-    const auto it = std::find_if(m_hotKeys.begin(), m_hotKeys.end(),
-                                 [&](const Entry &entry) { return carbonMatch(entry.shortcut, *shortcut); });
+    const auto it = std::find_if(m_hotKeys.begin(), m_hotKeys.end(), [&](const Entry &entry) {
+        return sameKeyAndModifiers(entry.shortcut, *shortcut);
+    });
     if (it == m_hotKeys.end()) {
         return;
     }
@@ -171,7 +172,7 @@ void KQSShortcutMonitor::unregisterAllShortcuts() {
 
 bool KQSShortcutMonitor::isShortcutRegistered(const KQSShortcut &shortcut) const {
     return std::any_of(m_hotKeys.begin(), m_hotKeys.end(),
-                       [&](const Entry &entry) { return carbonMatch(entry.shortcut, shortcut); });
+                       [&](const Entry &entry) { return sameKeyAndModifiers(entry.shortcut, shortcut); });
 }
 
 QList<KQSShortcut> KQSShortcutMonitor::registeredShortcuts() const {
@@ -196,8 +197,9 @@ void KQSShortcutMonitor::pauseMonitorShortcuts(const QList<KQSShortcut> &shortcu
 }
 
 void KQSShortcutMonitor::continueMonitorShortcut(const KQSShortcut &shortcut) {
-    const auto it = std::find_if(m_ignoreHotKeyArr.begin(), m_ignoreHotKeyArr.end(),
-                                 [&](const KQSShortcut &paused) { return carbonMatch(paused, shortcut); });
+    const auto it =
+        std::find_if(m_ignoreHotKeyArr.begin(), m_ignoreHotKeyArr.end(),
+                     [&](const KQSShortcut &paused) { return sameKeyAndModifiers(paused, shortcut); });
     if (it != m_ignoreHotKeyArr.end()) {
         m_ignoreHotKeyArr.erase(it);
         syncGrabs();

@@ -87,7 +87,7 @@ private:
         KQSHotKey hotKey;
     };
 
-    [[nodiscard]] static bool carbonMatch(const KQSShortcut &a, const KQSShortcut &b);
+    [[nodiscard]] static bool sameKeyAndModifiers(const KQSShortcut &a, const KQSShortcut &b);
     [[nodiscard]] static HotKeyGrabs::Combination combinationOf(const KQSShortcut &shortcut);
     [[nodiscard]] static bool isOptionOnly(const KQSShortcut &shortcut);
     [[nodiscard]] bool wantsGrab(const HotKeyGrabs::Combination &combination) const;
