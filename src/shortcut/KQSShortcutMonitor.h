@@ -87,6 +87,7 @@ private:
         KQSHotKey hotKey;
     };
 
+    /// The same key and the same four modifiers: how removal and the pause list compare.
     [[nodiscard]] static bool sameKeyAndModifiers(const KQSShortcut &a, const KQSShortcut &b);
     [[nodiscard]] static HotKeyGrabs::Combination combinationOf(const KQSShortcut &shortcut);
     [[nodiscard]] static bool isOptionOnly(const KQSShortcut &shortcut);
