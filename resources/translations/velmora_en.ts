@@ -132,8 +132,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Cancel</translation>
         </message>
         <message>
+            <source>Check Update</source>
+            <translation>Check Update</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Common</translation>
+        </message>
+        <message>
+            <source>Contact us</source>
+            <translation>Contact us</translation>
         </message>
         <message>
             <source>Copy reply Only</source>
@@ -150,6 +158,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>File</source>
             <translation>File</translation>
+        </message>
+        <message>
+            <source>Free Apps</source>
+            <translation>Free Apps</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -184,8 +196,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Preferences</translation>
         </message>
         <message>
+            <source>Quick Reply</source>
+            <translation>Quick Reply</translation>
+        </message>
+        <message>
             <source>Quick reply</source>
             <translation>Quick reply</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
         </message>
         <message>
             <source>Search</source>
@@ -194,6 +214,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Send reply</source>
             <translation>Send reply</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Study tutorial</source>
+            <translation>Study tutorial</translation>
         </message>
         <message>
             <source>Sure</source>

@@ -62,8 +62,16 @@
         <translation>取消</translation>
     </message>
     <message>
+        <source>Check Update</source>
+        <translation>检查更新</translation>
+    </message>
+    <message>
         <source>Common</source>
         <translation>常用</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
     </message>
     <message>
         <source>Copy reply Only</source>
@@ -80,6 +88,10 @@
     <message>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>免费应用</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -110,8 +122,16 @@
         <translation>偏好设置</translation>
     </message>
     <message>
+        <source>Quick Reply</source>
+        <translation>快捷回复</translation>
+    </message>
+    <message>
         <source>Quick reply</source>
         <translation>快捷回复</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
     </message>
     <message>
         <source>Search</source>
@@ -120,6 +140,14 @@
     <message>
         <source>Send reply</source>
         <translation>发送回复</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>学习教程</translation>
     </message>
     <message>
         <source>Sure</source>
