@@ -14,6 +14,7 @@
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/alert/AlertDialog.h"
+#include "widgets/hud/KXHud.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -62,15 +63,11 @@ public:
         return found.value_or(Shown{});
     }
     /// Waits until no HUD is on screen, so that the next click reaches the window beneath.
-    static bool waitGone() {
+    static bool waitGone(QWidget *window) {
         return QTest::qWaitFor(
-            [] {
-                for (QWidget *widget : QApplication::topLevelWidgets()) {
-                    if (widget->objectName() == QLatin1String("PageHud") && widget->isVisible()) {
-                        return false;
-                    }
-                }
-                return true;
+            [window] {
+                const QList<KXHud *> huds = window->window()->findChildren<KXHud *>();
+                return std::ranges::all_of(huds, [](const KXHud *hud) { return hud->isHidden(); });
             },
             10000);
     }
@@ -79,19 +76,35 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("PageHud")) {
-            if (auto *label = qobject_cast<QLabel *>(watched)) {
-                shown.append({label->property("hudKind").toString(), label->text()});
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() != QEvent::Show || widget == nullptr || widget->parentWidget() == nullptr) {
+            return false;
+        }
+        for (KXHud *hud : widget->parentWidget()->findChildren<KXHud *>(Qt::FindDirectChildrenOnly)) {
+            if (hud->hudWindow() == widget) {
+                shown.append({kindOf(hud), hud->textLabel()->text()});
             }
         }
         return false;
+    }
+
+private:
+    static QString kindOf(const KXHud *hud) {
+        if (const auto *mark = qobject_cast<const KXHudImageView *>(hud->customView())) {
+            return mark->tag() == KXHudImageView::kSuccessTag ? QStringLiteral("success")
+                                                              : QStringLiteral("error");
+        }
+        if (qobject_cast<const KXHudLoadingIndicator *>(hud->customView()) != nullptr) {
+            return QStringLiteral("loading");
+        }
+        return QStringLiteral("text");
     }
 };
 
 /// A real click in the middle of the widget.
 void click(QWidget *widget) {
     ASSERT_TRUE(widget->isVisible());
-    ASSERT_TRUE(HudRecorder::waitGone());
+    ASSERT_TRUE(HudRecorder::waitGone(widget));
     // A page that has just changed views lays itself out on the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents();

@@ -1,47 +1,8 @@
 #include "reply/backup/PageHud.h"
 
-#include <QLabel>
-#include <QTimer>
-#include <QWidget>
+#include "widgets/hud/KXHud.h"
 
 namespace velmora {
-
-namespace {
-
-constexpr int kToastMs = 1000;
-const char *const kHudName = "PageHud";
-
-QLabel *makeHud(QWidget *window, const QString &text, const char *kind) {
-    auto *hud = new QLabel(window, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    hud->setObjectName(QLatin1String(kHudName));
-    hud->setAttribute(Qt::WA_ShowWithoutActivating);
-    hud->setAttribute(Qt::WA_DeleteOnClose);
-    hud->setTextFormat(Qt::PlainText);
-    hud->setText(text);
-    hud->setProperty("hudKind", QLatin1String(kind));
-    hud->setMargin(16);
-    hud->setStyleSheet(QStringLiteral("QLabel { background: #303030; color: white; }"));
-    hud->adjustSize();
-    if (window != nullptr) {
-        hud->move(window->geometry().center() - hud->rect().center());
-    }
-    hud->show();
-    return hud;
-}
-
-const char *nameOf(PageHud::Kind kind) {
-    switch (kind) {
-    case PageHud::Kind::Success:
-        return "success";
-    case PageHud::Kind::Error:
-        return "error";
-    case PageHud::Kind::Text:
-        return "text";
-    }
-    return "text";
-}
-
-} // namespace
 
 std::optional<PageHud::Kind> PageHud::kindOf(const ExchangeOutcome &outcome) {
     switch (outcome.style) {
@@ -59,21 +20,25 @@ std::optional<PageHud::Kind> PageHud::kindOf(const ExchangeOutcome &outcome) {
 
 void PageHud::showLoading(QWidget *window, const QString &text) {
     hide(window);
-    makeHud(window, text.isEmpty() ? QStringLiteral("…") : text, "loading");
+    KXHud::showLoading(text, window);
 }
 
 void PageHud::show(QWidget *window, Kind kind, const QString &text) {
-    QLabel *hud = makeHud(window, text, nameOf(kind));
-    QTimer::singleShot(kToastMs, hud, &QWidget::close);
+    switch (kind) {
+    case Kind::Success:
+        KXHud::showSuccess(text, window);
+        return;
+    case Kind::Error:
+        KXHud::showError(text, window);
+        return;
+    case Kind::Text:
+        KXHud::showText(text, window);
+        return;
+    }
 }
 
 void PageHud::hide(QWidget *window) {
-    if (window == nullptr) {
-        return;
-    }
-    for (QLabel *hud : window->findChildren<QLabel *>(QLatin1String(kHudName), Qt::FindDirectChildrenOnly)) {
-        hud->close();
-    }
+    KXHud::hideHUDForWindow(window);
 }
 
 void PageHud::showOutcome(QWidget *window, const ExchangeOutcome &outcome) {

@@ -10,8 +10,7 @@ class QWidget;
 
 namespace velmora {
 
-/// How the Backup page tells the user about its work: toasts and a spinner over its window. The one place
-/// the page reaches the HUD through.
+/// How the Backup page tells the user about its work: the HUD's toasts and spinner over its window.
 namespace PageHud {
 
 enum class Kind { Success, Error, Text };
