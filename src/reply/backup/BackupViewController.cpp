@@ -49,6 +49,8 @@ QPushButton *pushButton(const QString &title, QWidget *parent, const QString &ic
     }
     button->setAutoDefault(false);
     button->setCursor(Qt::PointingHandCursor);
+    // Room around the title, in every language's length.
+    button->setMinimumSize(button->sizeHint() + QSize(24, 8));
     return button;
 }
 
@@ -120,7 +122,7 @@ void BackupViewController::build() {
     m_importExcelBtn = pushButton(localized("Import from Excel"), this);
     buttonRow(sheets, {m_exportExcelBtn, m_importExcelBtn});
 
-    QVBoxLayout *cloud = card(page, QStringLiteral("backup_cloud_folder"), localized("iCloud backup"));
+    QVBoxLayout *cloud = card(page, QStringLiteral("backup_cloud"), localized("iCloud backup"));
     cloud->addWidget(buildCloud());
     page->addStretch();
 
