@@ -11,6 +11,7 @@
 #include "support/Photographer.h"
 #include "support/Windows.h"
 #include "widgets/hud/KXHud.h"
+#include "widgets/view/ViewAppearance.h"
 
 #include <QDir>
 #include <QVBoxLayout>
@@ -30,7 +31,9 @@ TEST(Gallery, TheBackupPage) {
     CloudSync sync{engine, &CloudContainer::fromServices};
     QWidget window;
     window.setWindowTitle(QStringLiteral("Backup"));
-    window.setGeometry(60, 60, 620, 560);
+    // The size and ground of the preferences window's page area.
+    window.setGeometry(60, 60, 710, 580);
+    setBgColor(&window, ThemeColor(QColor(248, 249, 252), QColor(24, 26, 40)));
     auto *layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
     auto *page = new BackupViewController(engine, sync, &window);
