@@ -116,6 +116,10 @@ If you really want to use this key combination, most shortcuts can be changed in
     <context>
         <name>Localizable</name>
         <message>
+            <source>A backup task is still running</source>
+            <translation>A backup task is still running</translation>
+        </message>
+        <message>
             <source>Accessibility Details</source>
             <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
         </message>
@@ -128,16 +132,44 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Add reply</translation>
         </message>
         <message>
+            <source>All backup</source>
+            <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Auto backup to iCloud</source>
+            <translation>Back up to the cloud folder every 10 minutes</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Change iCloud folder</source>
+            <translation>Choose another cloud folder</translation>
         </message>
         <message>
             <source>Check Update</source>
             <translation>Check Update</translation>
         </message>
         <message>
+            <source>Choose</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>Choose iCloud folder</source>
+            <translation>Choose the cloud folder</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Common</translation>
+        </message>
+        <message>
+            <source>Configuration backup</source>
+            <translation>Configuration backup</translation>
+        </message>
+        <message>
+            <source>Configuration information</source>
+            <translation>Configuration information</translation>
         </message>
         <message>
             <source>Contact us</source>
@@ -152,8 +184,56 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Delete</translation>
         </message>
         <message>
+            <source>Direct import</source>
+            <translation>Direct import</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Download Complete</translation>
+        </message>
+        <message>
+            <source>Download Failed</source>
+            <translation>Download Failed</translation>
+        </message>
+        <message>
+            <source>Download template</source>
+            <translation>Download template</translation>
+        </message>
+        <message>
+            <source>Download to current floder</source>
+            <translation>Download to the current folder</translation>
+        </message>
+        <message>
             <source>Edit</source>
             <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Excel backup</source>
+            <translation>Spreadsheets</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Export Complete</source>
+            <translation>Export Complete</translation>
+        </message>
+        <message>
+            <source>Export Failed</source>
+            <translation>Export Failed</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Export to Excel</translation>
+        </message>
+        <message>
+            <source>Export to current folder</source>
+            <translation>Export to current folder</translation>
         </message>
         <message>
             <source>File</source>
@@ -172,8 +252,36 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Image</translation>
         </message>
         <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import Complete</source>
+            <translation>Import Complete</translation>
+        </message>
+        <message>
+            <source>Import Failed</source>
+            <translation>Import Failed</translation>
+        </message>
+        <message>
+            <source>Import from Excel</source>
+            <translation>Import from Excel</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Local backup</source>
+            <translation>Local backup</translation>
+        </message>
+        <message>
+            <source>Log in iCloud</source>
+            <translation>Choose a cloud folder…</translation>
+        </message>
+        <message>
+            <source>No backup</source>
+            <translation>No backup</translation>
         </message>
         <message>
             <source>No yet</source>
@@ -192,6 +300,18 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Pin window</translation>
         </message>
         <message>
+            <source>Please select at least one</source>
+            <translation>Please select at least one</translation>
+        </message>
+        <message>
+            <source>Please select backup file</source>
+            <translation>Please select backup file</translation>
+        </message>
+        <message>
+            <source>Please select excel file</source>
+            <translation>Please select excel file</translation>
+        </message>
+        <message>
             <source>Preferences</source>
             <translation>Preferences</translation>
         </message>
@@ -202,6 +322,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Quick reply</source>
             <translation>Quick reply</translation>
+        </message>
+        <message>
+            <source>Quick reply backup</source>
+            <translation>Quick reply backup</translation>
+        </message>
+        <message>
+            <source>Quick reply database</source>
+            <translation>Quick reply database</translation>
         </message>
         <message>
             <source>Quit</source>
@@ -232,8 +360,24 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Delete this reply?</translation>
         </message>
         <message>
+            <source>Sync from iCloud</source>
+            <translation>Restore from the cloud folder</translation>
+        </message>
+        <message>
             <source>To Authorize</source>
             <translation>Show Details</translation>
+        </message>
+        <message>
+            <source>Upload to iCloud</source>
+            <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud backup</source>
+            <translation>Cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud folder not saved</source>
+            <translation>The cloud folder could not be saved</translation>
         </message>
         <message>
             <source>iCloud has backed up</source>
@@ -242,6 +386,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>iCloud hasn't backed up</source>
             <translation>Not backed up to the cloud folder yet</translation>
+        </message>
+        <message>
+            <source>iCloud login tips</source>
+            <translation>Choose a folder that your own sync client keeps in step with your other computers. Backups are copied into “Velmora” inside it, and nothing else there is touched.</translation>
         </message>
         <message>
             <source>iCloud permissions are not turned on</source>
