@@ -23,6 +23,7 @@ AppManager &AppManager::share() {
     if (manager.isNull()) {
         manager = new AppManager(QCoreApplication::instance());
         ReplyHost::install(manager);
+        PreferencesHost::install(manager);
     }
     return *manager;
 }
@@ -39,6 +40,9 @@ AppManager::~AppManager() {
     shutdown();
     if (ReplyHost::isInstalled() && &ReplyHost::share() == this) {
         ReplyHost::install(nullptr);
+    }
+    if (PreferencesHost::share() == this) {
+        PreferencesHost::install(nullptr);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "foundation/log/KXLog.h"
 #include "platform/input/EventMonitor.h"
 #include "platform/input/VirtualKey.h"
-#include "shortcut/ErrorToast.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KXShortcutConfig.h"
 #include "shortcut/KXShortcutManager.h"
@@ -14,6 +13,7 @@
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
+#include "widgets/hud/KXHud.h"
 
 #include <QApplication>
 #include <QFile>
@@ -257,15 +257,17 @@ bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
     KXShortcutManager &manager = KXShortcutManager::share();
     if (!manager.isShortcutValid(shortcut)) {
         QApplication::beep();
-        showErrorToast(KXShortcutViewLocalizedString(QStringLiteral("Control keys are unavailable")), this);
+        KXHud::showError(KXShortcutViewLocalizedString(QStringLiteral("Control keys are unavailable")),
+                         window());
         return true;
     }
     QString explanation;
     if (manager.isShortcutAlreadyTakenBySystem(shortcut, &explanation)) {
         QApplication::beep();
         KXLog({explanation});
-        showErrorToast(
-            KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system")), this);
+        KXHud::showError(
+            KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system")),
+            window());
         return true;
     }
     if (manager.isShortcutValidWithOptionModifier(shortcut)) {

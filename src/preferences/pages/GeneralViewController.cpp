@@ -7,11 +7,11 @@
 #include "preferences/PageLinks.h"
 #include "preferences/PreferencesHost.h"
 #include "settings/ConfigModel.h"
-#include "shortcut/ErrorToast.h"
 #include "shortcut/KXShortcutView.h"
 #include "usage/AppCenter.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
+#include "widgets/hud/KXHud.h"
 #include "widgets/language/KXLanguage.h"
 
 #include <QCheckBox>
@@ -91,7 +91,8 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     keys->addWidget(help, 3, 2, Qt::AlignLeft);
     keys->addWidget(label(QStringLiteral("Digit keys 1 to 9 with"), Font::medium(13), this), 4, 0);
     keys->addWidget(m_numberBtn, 4, 1);
-    keys->addWidget(label(QStringLiteral("Modifier keys explanation"), Font::system(11), this, true), 5, 0, 1, 3);
+    keys->addWidget(label(QStringLiteral("Modifier keys explanation"), Font::system(11), this, true), 5, 0, 1,
+                    3);
     layout->addLayout(keys);
     layout->addSpacing(10);
 
@@ -193,10 +194,11 @@ void GeneralViewController::setHotkey() {
         const std::optional<HotkeyModel> model = HotkeyModel::hotkeyWithShortcut(shortcut);
         host->changeConfig([&](ConfigModel &config) { config.shortcutHotKey = model; });
         host->resetHotkey();
-        const QString described =
-            model ? QStringLiteral("%1 + %2").arg(shortcut->modifierFlagsString(), model->keyString.value_or(QString()))
-                  : QStringLiteral("none");
-        AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快捷键"), {{QStringLiteral("hot_key"), described}});
+        const QString described = model ? QStringLiteral("%1 + %2").arg(shortcut->modifierFlagsString(),
+                                                                        model->keyString.value_or(QString()))
+                                        : QStringLiteral("none");
+        AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快捷键"),
+                              {{QStringLiteral("hot_key"), described}});
     });
 }
 
@@ -256,14 +258,16 @@ void GeneralViewController::autoLogin() {
         // The box goes back to what is in force, and the user is told: a box left as clicked would look
         // like success.
         m_autoLoginBtn->setChecked(!enabled);
-        showErrorToast(KXLocalizedString(enabled ? QStringLiteral("Launch at login could not be turned on")
-                                                 : QStringLiteral("Launch at login could not be turned off")),
-                       this);
+        KXHud::showError(KXLocalizedString(enabled
+                                               ? QStringLiteral("Launch at login could not be turned on")
+                                               : QStringLiteral("Launch at login could not be turned off")),
+                         window());
         qWarning("Velmora: launch at login: %s", qUtf8Printable(error));
         return;
     }
     PreferencesHost::share()->changeConfig([enabled](ConfigModel &config) { config.autoBoot = enabled; });
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置开机自启动"), {{QStringLiteral("status"), yesNo(m_autoLoginBtn)}});
+    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置开机自启动"),
+                          {{QStringLiteral("status"), yesNo(m_autoLoginBtn)}});
 }
 
 void GeneralViewController::autoClose() {
@@ -321,8 +325,10 @@ void GeneralViewController::doubleClick() {
         return;
     }
     const DoubleHotkeyModel entry = m_doubleKeyArr[index];
-    PreferencesHost::share()->changeConfig([&entry](ConfigModel &config) { config.shortcutDoubleFlags = entry.flags; });
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置双击快捷键"), {{QStringLiteral("flags"), entry.title}});
+    PreferencesHost::share()->changeConfig(
+        [&entry](ConfigModel &config) { config.shortcutDoubleFlags = entry.flags; });
+    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置双击快捷键"),
+                          {{QStringLiteral("flags"), entry.title}});
 }
 
 void GeneralViewController::fn() {
@@ -331,8 +337,10 @@ void GeneralViewController::fn() {
         return;
     }
     const FnHotkeyModel entry = m_fnKeyArr[index];
-    PreferencesHost::share()->changeConfig([&entry](ConfigModel &config) { config.shortcutFnHotkey = entry.code; });
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置Fn快捷键"), {{QStringLiteral("fn"), entry.title}});
+    PreferencesHost::share()->changeConfig(
+        [&entry](ConfigModel &config) { config.shortcutFnHotkey = entry.code; });
+    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置Fn快捷键"),
+                          {{QStringLiteral("fn"), entry.title}});
 }
 
 void GeneralViewController::numberFlags() {
@@ -341,9 +349,11 @@ void GeneralViewController::numberFlags() {
         return;
     }
     const DoubleHotkeyModel entry = m_numberArr[index];
-    PreferencesHost::share()->changeConfig([&entry](ConfigModel &config) { config.numberFlags = entry.flags; });
+    PreferencesHost::share()->changeConfig(
+        [&entry](ConfigModel &config) { config.numberFlags = entry.flags; });
     postNotificationWithName(kNumberShortcutChanged);
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快速输入快捷键"), {{QStringLiteral("flags"), entry.title}});
+    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快速输入快捷键"),
+                          {{QStringLiteral("flags"), entry.title}});
 }
 
 void GeneralViewController::fnHelp() {

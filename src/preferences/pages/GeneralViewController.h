@@ -27,7 +27,8 @@ public:
     /// Switches launch at login; false, with a reason, when it could not.
     using LoginItemSwitch = std::function<bool(bool enabled, QString *error)>;
 
-    static inline const QString kNumberShortcutChanged = QStringLiteral("NSNotificationNameNumberShortcutChanged");
+    static inline const QString kNumberShortcutChanged =
+        QStringLiteral("NSNotificationNameNumberShortcutChanged");
 
     explicit GeneralViewController(QWidget *parent = nullptr);
 
@@ -52,7 +53,9 @@ public:
     void fnHelp();
 
     /// The login item by default; a test hands in its own.
-    void setLoginItemSwitch(LoginItemSwitch loginItemSwitch) { m_loginItemSwitch = std::move(loginItemSwitch); }
+    void setLoginItemSwitch(LoginItemSwitch loginItemSwitch) {
+        m_loginItemSwitch = std::move(loginItemSwitch);
+    }
 
     /// What a choice list's entry shows: its title, with what the modifier is called on this keyboard.
     [[nodiscard]] static QString displayTitle(const DoubleHotkeyModel &model);

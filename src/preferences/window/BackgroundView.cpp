@@ -1,7 +1,6 @@
 #include "preferences/window/BackgroundView.h"
 
 #include "preferences/window/PreferencesArtwork.h"
-
 #include "preferences/window/RoundedWindow.h"
 
 #include <QPainter>

@@ -10,7 +10,8 @@ MenuView::MenuView(QWidget *parent) : QWidget(parent) {}
 
 QList<MenuButton *> MenuView::buttons() const {
     QList<MenuButton *> list = findChildren<MenuButton *>(Qt::FindDirectChildrenOnly);
-    std::stable_sort(list.begin(), list.end(), [](MenuButton *a, MenuButton *b) { return a->tag() < b->tag(); });
+    std::stable_sort(list.begin(), list.end(),
+                     [](MenuButton *a, MenuButton *b) { return a->tag() < b->tag(); });
     return list;
 }
 

@@ -141,7 +141,8 @@ void SettingVC::resizeEvent(QResizeEvent *event) {
     }
     m_versionLabel->setGeometry(22, 44, kSideWidth - 30, 22);
     m_menuView->setGeometry(0, 80, kSideWidth, height() - 160);
-    m_pageArea->setGeometry(kSideWidth, kPageInset, width() - kSideWidth - kPageInset, height() - 2 * kPageInset);
+    m_pageArea->setGeometry(kSideWidth, kPageInset, width() - kSideWidth - kPageInset,
+                            height() - 2 * kPageInset);
     m_tabView->setGeometry(m_pageArea->rect());
     if (!m_headView.isNull()) {
         m_headView->setGeometry(40, height() - 15 - 30, 150, 30);
