@@ -156,6 +156,9 @@ void KXShortcutView::setRecording(bool recording) {
         m_shortcutBtn->setFocus(Qt::OtherFocusReason);
         if (changed) {
             addMonitor();
+            // While it records, the keyboard is the recorder's alone: a combination that another program has
+            // taken would otherwise go to that program, and the recorder could not say why it is refused.
+            m_shortcutBtn->grabKeyboard();
         }
     } else {
         m_shortcutBtn->setToolTip(KXShortcutViewLocalizedString(QStringLiteral("Click to begin editing")));
@@ -166,6 +169,7 @@ void KXShortcutView::setRecording(bool recording) {
             focus->clearFocus();
         }
         if (changed) {
+            m_shortcutBtn->releaseKeyboard();
             removeMonitor();
         }
     }

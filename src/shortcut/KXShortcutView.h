@@ -23,6 +23,7 @@ class ShortcutTitleButton;
 /// watches the keyboard, pauses the hot key it shows (so that pressing the old combination does not fire
 /// it), checks what is typed and reports a recorded or cleared shortcut through `changedHandler`.
 ///
+/// While it records it holds the keyboard, so that it also sees combinations that other programs have taken.
 /// While recording: a combination with a modifier is taken when it may be a hot key and no other program
 /// holds it (else a beep and a toast, and recording goes on); a modifier with Delete clears the shortcut; a
 /// modifier with Esc, Ctrl-W or Ctrl-Q (the last two still reach the window), a click outside the control,
