@@ -46,6 +46,7 @@ public:
         static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
         QTest::qWait(100);
         recorder = page->hotkeyView()->mapTo(controller.window(), page->hotkeyView()->rect().center());
+        language = page->languageBtn()->mapTo(controller.window(), page->languageBtn()->rect().center());
         QCheckBox *login = page->autoLoginBtn();
         loginBox = login->mapTo(controller.window(), QPoint(8, login->height() / 2));
         controller.window()->hide();
@@ -58,6 +59,7 @@ public:
 
     QPoint recorder;
     QPoint loginBox;
+    QPoint language;
 
 private:
     ConfigModel m_config;
@@ -147,13 +149,7 @@ protected:
         QTest::qWait(200);
     }
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
-        for (quint8 m : modifiers) {
-            keys.press(m);
-        }
-        keys.tap(key);
-        for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) {
-            keys.release(*m);
-        }
+        keys.chord(modifiers, key);
         QTest::qWait(300);
     }
     /// Programs of ours that this test did not start itself (a restart, a start through the scheme).
@@ -269,6 +265,38 @@ TEST_F(PreferencesProgramTest, LaunchAtLoginStartsTheProgramWithoutAWindowFromAn
                     .isEmpty());
     ASSERT_TRUE(helper.waitForFinished(20000));
     EXPECT_EQ(helper.exitCode(), 0);
+}
+
+TEST_F(PreferencesProgramTest, ALanguageAndRestartLeaveOneProcessInThatLanguageWithAWorkingHotKey) {
+    const Layout layout;
+    QProcess &first = start();
+    ASSERT_TRUE(waitHeld(keycode::S, xmask::Control));
+    const std::optional<QPoint> origin = windowOrigin();
+    ASSERT_TRUE(origin);
+    // The last language of the list is German; the restart question's first button restarts.
+    constexpr quint8 kEnd = 115;
+    constexpr quint8 kReturn = 36;
+    click(*origin + layout.language);
+    chord({}, kEnd);
+    chord({}, kReturn);
+    QTest::qWait(700);
+    chord({}, kReturn);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return othersStarted().size() == 1; }, 10000));
+    EXPECT_TRUE(waitHeld(keycode::S, xmask::Control));
+    const bool german = QTest::qWaitFor(
+        [&] {
+            return !run(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^Velmora-Einstellungen$")})
+                        .trimmed()
+                        .isEmpty();
+        },
+        10000);
+    EXPECT_TRUE(german);
+    QTest::qWait(1000);
+    EXPECT_EQ(othersStarted().size(), 1U);
 }
 
 TEST_F(PreferencesProgramTest, UnreadableSettingsGiveTheDefaults) {
