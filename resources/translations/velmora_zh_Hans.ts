@@ -70,6 +70,10 @@
             <translation>每 10 分钟备份到云文件夹</translation>
         </message>
         <message>
+            <source>Backup</source>
+            <translation>数据备份</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
@@ -171,7 +175,11 @@
         </message>
         <message>
             <source>Free Apps</source>
-            <translation>免费应用</translation>
+            <translation>免费 Apps</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>通用设置</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -202,12 +210,20 @@
             <translation>温馨提示</translation>
         </message>
         <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
             <source>Local backup</source>
             <translation>本地备份</translation>
         </message>
         <message>
             <source>Log in iCloud</source>
             <translation>选择云文件夹…</translation>
+        </message>
+        <message>
+            <source>Modifier keys explanation</source>
+            <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
         </message>
         <message>
             <source>No backup</source>
@@ -262,6 +278,10 @@
             <translation>快捷回复数据库</translation>
         </message>
         <message>
+            <source>Quick-reply hot key</source>
+            <translation>快捷回复快捷键</translation>
+        </message>
+        <message>
             <source>Quit</source>
             <translation>退出</translation>
         </message>
@@ -300,6 +320,10 @@
         <message>
             <source>Upload to iCloud</source>
             <translation>上传到云文件夹</translation>
+        </message>
+        <message>
+            <source>Velmora Preferences</source>
+            <translation>Velmora 偏好设置</translation>
         </message>
         <message>
             <source>iCloud backup</source>
