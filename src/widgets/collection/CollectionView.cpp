@@ -505,41 +505,39 @@ void CollectionView::dragEnterEvent(QDragEnterEvent *event) {
     }
 }
 
-void CollectionView::dragMoveEvent(QDragMoveEvent *event) {
+std::optional<std::pair<IndexPath, DropOperation>> CollectionView::validatedDrop(QDropEvent *event,
+                                                                                 Qt::DropActions *allowed) {
     const auto place = dropPlace(event->position());
     if (!place || !takesDrag(event->mimeData())) {
-        event->ignore();
-        return;
+        return std::nullopt;
     }
     CollectionViewDelegate &d = m_delegate != nullptr ? *m_delegate : plainDelegate();
     IndexPath path = place->first;
     DropOperation operation = place->second;
-    const Qt::DropActions allowed = d.validateDrop(*this, *event, path, operation);
-    if (allowed == Qt::IgnoreAction) {
+    *allowed = d.validateDrop(*this, *event, path, operation);
+    if (*allowed == Qt::IgnoreAction) {
+        return std::nullopt;
+    }
+    return std::pair{path, operation};
+}
+
+void CollectionView::dragMoveEvent(QDragMoveEvent *event) {
+    Qt::DropActions allowed;
+    if (!validatedDrop(event, &allowed)) {
         event->ignore();
         return;
     }
-    event->setDropAction(allowed.testFlag(event->proposedAction()) ? event->proposedAction()
-                         : allowed.testFlag(Qt::MoveAction)        ? Qt::MoveAction
-                                                                   : Qt::CopyAction);
+    const Qt::DropAction fallback = allowed.testFlag(Qt::MoveAction) ? Qt::MoveAction : Qt::CopyAction;
+    event->setDropAction(allowed.testFlag(event->proposedAction()) ? event->proposedAction() : fallback);
     event->accept();
 }
 
 void CollectionView::dropEvent(QDropEvent *event) {
-    const auto place = dropPlace(event->position());
-    if (!place || !takesDrag(event->mimeData())) {
-        event->ignore();
-        return;
-    }
-    CollectionViewDelegate &d = m_delegate != nullptr ? *m_delegate : plainDelegate();
-    IndexPath path = place->first;
-    DropOperation operation = place->second;
     const QPointer<CollectionView> self(this);
-    if (d.validateDrop(*this, *event, path, operation) == Qt::IgnoreAction || !self) {
-        event->ignore();
-        return;
-    }
-    if (d.acceptDrop(*this, *event, path, operation)) {
+    Qt::DropActions allowed;
+    const auto place = validatedDrop(event, &allowed);
+    CollectionViewDelegate &d = m_delegate != nullptr ? *m_delegate : plainDelegate();
+    if (self && place && d.acceptDrop(*this, *event, place->first, place->second)) {
         event->acceptProposedAction();
     } else {
         event->ignore();

@@ -172,6 +172,9 @@ private:
     void startDrag(QMouseEvent *event);
     [[nodiscard]] bool takesDrag(const QMimeData *data) const;
     [[nodiscard]] std::optional<std::pair<IndexPath, DropOperation>> dropPlace(QPointF point) const;
+    /// Where a drop lands, once the delegate has allowed it (and perhaps moved it); none when refused.
+    [[nodiscard]] std::optional<std::pair<IndexPath, DropOperation>> validatedDrop(QDropEvent *event,
+                                                                                   Qt::DropActions *allowed);
     [[nodiscard]] std::optional<IndexPath> neighbour(IndexPath from, int key) const;
     void clearContent();
 

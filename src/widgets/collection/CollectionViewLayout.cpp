@@ -97,35 +97,6 @@ CollectionFrames CollectionViewLayout::frames(CollectionView &view) const {
     return out;
 }
 
-void CollectionViewFlowLayout::setItemSize(QSizeF size) {
-    m_itemSize = size;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setSectionInset(QMarginsF inset) {
-    m_sectionInset = inset;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setMinimumLineSpacing(double spacing) {
-    m_lineSpacing = spacing;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setMinimumInteritemSpacing(double spacing) {
-    m_itemSpacing = spacing;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setHeaderReferenceSize(QSizeF size) {
-    m_headerSize = size;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setFooterReferenceSize(QSizeF size) {
-    m_footerSize = size;
-    Q_EMIT invalidated();
-}
-void CollectionViewFlowLayout::setScrollDirection(ScrollDirection direction) {
-    m_direction = direction;
-    Q_EMIT invalidated();
-}
-
 CollectionFrames CollectionViewFlowLayout::flow(const QList<Section> &sections, double extent,
                                                 ScrollDirection direction) {
     if (direction == ScrollDirection::Vertical) {

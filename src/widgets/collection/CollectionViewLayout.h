@@ -49,21 +49,21 @@ public:
     using CollectionViewLayout::CollectionViewLayout;
 
     [[nodiscard]] QSizeF itemSize() const { return m_itemSize; }
-    void setItemSize(QSizeF size);
+    void setItemSize(QSizeF size) { change(m_itemSize, size); }
     /// Top, left, bottom and right around each section's items.
     [[nodiscard]] QMarginsF sectionInset() const { return m_sectionInset; }
-    void setSectionInset(QMarginsF inset);
+    void setSectionInset(QMarginsF inset) { change(m_sectionInset, inset); }
     [[nodiscard]] double minimumLineSpacing() const { return m_lineSpacing; }
-    void setMinimumLineSpacing(double spacing);
+    void setMinimumLineSpacing(double spacing) { change(m_lineSpacing, spacing); }
     [[nodiscard]] double minimumInteritemSpacing() const { return m_itemSpacing; }
-    void setMinimumInteritemSpacing(double spacing);
+    void setMinimumInteritemSpacing(double spacing) { change(m_itemSpacing, spacing); }
     /// Across the list, only the height (vertical) or the width (horizontal) counts.
     [[nodiscard]] QSizeF headerReferenceSize() const { return m_headerSize; }
-    void setHeaderReferenceSize(QSizeF size);
+    void setHeaderReferenceSize(QSizeF size) { change(m_headerSize, size); }
     [[nodiscard]] QSizeF footerReferenceSize() const { return m_footerSize; }
-    void setFooterReferenceSize(QSizeF size);
+    void setFooterReferenceSize(QSizeF size) { change(m_footerSize, size); }
     [[nodiscard]] ScrollDirection scrollDirection() const { return m_direction; }
-    void setScrollDirection(ScrollDirection direction);
+    void setScrollDirection(ScrollDirection direction) { change(m_direction, direction); }
 
     [[nodiscard]] CollectionFrames frames(CollectionView &view) const override;
 
@@ -81,6 +81,12 @@ public:
                                                ScrollDirection direction);
 
 private:
+    /// Every setter: the frames depend on each value.
+    template <class T> void change(T &field, T value) {
+        field = value;
+        Q_EMIT invalidated();
+    }
+
     QSizeF m_itemSize{50, 50};
     QMarginsF m_sectionInset;
     double m_lineSpacing = 10;

@@ -21,6 +21,14 @@ std::optional<Value> flowAnswer(const Handler &handler, const CollectionViewLayo
     return flow != nullptr ? Value((flow->*own)()) : Value();
 }
 
+/// Runs a handler that reports an event, from a copy: it may replace itself or delete the wrapper.
+template <class Handler, class... Arguments> void tell(const Handler &handler, Arguments &&...arguments) {
+    if (handler) {
+        const Handler copy = handler;
+        copy(std::forward<Arguments>(arguments)...);
+    }
+}
+
 } // namespace
 
 KXCollectionView::KXCollectionView(CollectionViewLayout *layout, QWidget *parent)
@@ -49,10 +57,7 @@ void KXCollectionView::resizeEvent(QResizeEvent *event) {
 }
 
 void KXCollectionView::scrolled() {
-    if (m_scrollHandler) {
-        const ScrollHandler handler = m_scrollHandler;
-        handler(m_scrollView, m_collectionView);
-    }
+    tell(m_scrollHandler, m_scrollView, m_collectionView);
 }
 
 qint64 KXCollectionView::numberOfSections(CollectionView &cv) {
@@ -78,11 +83,7 @@ IndexPathSet KXCollectionView::shouldSelect(CollectionView &cv, const IndexPathS
 }
 
 void KXCollectionView::didSelect(CollectionView &cv, const IndexPathSet &paths) {
-    if (m_selectHandler) {
-        // A copy: the handler may replace itself or delete this wrapper.
-        const SelectHandler handler = m_selectHandler;
-        handler(&cv, paths);
-    }
+    tell(m_selectHandler, &cv, paths);
 }
 
 IndexPathSet KXCollectionView::shouldDeselect(CollectionView &cv, const IndexPathSet &proposed) {
@@ -90,10 +91,7 @@ IndexPathSet KXCollectionView::shouldDeselect(CollectionView &cv, const IndexPat
 }
 
 void KXCollectionView::didDeselect(CollectionView &cv, const IndexPathSet &paths) {
-    if (m_deselectHandler) {
-        const SelectHandler handler = m_deselectHandler;
-        handler(&cv, paths);
-    }
+    tell(m_deselectHandler, &cv, paths);
 }
 
 bool KXCollectionView::canDrag(CollectionView &cv, const IndexPathSet &paths, const QMouseEvent &event) {
