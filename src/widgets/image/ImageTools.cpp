@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -80,6 +81,29 @@ QImage ImageTools::aspectFilled(const QImage &image, QSizeF frame, double scale)
     }
     result.setDevicePixelRatio(scale);
     return result;
+}
+
+std::optional<QImage> ImageTools::named(const QString &name) {
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    QSvgRenderer vector(QStringLiteral(":/images/%1.svg").arg(name));
+    if (vector.isValid()) {
+        const double scale = defaultScale();
+        const QSizeF points = vector.defaultSize();
+        QImage image((points * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        vector.render(&painter);
+        painter.end();
+        image.setDevicePixelRatio(scale);
+        return image;
+    }
+    QImage raster(QStringLiteral(":/images/%1.png").arg(name));
+    if (raster.isNull()) {
+        return std::nullopt;
+    }
+    return raster;
 }
 
 void aspectFill(QLabel *view) {
