@@ -3,6 +3,7 @@
 #include "support/Processes.h"
 
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 
 namespace velmora::test {
@@ -34,6 +35,19 @@ bool RealPointer::drag(QPoint from, QPoint to) {
         ok = moveTo(from + (to - from) * step / 4);
     }
     return release() && ok;
+}
+
+bool RealPointer::dragInTheBackground(QPoint from, QPoint to) {
+    QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()),
+                             QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at = from + (to - from) * step / 6;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
+              << QStringLiteral("1");
+    return QProcess::startDetached(QStringLiteral("xdotool"), arguments);
 }
 
 } // namespace velmora::test
