@@ -2,6 +2,7 @@
 // this user's bus.
 #include "kit/bus/KXCFNotificationManager.h"
 #include "platform/notify/DistributedNotificationCenter.h"
+#include "support/ChildTest.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -10,8 +11,6 @@
 #include <QUuid>
 
 #include <gtest/gtest.h>
-
-#include <cstdio>
 
 namespace velmora {
 namespace {
@@ -164,16 +163,13 @@ TEST(NotificationBusChild, DISABLED_Answers) {
     bus.addObserver(&answerer, name,
                     KXCFNotificationManager::CallbackHandler(
                         [&](const QVariantMap &info, const KXCFNotificationManager::ReplyHandler &reply) {
-                            std::printf("got %s\n",
-                                        qPrintable(info.value(QStringLiteral("text")).toString()));
-                            std::fflush(stdout);
+                            test::tellParent("got " + info.value(QStringLiteral("text")).toString().toUtf8());
                             reply({{QStringLiteral("echo"), info.value(QStringLiteral("text"))},
                                    {QStringLiteral("pid"), QCoreApplication::applicationPid()}});
                         }));
     bus.addObserver(&answerer, name + QStringLiteral(".done"),
                     KXCFNotificationManager::ReceiveHandler([&](const QVariantMap &) { done = true; }));
-    std::printf("ready\n");
-    std::fflush(stdout);
+    test::tellParent("ready");
     ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 30000));
 }
 
@@ -187,26 +183,13 @@ TEST(NotificationBus, AnotherProcessAnswersAndAnAnswerIsNotAnswered) {
         SCOPED_TRACE(c.childSandboxed ? "sandboxed child" : "plain child");
         const QString name = uniqueName("exchange");
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VELMORA_BUS_NAME"), name);
-        environment.remove(QStringLiteral("APP_SANDBOX_CONTAINER_ID"));
-        if (c.childSandboxed) {
-            environment.insert(QStringLiteral("APP_SANDBOX_CONTAINER_ID"),
-                               QStringLiteral("app.velmora.Velmora"));
-        }
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=NotificationBusChild.DISABLED_Answers")});
-        ASSERT_TRUE(child.waitForStarted(30000));
+        test::startChildTest(child, QStringLiteral("NotificationBusChild.DISABLED_Answers"),
+                             {{QStringLiteral("VELMORA_BUS_NAME"), name},
+                              {QStringLiteral("APP_SANDBOX_CONTAINER_ID"),
+                               c.childSandboxed ? QStringLiteral("app.velmora.Velmora") : QString()}});
         QByteArray output;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                output += child.readAllStandardOutput();
-                return output.contains("ready\n") || child.state() == QProcess::NotRunning;
-            },
-            30000));
-        ASSERT_TRUE(output.contains("ready\n")) << child.readAllStandardError().constData();
+        ASSERT_TRUE(test::waitForChildLine(child, output, "ready"))
+            << child.readAllStandardError().constData();
 
         auto &bus = KXCFNotificationManager::share();
         QObject asker;
