@@ -71,7 +71,7 @@ protected:
         QFile file(receipt);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("receipt");
-        defaults = DefaultsStore::forFile(folder + QStringLiteral("/defaults.plist"));
+        defaults = std::make_shared<DefaultsStore>(folder + QStringLiteral("/defaults.plist"));
         rating = std::make_unique<KXAppRating>(
             defaults, [this] { return now; }, clock);
     }
