@@ -99,7 +99,7 @@ TEST_F(Rating, WithoutAStoreReceiptOrAReviewSiteNothingIsCounted) {
     };
     for (const auto &[receiptPath, review] : settings) {
         test::writeServices(
-            {{KXAppRating::kReceiptSetting, receiptPath}, {KXAppRating::kReviewSetting, review}});
+            {{KXAppRating::kReceiptSetting, receiptPath}, {KXAppRating::kSiteSetting, review}});
         for (int i = 0; i < 12; ++i) {
             now += kDay;
             call();
@@ -112,7 +112,7 @@ TEST_F(Rating, WithoutAStoreReceiptOrAReviewSiteNothingIsCounted) {
 
 TEST_F(Rating, TheFirstPromptNeedsTenCallsAndThreeDaysThenTenMoreAndAYear) {
     test::writeServices({{KXAppRating::kReceiptSetting, receipt},
-                         {KXAppRating::kReviewSetting, QStringLiteral("https://store.example/")}});
+                         {KXAppRating::kSiteSetting, QStringLiteral("https://store.example/")}});
     const double first = now;
     // Ten calls within two days: enough calls, too soon.
     for (int i = 0; i < 10; ++i) {

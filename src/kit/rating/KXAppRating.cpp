@@ -77,7 +77,7 @@ std::optional<QUrl> KXAppRating::reviewUrl(const QUrl &site, const QString &appI
 void KXAppRating::show(const QString &appID, qint64 minExecCount, qint64 daysSinceFirstLaunch,
                        qint64 daysSinceLastPrompt, qint64 delayInSeconds) {
     // Without both settings this is not a store copy we could send anyone to review.
-    const std::optional<QUrl> site = Services::address(kReviewSetting);
+    const std::optional<QUrl> site = Services::address(kSiteSetting);
     if (!cameFromStore() || !site) {
         return;
     }

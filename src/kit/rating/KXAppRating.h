@@ -19,7 +19,7 @@ class DefaultsStore;
 ///
 /// Two settings of services.conf make it work; while either is unset nothing is counted or opened:
 /// - store/receipt: the path of the store's receipt file; the copy came from the store when it exists.
-/// - store/review: the address of the store's web site (https); the review page is
+/// - store/site: the address of the store's web site (https); the review page is
 ///   <address>/app/id<appID>?action=write-review, opened with xdg-open.
 ///
 /// It keeps its counts in the standard defaults: "AppRateFirstLaunchTime" and "AppRateLastShowTime" (seconds
@@ -34,7 +34,7 @@ public:
     static inline const QString kExecCountKey = QStringLiteral("AppRateExecCount");
     static inline const QString kLastShowTimeKey = QStringLiteral("AppRateLastShowTime");
     static inline const QString kReceiptSetting = QStringLiteral("store/receipt");
-    static inline const QString kReviewSetting = QStringLiteral("store/review");
+    static inline const QString kSiteSetting = QStringLiteral("store/site");
 
     /// The one the class operations use: the standard defaults and the system clocks.
     static KXAppRating &shared();

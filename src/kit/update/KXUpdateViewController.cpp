@@ -2,6 +2,7 @@
 
 #include "foundation/process/Process.h"
 #include "kit/common/AccentButton.h"
+#include "kit/common/MovableWindow.h"
 #include "kit/update/KXUpdateLocalizedString.h"
 #include "kit/update/KXUpdateManager.h"
 #include "platform/defaults/DefaultsStore.h"
@@ -92,8 +93,8 @@ void KXUpdateViewController::setInfo(const QString &info) {
     }
     if (window != this) {
         window->resize(kWindowWidth, height);
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            window->move(screen->availableGeometry().center() - window->rect().center());
+        if (auto *movable = qobject_cast<MovableWindow *>(window)) {
+            movable->centre();
         }
     }
     layoutViews();

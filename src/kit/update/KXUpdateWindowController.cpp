@@ -3,17 +3,11 @@
 #include "kit/update/KXUpdateLocalizedString.h"
 #include "kit/update/KXUpdateViewController.h"
 
-#include <QGuiApplication>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace velmora {
 
-KXUpdateWindowController::KXUpdateWindowController(KXUpdateManager &manager)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint) {
+KXUpdateWindowController::KXUpdateWindowController(KXUpdateManager &manager) : MovableWindow() {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("KXUpdateWindow"));
     m_vc = new KXUpdateViewController(manager, this);
@@ -21,9 +15,7 @@ KXUpdateWindowController::KXUpdateWindowController(KXUpdateManager &manager)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_vc);
     resize(500, 300);
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        move(screen->availableGeometry().center() - rect().center());
-    }
+    centre();
 }
 
 KXUpdateWindowController::~KXUpdateWindowController() = default;
@@ -34,15 +26,6 @@ void KXUpdateWindowController::showNewVersion(const QString &version, const QStr
     m_vc->setInfo(info);
     m_vc->setShowSkipButton(skipEnable);
     m_vc->setLastVersion(version);
-}
-
-void KXUpdateWindowController::mousePressEvent(QMouseEvent *event) {
-    // Movable by its background: a press that no control took starts a move.
-    if (event->button() == Qt::LeftButton && windowHandle() != nullptr && windowHandle()->startSystemMove()) {
-        event->accept();
-        return;
-    }
-    QWidget::mousePressEvent(event);
 }
 
 } // namespace velmora

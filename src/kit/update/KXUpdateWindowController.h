@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QWidget>
+#include "kit/common/MovableWindow.h"
 
 namespace velmora {
 
@@ -9,7 +9,7 @@ class KXUpdateViewController;
 
 /// The new-version window: 500 by 300 until its notes are set, no maximise button, movable by its
 /// background. It deletes itself when closed.
-class KXUpdateWindowController : public QWidget {
+class KXUpdateWindowController : public MovableWindow {
     Q_OBJECT
 public:
     /// `manager` gives the store page that "Update" opens and keeps the skipped version; it must outlive
@@ -20,9 +20,6 @@ public:
     [[nodiscard]] KXUpdateViewController *vc() const { return m_vc; }
     /// Titles the window "New version found : <version>" and fills its content.
     void showNewVersion(const QString &version, const QString &info, bool skipEnable);
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     KXUpdateViewController *m_vc = nullptr;
