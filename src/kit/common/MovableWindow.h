@@ -13,9 +13,6 @@ public:
 
     /// Puts the window in the middle of the primary screen's free area.
     void centre();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
 };
 
 } // namespace velmora
