@@ -87,6 +87,53 @@ If you really want to use this key combination, most shortcuts can be changed in
     </message>
 </context>
 <context>
+    <name>KXAppleScript</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Install</translation>
+    </message>
+    <message>
+        <source>Install error path</source>
+        <translation>This is not your scripts folder. Choose the folder that the chooser opened in.</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>The script could not be installed</translation>
+    </message>
+    <message>
+        <source>Install first</source>
+        <translation>This script has to be installed in your scripts folder before it can run. Install it now?</translation>
+    </message>
+    <message>
+        <source>Install script</source>
+        <translation>Install Script</translation>
+    </message>
+    <message>
+        <source>Install script in current folder</source>
+        <translation>The script will be installed in the folder shown here, your scripts folder.</translation>
+    </message>
+    <message>
+        <source>Install succeed</source>
+        <translation>Script installed</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Reselect</source>
+        <translation>Choose Again</translation>
+    </message>
+    <message>
+        <source>Script task creation failed</source>
+        <translation>The script could not be started</translation>
+    </message>
+</context>
+<context>
     <name>KXLanguage</name>
     <message>
         <source>Cancel</source>

@@ -21,6 +21,53 @@
     </message>
 </context>
 <context>
+    <name>KXAppleScript</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>Install error path</source>
+        <translation>这不是你的脚本文件夹。请选择选择器打开时所在的文件夹。</translation>
+    </message>
+    <message>
+        <source>Install failed</source>
+        <translation>脚本安装失败</translation>
+    </message>
+    <message>
+        <source>Install first</source>
+        <translation>此脚本需要先安装到你的脚本文件夹才能运行。现在安装吗？</translation>
+    </message>
+    <message>
+        <source>Install script</source>
+        <translation>安装脚本</translation>
+    </message>
+    <message>
+        <source>Install script in current folder</source>
+        <translation>脚本将安装在这里显示的文件夹，即你的脚本文件夹中。</translation>
+    </message>
+    <message>
+        <source>Install succeed</source>
+        <translation>脚本安装成功</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>Reselect</source>
+        <translation>重新选择</translation>
+    </message>
+    <message>
+        <source>Script task creation failed</source>
+        <translation>脚本无法启动</translation>
+    </message>
+</context>
+<context>
     <name>KXLanguage</name>
     <message>
         <source>Cancel</source>

@@ -8,8 +8,8 @@
 namespace velmora {
 
 MovableWindow::MovableWindow(Qt::WindowFlags extra)
-    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
-                           Qt::CustomizeWindowHint | extra) {
+    : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint | extra) {
     WindowGeometry::setMovableByWindowBackground(this);
 }
 
