@@ -212,17 +212,24 @@ QString installed(const QString &name) {
     return KXAppleScript::getScriptLocalURL()->toLocalFile() + '/' + name;
 }
 
-/// Chooses the folder in the folder chooser once it is up.
-void chooseFolder(const QString &folder) {
+/// The folder chooser, once it is up; null when it does not come.
+QFileDialog *openChooser() {
     QFileDialog *dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    (void)QTest::qWaitFor([&] {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible()) {
                 dialog = found;
             }
         }
         return dialog != nullptr;
-    }));
+    });
+    return dialog;
+}
+
+/// Chooses the folder in the folder chooser once it is up.
+void chooseFolder(const QString &folder) {
+    QFileDialog *dialog = openChooser();
+    ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
     dialog->setDirectory(QFileInfo(folder).absolutePath());
     dialog->selectFile(folder);
@@ -318,16 +325,8 @@ TEST(ScriptRunnerSandboxed, DISABLED_AnotherFolderAsksAgainAndEachScriptIsReplac
     // Cancelling the chooser answers false; cancelling the question answers nothing.
     success.reset();
     KXAppleScript::beginInstallScripts({QStringLiteral("one.scpt")}, [&](bool ok) { success = ok; });
-    QFileDialog *dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible()) {
-                dialog = found;
-            }
-        }
-        return dialog != nullptr;
-    }));
+    QFileDialog *dialog = openChooser();
+    ASSERT_NE(dialog, nullptr);
     dialog->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.has_value(); }));
     EXPECT_FALSE(*success);
