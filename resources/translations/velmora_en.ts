@@ -134,6 +134,21 @@ If you really want to use this key combination, most shortcuts can be changed in
     </message>
 </context>
 <context>
+    <name>KXFileAccess</name>
+    <message>
+        <source>File access message</source>
+        <translation>%1 may open only what you choose. Choose this file or folder, or a folder that holds it.</translation>
+    </message>
+    <message>
+        <source>File access prompt</source>
+        <translation>Allow</translation>
+    </message>
+    <message>
+        <source>File access title</source>
+        <translation>Allow Access</translation>
+    </message>
+</context>
+<context>
     <name>KXLanguage</name>
     <message>
         <source>Cancel</source>

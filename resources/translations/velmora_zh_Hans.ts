@@ -68,6 +68,21 @@
     </message>
 </context>
 <context>
+    <name>KXFileAccess</name>
+    <message>
+        <source>File access message</source>
+        <translation>%1 只能打开你选择的内容。请选择这个文件或文件夹，或包含它的文件夹。</translation>
+    </message>
+    <message>
+        <source>File access prompt</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>File access title</source>
+        <translation>允许访问</translation>
+    </message>
+</context>
+<context>
     <name>KXLanguage</name>
     <message>
         <source>Cancel</source>

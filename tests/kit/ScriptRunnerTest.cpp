@@ -4,6 +4,7 @@
 #include "kit/script/KXAppleScript.h"
 #include "platform/core/Folders.h"
 #include "support/ChildTest.h"
+#include "support/FileChooser.h"
 #include "support/MessageCapture.h"
 #include "support/ModalAnswerer.h"
 
@@ -212,28 +213,12 @@ QString installed(const QString &name) {
     return KXAppleScript::getScriptLocalURL()->toLocalFile() + '/' + name;
 }
 
-/// The folder chooser, once it is up; null when it does not come.
-QFileDialog *openChooser() {
-    QFileDialog *dialog = nullptr;
-    (void)QTest::qWaitFor([&] {
-        for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (auto *found = qobject_cast<QFileDialog *>(widget); found && found->isVisible()) {
-                dialog = found;
-            }
-        }
-        return dialog != nullptr;
-    });
-    return dialog;
-}
-
 /// Chooses the folder in the folder chooser once it is up.
 void chooseFolder(const QString &folder) {
-    QFileDialog *dialog = openChooser();
+    QFileDialog *dialog = test::waitForFileDialog();
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->fileMode(), QFileDialog::Directory);
-    dialog->setDirectory(QFileInfo(folder).absolutePath());
-    dialog->selectFile(folder);
-    QMetaObject::invokeMethod(dialog, "accept");
+    test::answerFileDialog(dialog, folder);
     QCoreApplication::processEvents();
 }
 
@@ -325,9 +310,9 @@ TEST(ScriptRunnerSandboxed, DISABLED_AnotherFolderAsksAgainAndEachScriptIsReplac
     // Cancelling the chooser answers false; cancelling the question answers nothing.
     success.reset();
     KXAppleScript::beginInstallScripts({QStringLiteral("one.scpt")}, [&](bool ok) { success = ok; });
-    QFileDialog *dialog = openChooser();
+    QFileDialog *dialog = test::waitForFileDialog();
     ASSERT_NE(dialog, nullptr);
-    dialog->reject();
+    test::answerFileDialog(dialog, std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.has_value(); }));
     EXPECT_FALSE(*success);
 }
