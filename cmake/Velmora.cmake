@@ -51,17 +51,29 @@ function(velmora_watch_sources target)
     endif()
 endfunction()
 
+# Every target shares one precompiled header, made once by velmora_pch: each of them would be 300 MB.
 function(velmora_precompile target)
-    target_precompile_headers(${target} PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
-                                                <functional> <memory> <optional> <vector>)
+    if(NOT TARGET velmora_pch)
+        file(WRITE ${PROJECT_BINARY_DIR}/velmora_pch.cpp "// Holds the shared precompiled header.\n")
+        add_library(velmora_pch STATIC ${PROJECT_BINARY_DIR}/velmora_pch.cpp)
+        target_link_libraries(velmora_pch PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+        set_target_properties(velmora_pch PROPERTIES AUTOMOC OFF POSITION_INDEPENDENT_CODE ON)
+        velmora_compile_options(velmora_pch)
+        target_precompile_headers(velmora_pch PRIVATE <QtCore/QtCore> <QtGui/QtGui> <QtWidgets/QtWidgets>
+                                                      <functional> <memory> <optional> <vector>)
+    endif()
+    if(NOT target STREQUAL "velmora_pch")
+        set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+        target_precompile_headers(${target} REUSE_FROM velmora_pch)
+    endif()
 endfunction()
 
-# velmora_test(<folder> DEPS <targets...> [LOCKS <names...>])
+# velmora_test(<folder> DEPS <targets...> [LOCKS <names...>] [SERIAL <gtest filter>])
 # Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
 # change what the whole desktop shares (clipboard, focus, keyboard layout, held keys) take the lock "desktop",
-# so that ctest runs no two of them at once.
+# so that ctest runs no two of them at once; cases that match SERIAL run while no other test runs at all.
 function(velmora_test folder)
-    cmake_parse_arguments(ARG "" "" "DEPS;LOCKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "SERIAL" "DEPS;LOCKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
     if(NOT sources)
@@ -77,5 +89,12 @@ function(velmora_test folder)
     if(ARG_LOCKS)
         list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    if(ARG_SERIAL)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SERIAL}"
+                             PROPERTIES ${properties})
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "${ARG_SERIAL}"
+                             PROPERTIES ${properties} RUN_SERIAL TRUE)
+    else()
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    endif()
 endfunction()

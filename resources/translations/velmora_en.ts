@@ -255,6 +255,57 @@ If you really want to use this key combination, most shortcuts can be changed in
     </message>
 </context>
 <context>
+    <name>KXShortcutView</name>
+    <message>
+        <source>Auth Accessibility</source>
+        <translation>Quit Velmora</translation>
+    </message>
+    <message>
+        <source>Begin record shortcut</source>
+        <translation>Type the new shortcut</translation>
+    </message>
+    <message>
+        <source>Clear Option Shortcuts</source>
+        <translation>Clear Alt Shortcuts</translation>
+    </message>
+    <message>
+        <source>Click to begin editing</source>
+        <translation>Click to begin editing</translation>
+    </message>
+    <message>
+        <source>Click to record shortcut</source>
+        <translation>Click to record shortcut</translation>
+    </message>
+    <message>
+        <source>Control keys are unavailable</source>
+        <translation>This combination cannot be a hot key: add Ctrl, Alt or Super.</translation>
+    </message>
+    <message>
+        <source>Delete shortcut</source>
+        <translation>Delete shortcut</translation>
+    </message>
+    <message>
+        <source>End editing</source>
+        <translation>Keep the old shortcut</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Option Modifier Tips</source>
+        <translation>Hot keys with Alt alone need Velmora to watch the keyboard, and this desktop does not let it.</translation>
+    </message>
+    <message>
+        <source>Record Shortcut</source>
+        <translation>Record Shortcut</translation>
+    </message>
+    <message>
+        <source>Shortcut has been registered by system</source>
+        <translation>This shortcut is already taken by the system or another program.</translation>
+    </message>
+</context>
+<context>
     <name>KXUpdateManager</name>
     <message>
         <source>Cancel</source>
@@ -288,8 +339,180 @@ If you really want to use this key combination, most shortcuts can be changed in
 <context>
     <name>Localizable</name>
     <message>
+        <source>About the function-key trigger</source>
+        <translation>About the function-key trigger</translation>
+    </message>
+    <message>
+        <source>Backup</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>Contact support</source>
+        <translation>Contact support</translation>
+    </message>
+    <message>
+        <source>Contact support explanation</source>
+        <translation>Something does not work as it should, or you have an idea? Our support team is glad to help.</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contact us</translation>
+    </message>
+    <message>
+        <source>Digit keys 1 to 9 with</source>
+        <translation>Pick a reply with 1–9 and</translation>
+    </message>
+    <message>
+        <source>Double-tap to open</source>
+        <translation>Double-tap to open</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download…</translation>
+    </message>
+    <message>
+        <source>FAQ Documentation</source>
+        <translation>Questions and answers</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Free Apps</translation>
+    </message>
+    <message>
+        <source>Function key to open</source>
+        <translation>Function key to open</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Hide the quick-reply window after a reply is inserted</source>
+        <translation>Hide the quick-reply window after a reply is inserted</translation>
+    </message>
+    <message>
+        <source>Hot key explanation</source>
+        <translation>Press this key combination in any application to open or close the quick-reply window. Click the box, then press the new combination; a modifier with Delete clears it.</translation>
+    </message>
+    <message>
+        <source>Join the user community</source>
+        <translation>Join the user community</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Launch at login could not be turned off</source>
+        <translation>Launch at login could not be turned off</translation>
+    </message>
+    <message>
+        <source>Launch at login could not be turned on</source>
+        <translation>Launch at login could not be turned on</translation>
+    </message>
+    <message>
+        <source>Modifier keys explanation</source>
+        <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+    </message>
+    <message>
+        <source>New version found</source>
+        <translation>A new version of Velmora is available</translation>
+    </message>
+    <message>
+        <source>No address for update checks is set.</source>
+        <translation>No address for update checks is set.</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Official Website:</source>
+        <translation>Official website:</translation>
+    </message>
+    <message>
+        <source>Open the quick-reply window where you last clicked</source>
+        <translation>Open the quick-reply window where you last clicked</translation>
+    </message>
+    <message>
+        <source>Quick-reply hot key</source>
+        <translation>Quick-reply hot key</translation>
+    </message>
+    <message>
+        <source>Show Velmora in the system tray</source>
+        <translation>Show Velmora in the system tray</translation>
+    </message>
+    <message>
+        <source>Start Velmora when you log in</source>
+        <translation>Start Velmora when you log in</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Switch reply groups by pointing at their tabs</source>
+        <translation>Switch reply groups by pointing at their tabs</translation>
+    </message>
+    <message>
+        <source>Teaching Video</source>
+        <translation>Watch the tutorial video</translation>
+    </message>
+    <message>
+        <source>The address of this page is not set</source>
+        <translation>The address of this page is not set</translation>
+    </message>
+    <message>
+        <source>The update information cannot be read.</source>
+        <translation>The update information that the server sent cannot be read.</translation>
+    </message>
+    <message>
+        <source>The update server cannot be reached.</source>
+        <translation>The update server cannot be reached. Check the connection and try again later.</translation>
+    </message>
+    <message>
+        <source>User community explanation</source>
+        <translation>Share tips and replies with other Velmora users.</translation>
+    </message>
+    <message>
+        <source>Velmora %1 is available; you have %2.</source>
+        <translation>Velmora %1 is available; you have %2.</translation>
+    </message>
+    <message>
+        <source>Velmora %1 is the latest version.</source>
+        <translation>Velmora %1 is the latest version.</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Velmora Preferences</translation>
+    </message>
+    <message>
+        <source>⇧ Shift</source>
+        <translation>⇧ Shift</translation>
+    </message>
+    <message>
+        <source>⌃ Control (the Ctrl key)</source>
+        <translation>⌃ Control (the Ctrl key)</translation>
+    </message>
+    <message>
+        <source>⌘ Command (the Super key)</source>
+        <translation>⌘ Command (the Super key)</translation>
+    </message>
+    <message>
+        <source>⌥ Option (the Alt key)</source>
+        <translation>⌥ Option (the Alt key)</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,40 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuitas</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Modifier keys explanation</source>
+        <translation>⌘ Comando es la tecla Super (a menudo con un logotipo), ⌥ Opción es Alt, ⌃ Control es Ctrl.</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Quick-reply hot key</source>
+        <translation>Atajo de respuestas rápidas</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Preferencias de Velmora</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,40 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuites</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Modifier keys explanation</source>
+        <translation>⌘ Commande est la touche Super (souvent marquée d’un logo), ⌥ Option est Alt, ⌃ Contrôle est Ctrl.</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Quick-reply hot key</source>
+        <translation>Raccourci des réponses rapides</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutoriel</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Préférences de Velmora</translation>
     </message>
 </context>
 </TS>

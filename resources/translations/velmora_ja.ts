@@ -50,8 +50,32 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>無料アプリ</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>チュートリアル</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Velmora の設定</translation>
     </message>
 </context>
 </TS>

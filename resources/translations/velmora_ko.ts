@@ -50,8 +50,32 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Contact us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>무료 앱</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>일반</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>튜토리얼</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Velmora 환경설정</translation>
     </message>
 </context>
 </TS>

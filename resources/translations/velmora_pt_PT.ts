@@ -50,8 +50,32 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Contact us</source>
+        <translation>Contacte-nos</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuitas</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Geral</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutorial</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Preferências do Velmora</translation>
     </message>
 </context>
 </TS>

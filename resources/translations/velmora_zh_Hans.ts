@@ -222,8 +222,44 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Backup</source>
+        <translation>数据备份</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>联系我们</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>免费 Apps</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>通用设置</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Modifier keys explanation</source>
+        <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>无</translation>
+    </message>
+    <message>
+        <source>Quick-reply hot key</source>
+        <translation>快捷回复快捷键</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>学习教程</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Velmora 偏好设置</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Backup</source>
+        <translation>資料備份</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>免費 Apps</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般設定</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>學習教學</translation>
+    </message>
+    <message>
+        <source>Velmora Preferences</source>
+        <translation>Velmora 偏好設定</translation>
     </message>
 </context>
 </TS>

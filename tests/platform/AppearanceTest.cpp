@@ -1,5 +1,7 @@
 #include "platform/appearance/Appearance.h"
 
+#include "support/PrivateBus.h"
+
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -11,23 +13,17 @@
 
 namespace velmora {
 
-/// A settings portal with one setting, served on its own connection to the session bus.
+/// A settings portal with one setting, served on a bus of the test's own.
 class FakePortal : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
 public:
-    explicit FakePortal(uint scheme)
-        : m_scheme(scheme),
-          m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-portal"))) {
+    FakePortal(uint scheme, test::PrivateBus &bus)
+        : m_scheme(scheme), m_bus(bus.connect(QStringLiteral("portal"))) {
         m_bus.registerObject(QStringLiteral("/org/freedesktop/portal/desktop"), this,
                              QDBusConnection::ExportScriptableSlots |
                                  QDBusConnection::ExportScriptableSignals);
         m_serving = m_bus.registerService(QStringLiteral("org.freedesktop.portal.Desktop"));
-    }
-    ~FakePortal() override {
-        m_bus.unregisterService(QStringLiteral("org.freedesktop.portal.Desktop"));
-        m_bus.unregisterObject(QStringLiteral("/org/freedesktop/portal/desktop"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
     }
     [[nodiscard]] bool serving() const { return m_serving; }
 
@@ -75,9 +71,11 @@ TEST(Appearance, RulesForTheColourSchemeAndThePalette) {
 }
 
 TEST(Appearance, FollowsThePortalAndItsChanges) {
-    FakePortal portal(1);
+    test::PrivateBus bus;
+    ASSERT_TRUE(bus.isRunning());
+    FakePortal portal(1, bus);
     ASSERT_TRUE(portal.serving());
-    Appearance appearance(QDBusConnection::sessionBus());
+    Appearance appearance(bus.connect(QStringLiteral("appearance")));
     QSignalSpy changes(&appearance, &Appearance::darkChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return appearance.portalPreference().has_value(); }, 5000));
     EXPECT_TRUE(appearance.isDark());
@@ -96,7 +94,8 @@ TEST(Appearance, FollowsThePortalAndItsChanges) {
 }
 
 TEST(Appearance, WithoutAPortalThePaletteDecides) {
-    Appearance appearance(QDBusConnection::sessionBus());
+    test::PrivateBus bus;
+    Appearance appearance(bus.connect(QStringLiteral("appearance")));
     QSignalSpy dark(&appearance, &Appearance::darkChanged);
     QSignalSpy paletteDark(&appearance, &Appearance::paletteDarkChanged);
     const QPalette original = QApplication::palette();

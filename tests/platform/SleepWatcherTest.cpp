@@ -1,6 +1,7 @@
 #include "platform/notify/SleepWatcher.h"
 
 #include "platform/notify/NotificationCenter.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -12,89 +13,59 @@
 namespace velmora {
 namespace {
 
-// A stand-in for logind: a second connection to the session bus that owns logind's name and sends its signal.
-class FakeLogind {
-public:
-    FakeLogind()
-        : m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("fake-logind"))) {
-        m_owned = m_bus.registerService(QStringLiteral("org.freedesktop.login1"));
-    }
-    ~FakeLogind() {
-        m_bus.unregisterService(QStringLiteral("org.freedesktop.login1"));
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-logind"));
-    }
-    [[nodiscard]] bool owned() const { return m_owned; }
-    void prepareForSleep(bool starting) {
-        QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                         QStringLiteral("org.freedesktop.login1.Manager"),
-                                                         QStringLiteral("PrepareForSleep"));
-        signal << starting;
-        m_bus.send(signal);
+QDBusMessage prepareForSleep(bool starting) {
+    QDBusMessage signal = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
+                                                     QStringLiteral("org.freedesktop.login1.Manager"),
+                                                     QStringLiteral("PrepareForSleep"));
+    signal << starting;
+    return signal;
+}
+
+// A stand-in for logind on a bus of the test's own: a connection that owns logind's name and sends its
+// signal.
+class SleepWatcherTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bus.isRunning());
+        ASSERT_TRUE(logind.registerService(QStringLiteral("org.freedesktop.login1")));
+        ASSERT_TRUE(watcher.isWatching());
+        for (const QString &name : {kWorkspaceWillSleepNotification, kWorkspaceDidWakeNotification}) {
+            centre.addObserver(&observer, name, [this](const Notification &n) { seen << n.name; });
+        }
+        // The watcher learns who owns the name in its own time; until then a signal may pass unseen.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (seen.isEmpty()) {
+                    logind.send(prepareForSleep(true));
+                }
+                return !seen.isEmpty();
+            },
+            5000));
+        seen.clear();
     }
 
-private:
-    QDBusConnection m_bus;
-    bool m_owned = false;
-};
-
-TEST(SleepWatcher, PostsSleepAndWakeOnTheCentre) {
-    FakeLogind logind;
-    ASSERT_TRUE(logind.owned());
+    test::PrivateBus bus;
+    QDBusConnection logind = bus.connect(QStringLiteral("logind"));
+    QDBusConnection watching = bus.connect(QStringLiteral("watching"));
     NotificationCenter centre;
-    SleepWatcher watcher(QDBusConnection::sessionBus(), centre);
-    ASSERT_TRUE(watcher.isWatching());
+    SleepWatcher watcher{watching, centre};
     QObject observer;
     QStringList seen;
-    for (const QString &name : {kWorkspaceWillSleepNotification, kWorkspaceDidWakeNotification}) {
-        centre.addObserver(&observer, name, [&seen](const Notification &n) { seen << n.name; });
-    }
+};
 
-    // The bus tells the watcher who owns the name in its own time; until then a signal may pass unseen.
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (seen.isEmpty()) {
-                logind.prepareForSleep(true);
-            }
-            return !seen.isEmpty();
-        },
-        5000));
-    logind.prepareForSleep(false);
+TEST_F(SleepWatcherTest, PostsSleepAndWakeOnTheCentre) {
+    logind.send(prepareForSleep(false));
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.contains(kWorkspaceDidWakeNotification); }, 5000));
-    EXPECT_EQ(seen.first(), kWorkspaceWillSleepNotification);
     EXPECT_EQ(seen.last(), kWorkspaceDidWakeNotification);
 }
 
-TEST(SleepWatcher, SignalsFromOthersThanLogindAreIgnored) {
-    FakeLogind logind;
-    NotificationCenter centre;
-    SleepWatcher watcher(QDBusConnection::sessionBus(), centre);
-    QObject observer;
-    QStringList seen;
-    for (const QString &name : {kWorkspaceWillSleepNotification, kWorkspaceDidWakeNotification}) {
-        centre.addObserver(&observer, name, [&seen](const Notification &n) { seen << n.name; });
-    }
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (seen.isEmpty()) {
-                logind.prepareForSleep(true);
-            }
-            return !seen.isEmpty();
-        },
-        5000));
-    seen.clear();
-
+TEST_F(SleepWatcherTest, SignalsFromOthersThanLogindAreIgnored) {
     // A wake sent by a connection that does not own logind's name, then logind's own signal as a marker. The
-    // round trip between them makes the impostor's signal reach us first.
-    QDBusMessage impostor = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1"),
-                                                       QStringLiteral("org.freedesktop.login1.Manager"),
-                                                       QStringLiteral("PrepareForSleep"));
-    impostor << false;
-    QDBusConnection::sessionBus().send(impostor);
-    (void)QDBusConnection::sessionBus().interface()->isServiceRegistered(
-        QStringLiteral("org.freedesktop.login1"));
-    logind.prepareForSleep(true);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
-    // Late copies of the first phase's signals may arrive too; a wake never does.
+    // round trip between them makes the impostor's signal reach the watcher first.
+    watching.send(prepareForSleep(false));
+    (void)watching.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.login1"));
+    logind.send(prepareForSleep(true));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.contains(kWorkspaceWillSleepNotification); }, 5000));
     EXPECT_FALSE(seen.contains(kWorkspaceDidWakeNotification));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/HttpWire.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
@@ -15,12 +17,7 @@ class LoopbackHttpServer : public QObject {
     Q_OBJECT
 
 public:
-    struct Request {
-        QByteArray method;
-        QByteArray path;
-        QMap<QByteArray, QByteArray> headers; // names in lower case
-        QByteArray body;
-    };
+    using Request = HttpRequest;
 
     explicit LoopbackHttpServer(QObject *parent = nullptr);
 

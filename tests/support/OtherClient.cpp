@@ -34,13 +34,14 @@ OtherClient::OtherClient() : d(std::make_unique<Private>()) {
     const xcb_screen_t *screen = screens.data;
     d->root = screen->root;
     d->window = xcb_generate_id(d->connection);
-    const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS};
+    // Unmanaged, so that no window manager moves it or decides when it appears.
+    const uint32_t values[] = {screen->white_pixel, 1,
+                               XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_BUTTON_PRESS};
     xcb_create_window(d->connection, XCB_COPY_FROM_PARENT, d->window, d->root, 900, 500, 300, 240, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values);
     xcb_map_window(d->connection, d->window);
     xcb_flush(d->connection);
-    // The window manager frames and maps it in its own time.
     QElapsedTimer waited;
     waited.start();
     while (waited.elapsed() < 5000) {

@@ -13,11 +13,16 @@ namespace {
 struct Payload {
     std::shared_ptr<ScheduledCall::State> state;
     std::function<void()> call;
+    // Marks the call as one that can no longer run as soon as the context goes, not only when its timer ends.
+    QMetaObject::Connection contextGone;
     Payload(std::shared_ptr<ScheduledCall::State> s, std::function<void()> c)
         : state(std::move(s)), call(std::move(c)) {}
     Payload(const Payload &) = delete;
     Payload &operator=(const Payload &) = delete;
-    ~Payload() { state->expire(); }
+    ~Payload() {
+        QObject::disconnect(contextGone);
+        state->expire();
+    }
 };
 
 void start(qint64 delayMs, QObject *context, std::shared_ptr<Payload> payload) {
@@ -61,6 +66,8 @@ ScheduledCall SystemClock::callAfter(qint64 delayMs, const QObject *context, std
     auto state = std::make_shared<ScheduledCall::State>();
     auto payload = std::make_shared<Payload>(state, std::move(call));
     auto *target = const_cast<QObject *>(context);
+    payload->contextGone =
+        QObject::connect(target, &QObject::destroyed, target, [state] { state->expire(); });
     delayMs = std::max<qint64>(delayMs, 0);
     if (QThread::currentThread() == target->thread()) {
         start(delayMs, target, std::move(payload));

@@ -88,6 +88,67 @@ bool EventMonitor::canMonitorGlobally() {
     return *m_canMonitorGlobally;
 }
 
+namespace {
+constexpr qint64 kNoteLifeMs = 2000;
+constexpr size_t kMostNotes = 128;
+} // namespace
+
+bool EventMonitor::consume(Road road, const Claim &claim) {
+    const auto found = std::find_if(m_claims.begin(), m_claims.end(), [&](const Claim &earlier) {
+        return earlier.road == road && earlier.type == claim.type && earlier.native == claim.native &&
+               earlier.pressed == claim.pressed && earlier.time == claim.time;
+    });
+    if (found == m_claims.end()) {
+        return false;
+    }
+    m_claims.erase(found);
+    return true;
+}
+
+void EventMonitor::note(Claim claim) {
+    m_claims.push_back(claim);
+    while (m_claims.size() > kMostNotes || m_claims.front().time < claim.time - kNoteLifeMs) {
+        m_claims.pop_front();
+    }
+}
+
+void EventMonitor::takeRaw(const InputEvent &event, bool goesToUs) {
+    const quint32 native =
+        event.nativeKeycode != 0 ? event.nativeKeycode : static_cast<quint32>(event.button);
+    // Notes are kept only while the other road is open, so that none waits in vain for its twin.
+    if (native == 0 || m_filter == nullptr) {
+        if (!goesToUs) {
+            dispatchGlobal(event);
+        }
+        return;
+    }
+    const Claim claim{goesToUs ? Road::RawOurs : Road::RawGlobal, event.type, native, event.pressed,
+                      qRound64(event.timestamp * 1000.0)};
+    // Already seen by a window of ours: it was ours, whatever the focus says now.
+    if (consume(Road::Local, claim)) {
+        return;
+    }
+    note(claim);
+    if (!goesToUs) {
+        dispatchGlobal(event);
+    }
+}
+
+bool EventMonitor::takeLocal(const InputEvent &event) {
+    const quint32 native =
+        event.nativeKeycode != 0 ? event.nativeKeycode : static_cast<quint32>(event.button);
+    if (native != 0 && m_source != nullptr && m_source->isOpen()) {
+        const Claim claim{Road::Local, event.type, native, event.pressed, qRound64(event.timestamp * 1000.0)};
+        if (!consume(Road::RawOurs, claim)) {
+            if (consume(Road::RawGlobal, claim)) {
+                return true; // the global monitors have had it
+            }
+            note(claim);
+        }
+    }
+    return dispatchLocal(event);
+}
+
 bool EventMonitor::dispatchLocal(const InputEvent &event) {
     for (const auto &monitor : matching(false, event)) {
         if (!monitor->alive) {
@@ -128,19 +189,22 @@ void EventMonitor::updateSources() {
     const bool wantLocal = std::any_of(m_monitors.begin(), m_monitors.end(),
                                        [](const auto &monitor) { return !monitor->global; });
     if (wantGlobal && m_source == nullptr) {
-        m_source = new XInputSource([this](const InputEvent &event) { dispatchGlobal(event); }, this);
+        m_source = new XInputSource(
+            [this](const InputEvent &event, bool goesToUs) { takeRaw(event, goesToUs); }, this);
         m_canMonitorGlobally = m_source->isOpen();
     } else if (!wantGlobal && m_source != nullptr) {
         // A handler may be the one that removed the last monitor, while the source is reading.
         m_source->stop();
         m_source->deleteLater();
         m_source = nullptr;
+        m_claims.clear();
     }
     if (wantLocal && m_filter == nullptr) {
         m_filter = new LocalInputFilter(*this);
     } else if (!wantLocal && m_filter != nullptr) {
         m_filter->deleteLater();
         m_filter = nullptr;
+        m_claims.clear();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -51,10 +52,20 @@ public:
     /// are kept but never called.
     [[nodiscard]] bool canMonitorGlobally();
 
-    /// Hands an event to the local monitors that take it, newest first; false when one swallowed it.
+    /// Hands an event straight to the local monitors that take it, newest first; false when one swallowed it.
+    /// For events that the program makes itself, and for tests.
     bool dispatchLocal(const InputEvent &event);
-    /// Hands an event to every global monitor that takes it, newest first.
+    /// Hands an event straight to every global monitor that takes it, newest first.
     void dispatchGlobal(const InputEvent &event);
+
+    // The two roads in. Whether a raw event goes to this program is decided as it is read, a moment after it
+    // happened; so each event that the X server sent is noted on both roads, and once it has gone one way it
+    // is not let go the other way too. Events that a program made (no X keycode or button) are not noted.
+
+    /// A raw event of the display, and whether it goes to one of our windows.
+    void takeRaw(const InputEvent &event, bool goesToUs);
+    /// An event that reached one of our windows; false when a monitor swallowed it.
+    bool takeLocal(const InputEvent &event);
 
 private:
     struct Monitor {
@@ -72,7 +83,21 @@ private:
     void updateSources();
     [[nodiscard]] std::vector<std::shared_ptr<Monitor>> matching(bool global, const InputEvent &event) const;
 
+    enum class Road { RawGlobal, RawOurs, Local };
+    struct Claim {
+        Road road;
+        EventType type;
+        quint32 native;
+        bool pressed;
+        qint64 time;
+    };
+
+    /// Takes the oldest note of the same event on `road`; false when there is none.
+    bool consume(Road road, const Claim &claim);
+    void note(Claim claim);
+
     std::vector<std::shared_ptr<Monitor>> m_monitors;
+    std::deque<Claim> m_claims;
     quint64 m_lastId = 0;
     XInputSource *m_source = nullptr;
     LocalInputFilter *m_filter = nullptr;

@@ -48,6 +48,8 @@ struct InputEvent {
     double timestamp = 0;
     /// Where the pointer was, in screen coordinates (origin top left).
     QPoint location;
+    /// The key or button went down (for FlagsChanged: the modifier key went down rather than up).
+    bool pressed = true;
     /// A key-down that the key's auto-repeat made.
     bool isRepeat = false;
     /// The X keycode (0 for mouse events, and for events that a program made without one).

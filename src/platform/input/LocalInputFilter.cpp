@@ -63,6 +63,7 @@ LocalInputFilter::~LocalInputFilter() {
 
 std::optional<InputEvent> LocalInputFilter::fromKeyEvent(const QKeyEvent &event, bool press) {
     InputEvent input;
+    input.pressed = press;
     input.timestamp = static_cast<double>(event.timestamp()) / 1000.0;
     input.nativeKeycode = event.nativeScanCode();
     input.isRepeat = event.isAutoRepeat();
@@ -157,7 +158,8 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
         input = fromKeyEvent(*key, press);
         break;
     }
-    case QEvent::MouseButtonPress: {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: { // a second press brings both; it is one event, with one answer
         const auto *mouse = static_cast<QMouseEvent *>(event);
         sight = {EventType::LeftMouseDown,
                  mouse->timestamp(),
@@ -178,7 +180,7 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
     bool swallowed = m_lastSwallowed;
     if (m_last != sight) {
         m_last = sight;
-        swallowed = input.has_value() && !m_monitor.dispatchLocal(*input);
+        swallowed = input.has_value() && !m_monitor.takeLocal(*input);
         // A handler may have run a nested event loop, which showed other events to this filter.
         m_last = sight;
         m_lastSwallowed = swallowed;

@@ -44,7 +44,7 @@ std::optional<QVariant> busValue(const QVariant &value) {
 
 // What arrives may hold nested D-Bus wrappers; observers get plain Qt values.
 QVariant plain(const QVariant &value) {
-    if (value.canConvert<QDBusVariant>() && value.typeId() == qMetaTypeId<QDBusVariant>()) {
+    if (value.typeId() == qMetaTypeId<QDBusVariant>()) {
         return plain(qvariant_cast<QDBusVariant>(value).variant());
     }
     if (value.typeId() == qMetaTypeId<QDBusArgument>()) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+
+namespace velmora {
+
+/// The account server's endpoints: the server address of the setting "account/server" followed by a fixed
+/// path. Read at every call, so an edit of the setting takes effect. Without a usable address a constant is
+/// the path alone, which the request layer answers at once as "Server Not Found", sending nothing.
+namespace API {
+[[nodiscard]] QString passwordsVerification();
+[[nodiscard]] QString registerToLogin();
+/// Named after the keyword it stands for.
+[[nodiscard]] QString registration();
+[[nodiscard]] QString sendCode();
+[[nodiscard]] QString exit();
+[[nodiscard]] QString checkCode();
+[[nodiscard]] QString forget();
+[[nodiscard]] QString userRefresh();
+[[nodiscard]] QString getUser();
+/// The user-record address for one user: getUser() followed by "?id=" and the id, percent-encoded, so that
+/// an id can add no parameter of its own.
+[[nodiscard]] QString getUser(const QString &userId);
+[[nodiscard]] QString tempToken();
+[[nodiscard]] QString refreshToken();
+[[nodiscard]] QString areaCodeList();
+
+/// The common start of every path.
+inline constexpr const char *kPathPrefix = "/orbex27/api/";
+/// The endpoint address of a path below the prefix, e.g. "user/refresh".
+[[nodiscard]] QString endpoint(const QString &path);
+} // namespace API
+
+/// The account web page, under the address of the setting "account/centre".
+namespace UserCenter {
+/// "/home" on the user-centre host; the path alone when the setting is unusable.
+[[nodiscard]] QString home();
+} // namespace UserCenter
+
+} // namespace velmora

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QHostAddress>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace velmora {
+
+/// How the account server is told about this computer. Values that cannot change while the program runs are
+/// read once; whatever cannot be read is the empty text. Nothing is written anywhere.
+namespace Device {
+
+struct NetworkIp {
+    QString ip;
+    std::optional<QString> city;
+    std::optional<QString> region;
+    std::optional<QString> country;
+    std::optional<QString> timezone;
+    std::optional<QString> loc;
+};
+
+struct Core {
+    qint64 total = 0;
+    qint64 performance = 0;
+    qint64 efficiency = 0;
+};
+
+/// The host name, read at every use; "Unknown" when there is none.
+[[nodiscard]] QString deviceName();
+/// The DMI product name (e.g. "ThinkPad X1 Carbon Gen 9" or "20XW0055GE").
+[[nodiscard]] QString modelName();
+/// The DMI product family.
+[[nodiscard]] QString modelIdentifier();
+/// The DMI product SKU.
+[[nodiscard]] QString modelNumber();
+[[nodiscard]] QString cpuBrand();
+[[nodiscard]] quint64 physicalMemory();
+[[nodiscard]] Core core();
+/// The DMI product serial; only the administrator may read it, so it is usually empty.
+[[nodiscard]] QString serialNumber();
+/// A stable id of this computer for this program: a keyed hash of the machine id, which itself never leaves
+/// the machine. Empty when there is no machine id.
+[[nodiscard]] QString uuid();
+/// The IPv4 address of the first interface that is up and not loopback; read at every use.
+[[nodiscard]] QString localIPv4();
+/// The machine's public address, when something has looked it up; nothing does, so it stays empty.
+[[nodiscard]] std::optional<NetworkIp> networkIp();
+void setNetworkIp(std::optional<NetworkIp> value);
+
+// The rules beneath the values, over what a test can hand in.
+
+/// A DMI attribute from the folder (normally /sys/class/dmi/id), without surrounding blanks and control
+/// characters; empty when it cannot be read.
+[[nodiscard]] QString dmiValue(const QString &folder, const QString &name);
+/// The first machine id that the files hold (32 hexadecimal digits), lower-case; empty when none does.
+[[nodiscard]] QByteArray machineId(const QStringList &paths);
+/// The program's own id derived from a machine id: HMAC-SHA256 keyed with the machine id's bytes over the
+/// program's identifier, made a version-4 UUID in upper case. Empty for an empty or malformed machine id.
+[[nodiscard]] QString applicationSpecificUuid(const QByteArray &machineId, QByteArrayView application);
+
+struct InterfaceAddress {
+    QString name;
+    bool up = false;
+    bool loopback = false;
+    QHostAddress address;
+};
+/// The interfaces' addresses in the system's order.
+[[nodiscard]] QList<InterfaceAddress> interfaceAddresses();
+/// The first IPv4 address of an interface that is up and not loopback; empty when there is none.
+[[nodiscard]] QString localIPv4(const QList<InterfaceAddress> &addresses);
+
+} // namespace Device
+
+} // namespace velmora

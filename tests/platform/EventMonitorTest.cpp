@@ -1,0 +1,251 @@
+#include "platform/input/EventMonitor.h"
+
+#include "platform/input/KeyCodeTable.h"
+#include "platform/input/ModifierFlags.h"
+#include "platform/input/VirtualKey.h"
+#include "support/OtherClient.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+struct Seen {
+    EventType type;
+    quint16 keyCode;
+    quint64 flags;
+    friend bool operator==(const Seen &, const Seen &) = default;
+    friend std::ostream &operator<<(std::ostream &out, const Seen &seen) {
+        return out << int(seen.type) << '/' << seen.keyCode << '/' << std::hex << seen.flags << std::dec;
+    }
+};
+
+Seen seen(const InputEvent &event) {
+    return {event.type, event.keyCode, event.modifierFlags & ModifierFlag::Modifiers};
+}
+
+// Our own window, which notes the keys and clicks that get through to it.
+class Target : public QWidget {
+public:
+    QList<int> keys;
+    int clicks = 0;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override { keys.append(event->key()); }
+    void mousePressEvent(QMouseEvent *) override { ++clicks; }
+};
+
+quint8 keycodeOf(quint16 virtualKey) {
+    return KeyCodeTable::keycodeForVirtualKey(virtualKey).value();
+}
+
+class EventMonitorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(other.isOpen());
+        ASSERT_TRUE(monitor.canMonitorGlobally());
+        target.setGeometry(80, 80, 320, 240);
+        target.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+        focusOurs();
+    }
+
+    void focusOurs() {
+        other.focus(static_cast<quint32>(target.windowHandle()->winId()));
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == target.windowHandle(); }, 5000));
+    }
+    void focusOther() { other.focus(); }
+
+    void tap(quint16 virtualKey) { other.tap(keycodeOf(virtualKey)); }
+
+    QPoint ourCentre() const { return target.mapToGlobal(target.rect().center()); }
+
+    test::OtherClient other;
+    EventMonitor monitor;
+    Target target;
+    QObject owner;
+};
+
+const Seen kDownA{EventType::KeyDown, VirtualKey::A, 0}, kUpA{EventType::KeyUp, VirtualKey::A, 0},
+    kDownS{EventType::KeyDown, VirtualKey::S, 0}, kUpS{EventType::KeyUp, VirtualKey::S, 0},
+    kDownD{EventType::KeyDown, VirtualKey::D, 0}, kUpD{EventType::KeyUp, VirtualKey::D, 0};
+
+// Which way an event goes is decided as it is read; so each step waits for its event before the focus or the
+// pointer moves on, as a user's hand would be slower anyway, and neighbouring steps differ in key or button.
+// Each list is checked once a later event has come the same way, so that nothing can still be on its way.
+TEST_F(EventMonitorTest, AKeyReachesGlobalOrLocalMonitorsNeverBoth) {
+    QList<Seen> global, local;
+    monitor.addGlobalMonitor(EventMaskBits::Keys, &owner, [&](const InputEvent &e) { global << seen(e); });
+    monitor.addLocalMonitor(EventMaskBits::Keys, &owner, [&](const InputEvent &e) {
+        local << seen(e);
+        return true;
+    });
+
+    tap(VirtualKey::A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.contains(kUpA); }, 5000));
+    focusOther();
+    tap(VirtualKey::S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.contains(kUpS); }, 5000));
+    focusOurs();
+    tap(VirtualKey::D);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.contains(kUpD); }, 5000));
+    focusOther();
+    tap(VirtualKey::A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.contains(kUpA); }, 5000));
+
+    EXPECT_EQ(local, (QList<Seen>{kDownA, kUpA, kDownD, kUpD}));
+    EXPECT_EQ(global, (QList<Seen>{kDownS, kUpS, kDownA, kUpA}));
+    EXPECT_EQ(target.keys, (QList<int>{Qt::Key_A, Qt::Key_D}));
+}
+
+TEST_F(EventMonitorTest, LocalMonitorsRunNewestFirstAndMaySwallow) {
+    QList<Seen> older, newer;
+    monitor.addLocalMonitor(EventMaskBits::Keys, &owner, [&](const InputEvent &e) {
+        older << seen(e);
+        return true;
+    });
+    monitor.addLocalMonitor(EventMaskBits::Keys, &owner, [&](const InputEvent &e) {
+        newer << seen(e);
+        return e.keyCode != VirtualKey::A;
+    });
+
+    tap(VirtualKey::A);
+    tap(VirtualKey::S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return older.contains(kUpS); }, 5000));
+    EXPECT_EQ(newer, (QList<Seen>{kDownA, kUpA, kDownS, kUpS}));
+    EXPECT_EQ(older, (QList<Seen>{kDownS, kUpS}));
+    EXPECT_EQ(target.keys, QList<int>{Qt::Key_S});
+}
+
+TEST_F(EventMonitorTest, AClickReachesGlobalOrLocalMonitorsNeverBoth) {
+    QList<InputEvent> global, local;
+    monitor.addGlobalMonitor(EventMaskBits::MouseDown, &owner, [&](const InputEvent &e) { global << e; });
+    monitor.addLocalMonitor(EventMaskBits::MouseDown, &owner, [&](const InputEvent &e) {
+        local << e;
+        return false; // swallowed: the widget never gets it
+    });
+
+    const QPoint elsewhere = other.centre();
+    other.click(elsewhere, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.size() == 1; }, 5000));
+    other.click(ourCentre(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.size() == 1; }, 5000));
+    other.click(elsewhere + QPoint(5, 5), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.size() == 2; }, 5000));
+    other.click(ourCentre() + QPoint(5, 5), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.size() == 2; }, 5000));
+
+    EXPECT_EQ(global.at(0).type, EventType::LeftMouseDown);
+    EXPECT_EQ(global.at(0).location, elsewhere);
+    EXPECT_EQ(global.at(1).location, elsewhere + QPoint(5, 5));
+    EXPECT_EQ(local.at(0).type, EventType::RightMouseDown);
+    EXPECT_EQ(local.at(0).location, ourCentre());
+    EXPECT_EQ(local.at(1).location, ourCentre() + QPoint(5, 5));
+    EXPECT_EQ(global.size(), 2);
+    EXPECT_EQ(target.clicks, 0);
+}
+
+// The same keys typed into another program and into ours give the same events.
+TEST_F(EventMonitorTest, ModifierKeysChangeFlagsOnBothRoads) {
+    const quint8 control = keycodeOf(VirtualKey::Control), shift = keycodeOf(VirtualKey::RightShift);
+    const quint8 a = keycodeOf(VirtualKey::A);
+    const auto type = [&] {
+        other.press(control);
+        other.tap(a);
+        other.release(control);
+        other.press(shift);
+        other.release(shift);
+        tap(VirtualKey::S);
+    };
+    const QList<Seen> expected{
+        {EventType::FlagsChanged, VirtualKey::Control, ModifierFlag::Control},
+        {EventType::KeyDown, VirtualKey::A, ModifierFlag::Control},
+        {EventType::KeyUp, VirtualKey::A, ModifierFlag::Control},
+        {EventType::FlagsChanged, VirtualKey::Control, 0},
+        {EventType::FlagsChanged, VirtualKey::RightShift, ModifierFlag::Shift},
+        {EventType::FlagsChanged, VirtualKey::RightShift, 0},
+        kDownS,
+        kUpS,
+    };
+    const EventMask mask = EventMaskBits::Keys | EventMaskBits::FlagsChanged;
+
+    QList<Seen> global, local;
+    monitor.addGlobalMonitor(mask, &owner, [&](const InputEvent &e) { global << seen(e); });
+    monitor.addLocalMonitor(mask, &owner, [&](const InputEvent &e) {
+        local << seen(e);
+        return true;
+    });
+    type();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local.size() == expected.size(); }, 5000));
+    EXPECT_EQ(local, expected);
+    focusOther();
+    type();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return global.size() == expected.size(); }, 5000));
+    EXPECT_EQ(global, expected);
+}
+
+TEST_F(EventMonitorTest, MonitorsEndWithTheirOwnerEvenFromTheirOwnHandler) {
+    auto *doomed = new QObject;
+    auto *quitter = new QObject;
+    int doomedCalls = 0, quitterCalls = 0;
+    QList<Seen> survivor;
+    const MonitorToken doomedToken =
+        monitor.addLocalMonitor(EventMaskBits::KeyDown, doomed, [&](const InputEvent &) {
+            ++doomedCalls;
+            delete doomed; // the handler's owner goes while the handler runs
+            return true;
+        });
+    MonitorToken quitterToken;
+    quitterToken = monitor.addLocalMonitor(EventMaskBits::KeyDown, quitter, [&](const InputEvent &) {
+        ++quitterCalls;
+        monitor.removeMonitor(quitterToken);
+        return true;
+    });
+    monitor.addLocalMonitor(EventMaskBits::KeyDown, &owner, [&](const InputEvent &e) {
+        survivor << seen(e);
+        return true;
+    });
+    tap(VirtualKey::A);
+    tap(VirtualKey::S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return survivor.size() == 2; }, 5000));
+    EXPECT_EQ(doomedCalls, 1);
+    EXPECT_EQ(quitterCalls, 1);
+    EXPECT_FALSE(monitor.isActive(doomedToken));
+    EXPECT_FALSE(monitor.isActive(quitterToken));
+    EXPECT_EQ(monitor.count(), 1);
+    delete quitter;
+
+    // A global monitor that ends its owner, and then none left: the raw input connection closes.
+    auto *watcher = new QObject;
+    int watcherCalls = 0;
+    monitor.addGlobalMonitor(EventMaskBits::KeyDown, watcher, [&](const InputEvent &) {
+        ++watcherCalls;
+        delete watcher;
+    });
+    focusOther();
+    tap(VirtualKey::A);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcherCalls == 1; }, 5000));
+    tap(VirtualKey::S);
+    QTest::qWait(100);
+    EXPECT_EQ(watcherCalls, 1);
+    EXPECT_EQ(monitor.count(), 1);
+}
+
+TEST_F(EventMonitorTest, MonitorsNeedAnOwnerAHandlerAndAMask) {
+    EXPECT_TRUE(monitor.addGlobalMonitor(EventMaskBits::Keys, nullptr, [](const InputEvent &) {}).isNull());
+    EXPECT_TRUE(monitor.addLocalMonitor(0, &owner, [](const InputEvent &) { return true; }).isNull());
+    EXPECT_TRUE(monitor.addLocalMonitor(EventMaskBits::Keys, &owner, {}).isNull());
+    monitor.removeMonitor(MonitorToken());
+    monitor.removeMonitor(MonitorToken(12345));
+    EXPECT_EQ(monitor.count(), 0);
+}
+
+} // namespace
+} // namespace velmora
