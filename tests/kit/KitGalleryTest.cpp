@@ -6,34 +6,18 @@
 #include "kit/update/KXUpdateViewController.h"
 #include "kit/update/KXUpdateWindowController.h"
 #include "platform/defaults/DefaultsStore.h"
+#include "support/Photographs.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
 #include "widgets/appearance/AppearanceSource.h"
 #include "widgets/appearance/WidgetTheme.h"
 
-#include <QGuiApplication>
-#include <QProcess>
-#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace velmora {
 namespace {
-
-void photograph(const QString &folder, const char *what, FixedAppearanceSource &desktop) {
-    const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
-    for (const auto &[scheme, name] :
-         {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
-        desktop.setScheme(scheme);
-        QTest::qWait(300);
-        const QString file =
-            QStringLiteral("%1/%2-%3-x%4.png").arg(folder, QLatin1String(what), QLatin1String(name), scale);
-        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                    {QStringLiteral("-window"), QStringLiteral("root"), file}),
-                  0);
-    }
-}
 
 TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
     const QString folder = qEnvironmentVariable("VELMORA_GALLERY");
@@ -58,7 +42,7 @@ TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
              {KXPermissionAuthType::ScreenCapture,
               QStringLiteral("To find the window you are replying in")}});
         ASSERT_TRUE(test::showAndWait(window));
-        photograph(folder, "permissions", *desktop);
+        test::photographLightAndDark(folder, "permissions", *desktop);
     }
     {
         KXUpdateManager manager(QStringLiteral("1.0.0"),
@@ -71,7 +55,7 @@ TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
                            "new order.\n• Pictures keep their size when pasted into chats."),
             true);
         ASSERT_TRUE(test::showAndWait(*window));
-        photograph(folder, "update", *desktop);
+        test::photographLightAndDark(folder, "update", *desktop);
         window->close();
     }
     WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());

@@ -14,6 +14,7 @@
 #include "support/Keycodes.h"
 #include "support/ModalAnswerer.h"
 #include "support/OtherClient.h"
+#include "support/Photographs.h"
 #include "support/RealPointer.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
@@ -21,7 +22,6 @@
 #include "widgets/appearance/WidgetTheme.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QTest>
 #include <QUuid>
 
@@ -162,13 +162,7 @@ protected:
         keys.focus(quint32(window.winId()));
     }
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
-        for (quint8 m : modifiers) {
-            keys.press(m);
-        }
-        keys.tap(key);
-        for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) {
-            keys.release(*m);
-        }
+        keys.chord(modifiers, key);
         QTest::qWait(150);
     }
 
@@ -311,11 +305,7 @@ TEST(KQSShortcutBinder, HotKeysFollowTheStoredShortcuts) {
     ASSERT_TRUE(user.isOpen());
     int fired = 0;
     const auto press = [&](quint8 keycode) {
-        user.press(keycode::Control);
-        user.press(keycode::Shift);
-        user.tap(keycode);
-        user.release(keycode::Shift);
-        user.release(keycode::Control);
+        user.chord({keycode::Control, keycode::Shift}, keycode);
         user.sync();
         QTest::qWait(150);
     };
@@ -385,15 +375,7 @@ TEST(KQSShortcutViewGallery, EveryStyleLightAndDark) {
     }
     ASSERT_TRUE(showAndWait(window));
     window.findChildren<KQSShortcutView *>().at(2)->setRecording(true);
-    for (const auto &[scheme, name] :
-         {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
-        desktop->setScheme(scheme);
-        QTest::qWait(300);
-        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                    {QStringLiteral("-window"), QStringLiteral("root"),
-                                     QStringLiteral("%1/recorders-%2.png").arg(folder, QLatin1String(name))}),
-                  0);
-    }
+    test::photographLightAndDark(folder, "recorders", *desktop);
     WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 

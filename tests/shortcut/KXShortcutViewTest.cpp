@@ -61,13 +61,7 @@ protected:
     }
     /// Holds the modifiers, taps the key, lets go, and lets the events arrive.
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
-        for (quint8 m : modifiers) {
-            keys.press(m);
-        }
-        keys.tap(key);
-        for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m) {
-            keys.release(*m);
-        }
+        keys.chord(modifiers, key);
         QTest::qWait(150);
     }
 
