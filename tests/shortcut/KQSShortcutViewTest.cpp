@@ -8,6 +8,7 @@
 #include "shortcut/KQSArchiveTransformer.h"
 #include "shortcut/KQSDefaultsBinding.h"
 #include "shortcut/KQSDictionaryTransformer.h"
+#include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KQSShortcutBinder.h"
 #include "shortcut/KQSShortcutMonitor.h"
 #include "support/ForeignProgram.h"
@@ -93,7 +94,7 @@ TEST(KQSShortcutViewRules, WhatEachStateShowsAndWhereTheHintIs) {
          true,
          true,
          {},
-         {QStringLiteral("⎋"), QStringLiteral("Use Old Shortcut"), true, true}},
+         {QStringLiteral("⎋"), KQSLocalizedString(QStringLiteral("Use Old Shortcut")), true, true}},
         {shortcut,
          true,
          false,
@@ -105,8 +106,13 @@ TEST(KQSShortcutViewRules, WhatEachStateShowsAndWhereTheHintIs) {
          false,
          true,
          {},
-         {QStringLiteral("⎋"), QStringLiteral("Type New Shortcut"), true, true}},
-        {std::nullopt, true, true, true, {}, {QStringLiteral("⎋"), QStringLiteral("Cancel"), true, true}},
+         {QStringLiteral("⎋"), KQSLocalizedString(QStringLiteral("Type New Shortcut")), true, true}},
+        {std::nullopt,
+         true,
+         true,
+         true,
+         {},
+         {QStringLiteral("⎋"), KQSLocalizedString(QStringLiteral("Cancel")), true, true}},
         {std::nullopt,
          true,
          false,
@@ -118,8 +124,13 @@ TEST(KQSShortcutViewRules, WhatEachStateShowsAndWhereTheHintIs) {
          false,
          true,
          {},
-         {QStringLiteral("⎋"), QStringLiteral("Type Shortcut"), true, true}},
-        {std::nullopt, false, true, true, {}, {QString(), QStringLiteral("Record Shortcut"), false, false}},
+         {QStringLiteral("⎋"), KQSLocalizedString(QStringLiteral("Type Shortcut")), true, true}},
+        {std::nullopt,
+         false,
+         true,
+         true,
+         {},
+         {QString(), KQSLocalizedString(QStringLiteral("Record Shortcut")), false, false}},
     };
     for (const auto &c : cases) {
         const KQSShortcutView::Drawing got =
@@ -188,8 +199,9 @@ TEST_F(KQSShortcutViewTest, RecordsClearsAndCancelsWithTypedKeys) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
     EXPECT_EQ(view->shortcutValue(), KQSShortcut(VirtualKey::K, kControl | kShift));
     EXPECT_EQ(changes, 1);
-    EXPECT_EQ(view->lastAnnouncement(), QStringLiteral("Shortcut set"));
-    EXPECT_EQ(view->accessibleName(), QStringLiteral("⌃⇧K keyboard shortcut"));
+    EXPECT_EQ(view->lastAnnouncement(), KQSLocalizedString(QStringLiteral("Shortcut set")));
+    EXPECT_EQ(view->accessibleName(),
+              QStringLiteral("⌃⇧K ") + KQSLocalizedString(QStringLiteral("keyboard shortcut")));
 
     // Esc alone cancels and keeps the shortcut; the close chord cancels too.
     startRecording();
@@ -205,7 +217,7 @@ TEST_F(KQSShortcutViewTest, RecordsClearsAndCancelsWithTypedKeys) {
     chord({}, kBackSpace);
     EXPECT_FALSE(view->isRecording());
     EXPECT_FALSE(view->shortcutValue().has_value());
-    EXPECT_EQ(view->lastAnnouncement(), QStringLiteral("Shortcut cleared"));
+    EXPECT_EQ(view->lastAnnouncement(), KQSLocalizedString(QStringLiteral("Shortcut cleared")));
     EXPECT_EQ(changes, 2);
 }
 
@@ -238,7 +250,7 @@ TEST_F(KQSShortcutViewTest, ACombinationAnotherProgramHoldsIsRefusedAndRecording
     ForeignProgram daemon;
     ASSERT_TRUE(daemon.grab(kJ, xmask::Control | xmask::Shift));
     view->setRecording(true);
-    ModalAnswerer answerer(QStringLiteral("OK"));
+    ModalAnswerer answerer(KQSLocalizedString(QStringLiteral("OK")));
     const InputEvent taken{
         .type = EventType::KeyDown, .keyCode = VirtualKey::J, .modifierFlags = kControl | kShift};
     EXPECT_FALSE(view->handleKeyEvent(taken));
