@@ -456,7 +456,7 @@ If you really want to use this key combination, most shortcuts can be changed in
     </message>
     <message>
         <source>Study tutorial</source>
-        <translation>Tutorial</translation>
+        <translation>Study tutorial</translation>
     </message>
     <message>
         <source>Sure</source>

@@ -15,7 +15,11 @@ namespace {
 SettingWC &settingWC() {
     static QPointer<SettingWC> controller;
     if (controller.isNull()) {
-        controller = new SettingWC(QCoreApplication::instance());
+        // Widgets must go while the application still stands, so the window goes with the event loop rather
+        // than with the application object.
+        controller = new SettingWC();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, controller,
+                         [c = controller.data()] { delete c; });
     }
     return *controller;
 }

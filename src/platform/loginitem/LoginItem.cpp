@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 namespace velmora::LoginItem {
@@ -160,8 +161,23 @@ QString withDefaultApplication(const QString &mimeApps, const QString &mimeType,
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
+QString handlerProgram(const QString &mainProgram) {
+    static const QRegularExpression blank(QStringLiteral("\\s"));
+    if (!mainProgram.contains(blank)) {
+        return mainProgram;
+    }
+    // The generic opener of xdg-utils splits Exec at blanks whatever the quoting says, so a program whose
+    // path has blanks is named through a link that has none, where there is such a place.
+    const QString link = Folders::data() + QStringLiteral("/bin/Velmora");
+    if (link.contains(blank) || !QDir().mkpath(QFileInfo(link).absolutePath())) {
+        return mainProgram;
+    }
+    QFile::remove(link);
+    return QFile::link(mainProgram, link) ? link : mainProgram;
+}
+
 bool ensureSchemeHandler(const QString &mainProgram, QString *error) {
-    if (!writeFile(schemeHandlerPath(), schemeHandlerEntry(mainProgram), error)) {
+    if (!writeFile(schemeHandlerPath(), schemeHandlerEntry(handlerProgram(mainProgram)), error)) {
         return false;
     }
     QString existing;

@@ -40,8 +40,12 @@ bool setEnabled(bool enabled, const Programs &programs = Programs::besideExecuta
 [[nodiscard]] QString autostartEntry(const QString &helperProgram);
 /// The desktop entry that opens velmoraoffline:// addresses with the program.
 [[nodiscard]] QString schemeHandlerEntry(const QString &mainProgram);
-/// Writes the handler entry and makes it the scheme's default; false with `error` when it cannot.
+/// Writes the handler entry and makes it the scheme's default; false with `error` when it cannot. A program
+/// whose path has blanks is named through a link in the data folder (see handlerProgram).
 bool ensureSchemeHandler(const QString &mainProgram, QString *error = nullptr);
+/// The path the handler entry names: the program itself, or, when its path has blanks, a link to it without
+/// any (made here), since the generic opener of xdg-utils splits Exec at blanks.
+[[nodiscard]] QString handlerProgram(const QString &mainProgram);
 
 /// One argument of an Exec key, quoted as the desktop entry specification asks, then escaped as a string
 /// value: a path with blanks, quotes, dollars or backslashes reaches the program as it stands.

@@ -41,8 +41,10 @@ FreeAppsViewController::FreeAppsViewController(QWidget *parent)
     m_collectionView->setFrameShape(QFrame::NoFrame);
     m_collectionView->setWidgetResizable(false);
     m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The scroller stays out of sight, as on the list's frame; the wheel and the keyboard still scroll.
+    m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->setAutoFillBackground(false);
     m_collectionView->viewport()->setAutoFillBackground(false);
-    m_collectionView->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *list = new QWidget();
     list->setAutoFillBackground(false);
     auto *column = new QVBoxLayout(list);
@@ -63,6 +65,8 @@ FreeAppsViewController::FreeAppsViewController(QWidget *parent)
     }
     list->adjustSize();
     m_collectionView->setWidget(list);
+    // Set after setWidget, which turns it on: the box's own translucent background shows through.
+    list->setAutoFillBackground(false);
 }
 
 const QList<FreeAppModel> &FreeAppsViewController::appArr() {
@@ -100,7 +104,8 @@ void FreeAppsViewController::resizeEvent(QResizeEvent *event) {
     const int w = width();
     const int h = height();
     m_boxView->setGeometry((w - (w - 80)) / 2, (h - (h - 100)) / 2, w - 80, h - 100);
-    const QSize content = m_boxView->contentView()->size();
+    // The box's content fills the box; asked of the box, as a hidden box hears of its new size only later.
+    const QSize content = m_boxView->size();
     m_collectionView->setGeometry(10, 10, content.width() - 20, content.height() - 20);
     m_webBtn->adjustSize();
     m_webTitleLabel->adjustSize();

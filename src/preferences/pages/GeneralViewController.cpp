@@ -52,6 +52,27 @@ QComboBox *popUp(QWidget *parent) {
     return box;
 }
 
+/// The entry of the list that the pop-up shows; none for a choice outside it.
+template <class Model> std::optional<Model> chosen(const QComboBox *box, const QList<Model> &list) {
+    const int index = box->currentIndex();
+    return index >= 0 && index < list.size() ? std::optional<Model>(list[index]) : std::nullopt;
+}
+
+/// Fills the pop-up with the list's titles and selects the first entry that `matches`, else the first one
+/// ("Nothing"); the stored value is left as it is.
+template <class Model, class Title, class Matches>
+void fill(QComboBox *box, const QList<Model> &list, Title title, Matches matches) {
+    box->clear();
+    qsizetype selected = -1;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        box->addItem(title(list[i]));
+        if (selected < 0 && matches(list[i])) {
+            selected = i;
+        }
+    }
+    box->setCurrentIndex(selected >= 0 ? int(selected) : 0);
+}
+
 } // namespace
 
 GeneralViewController::GeneralViewController(QWidget *parent)
@@ -202,53 +223,26 @@ void GeneralViewController::setHotkey() {
     });
 }
 
-void GeneralViewController::fillChoices(QComboBox *box, const QStringList &titles, qsizetype selected) {
-    box->clear();
-    box->addItems(titles);
-    // A stored value that no entry has shows "Nothing" and stays as it is.
-    box->setCurrentIndex(selected >= 0 ? int(selected) : 0);
-}
-
 void GeneralViewController::setDoubleHotkey() {
     const quint64 flags = PreferencesHost::share()->config().shortcutDoubleFlags;
     m_doubleKeyArr = DoubleHotkeyModel::modelsWithoutFlags(~quint64(0));
-    QStringList titles;
-    qsizetype selected = -1;
-    for (qsizetype i = 0; i < m_doubleKeyArr.size(); ++i) {
-        titles << displayTitle(m_doubleKeyArr[i]);
-        if (m_doubleKeyArr[i].flags == flags) {
-            selected = i;
-        }
-    }
-    fillChoices(m_doubleClickBtn, titles, selected);
+    fill(m_doubleClickBtn, m_doubleKeyArr, &displayTitle,
+         [flags](const DoubleHotkeyModel &m) { return m.flags == flags; });
 }
 
 void GeneralViewController::setFnHotkey() {
     const qint64 code = PreferencesHost::share()->config().shortcutFnHotkey;
     m_fnKeyArr = FnHotkeyModel::modelsWithoutFnCodes({});
-    QStringList titles;
-    qsizetype selected = -1;
-    for (qsizetype i = 0; i < m_fnKeyArr.size(); ++i) {
-        titles << m_fnKeyArr[i].title;
-        if (m_fnKeyArr[i].code == code) {
-            selected = i;
-        }
-    }
-    fillChoices(m_fnBtn, titles, selected);
+    fill(
+        m_fnBtn, m_fnKeyArr, [](const FnHotkeyModel &m) { return m.title; },
+        [code](const FnHotkeyModel &m) { return m.code == code; });
 }
 
 void GeneralViewController::setNumberHotKey() {
     const quint64 flags = PreferencesHost::share()->config().numberFlags;
     m_numberArr = DoubleHotkeyModel::modelsWithoutFlags(0);
-    QStringList titles;
-    qsizetype selected = -1;
-    for (qsizetype i = 0; i < m_numberArr.size(); ++i) {
-        titles << displayTitle(m_numberArr[i]);
-        if (m_numberArr[i].flags == flags) {
-            selected = i;
-        }
-    }
-    fillChoices(m_numberBtn, titles, selected);
+    fill(m_numberBtn, m_numberArr, &displayTitle,
+         [flags](const DoubleHotkeyModel &m) { return m.flags == flags; });
 }
 
 void GeneralViewController::autoLogin() {
@@ -320,40 +314,31 @@ void GeneralViewController::chooseLanguage() {
 }
 
 void GeneralViewController::doubleClick() {
-    const int index = m_doubleClickBtn->currentIndex();
-    if (index < 0 || index >= m_doubleKeyArr.size()) {
-        return;
+    if (const std::optional<DoubleHotkeyModel> entry = chosen(m_doubleClickBtn, m_doubleKeyArr)) {
+        PreferencesHost::share()->changeConfig(
+            [&](ConfigModel &config) { config.shortcutDoubleFlags = entry->flags; });
+        AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置双击快捷键"),
+                              {{QStringLiteral("flags"), entry->title}});
     }
-    const DoubleHotkeyModel entry = m_doubleKeyArr[index];
-    PreferencesHost::share()->changeConfig(
-        [&entry](ConfigModel &config) { config.shortcutDoubleFlags = entry.flags; });
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置双击快捷键"),
-                          {{QStringLiteral("flags"), entry.title}});
 }
 
 void GeneralViewController::fn() {
-    const int index = m_fnBtn->currentIndex();
-    if (index < 0 || index >= m_fnKeyArr.size()) {
-        return;
+    if (const std::optional<FnHotkeyModel> entry = chosen(m_fnBtn, m_fnKeyArr)) {
+        PreferencesHost::share()->changeConfig(
+            [&](ConfigModel &config) { config.shortcutFnHotkey = entry->code; });
+        AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置Fn快捷键"),
+                              {{QStringLiteral("fn"), entry->title}});
     }
-    const FnHotkeyModel entry = m_fnKeyArr[index];
-    PreferencesHost::share()->changeConfig(
-        [&entry](ConfigModel &config) { config.shortcutFnHotkey = entry.code; });
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置Fn快捷键"),
-                          {{QStringLiteral("fn"), entry.title}});
 }
 
 void GeneralViewController::numberFlags() {
-    const int index = m_numberBtn->currentIndex();
-    if (index < 0 || index >= m_numberArr.size()) {
-        return;
+    if (const std::optional<DoubleHotkeyModel> entry = chosen(m_numberBtn, m_numberArr)) {
+        PreferencesHost::share()->changeConfig(
+            [&](ConfigModel &config) { config.numberFlags = entry->flags; });
+        postNotificationWithName(kNumberShortcutChanged);
+        AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快速输入快捷键"),
+                              {{QStringLiteral("flags"), entry->title}});
     }
-    const DoubleHotkeyModel entry = m_numberArr[index];
-    PreferencesHost::share()->changeConfig(
-        [&entry](ConfigModel &config) { config.numberFlags = entry.flags; });
-    postNotificationWithName(kNumberShortcutChanged);
-    AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快速输入快捷键"),
-                          {{QStringLiteral("flags"), entry.title}});
 }
 
 void GeneralViewController::fnHelp() {

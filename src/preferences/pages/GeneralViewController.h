@@ -79,8 +79,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void fillChoices(QComboBox *box, const QStringList &titles, qsizetype selected);
-
     QCheckBox *m_autoLoginBtn;
     QCheckBox *m_autoCloseBtn;
     QCheckBox *m_autoFollowBtn;
