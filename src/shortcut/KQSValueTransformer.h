@@ -26,7 +26,7 @@ public:
     [[nodiscard]] virtual bool allowsReverseTransformation() const = 0;
 
     /// The name of the transformer that reads and writes a shortcut's keyed archive ("KQSShortcut").
-    static inline const QString kArchiveTransformerName = QStringLiteral("NSSecureUnarchiveFromData");
+    static inline const QString kArchiveTransformerName = QStringLiteral("KQSArchiveTransformer");
 
     /// Registers a transformer under the name, replacing one registered before.
     static void setValueTransformer(std::shared_ptr<const KQSValueTransformer> transformer,
