@@ -87,6 +87,68 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
     </context>
     <context>
+        <name>KXAppleScript</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>Install error path</source>
+            <translation>This is not your scripts folder. Choose the folder that the chooser opened in.</translation>
+        </message>
+        <message>
+            <source>Install failed</source>
+            <translation>The script could not be installed</translation>
+        </message>
+        <message>
+            <source>Install first</source>
+            <translation>This script has to be installed in your scripts folder before it can run. Install it now?</translation>
+        </message>
+        <message>
+            <source>Install script</source>
+            <translation>Install Script</translation>
+        </message>
+        <message>
+            <source>Install script in current folder</source>
+            <translation>The script will be installed in the folder shown here, your scripts folder.</translation>
+        </message>
+        <message>
+            <source>Install succeed</source>
+            <translation>Script installed</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Reselect</source>
+            <translation>Choose Again</translation>
+        </message>
+        <message>
+            <source>Script task creation failed</source>
+            <translation>The script could not be started</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXFileAccess</name>
+        <message>
+            <source>File access message</source>
+            <translation>%1 may open only what you choose. Choose this file or folder, or a folder that holds it.</translation>
+        </message>
+        <message>
+            <source>File access prompt</source>
+            <translation>Allow</translation>
+        </message>
+        <message>
+            <source>File access title</source>
+            <translation>Allow Access</translation>
+        </message>
+    </context>
+    <context>
         <name>KXLanguage</name>
         <message>
             <source>Cancel</source>
@@ -111,6 +173,85 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Unknown</source>
             <translation>Unknown</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXPermissionManager</name>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>%1 posts keys through the X server's XTEST extension, and this display does not offer it. Start the X server with XTEST, as Xorg does unless told otherwise. In a Wayland session %1 reaches X11 programs only.</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>%1 types your replies by posting keys, which this display does not allow yet.</translation>
+        </message>
+        <message>
+            <source>Accessibility permission authorization</source>
+            <translation>Accessibility</translation>
+        </message>
+        <message>
+            <source>Authorize</source>
+            <translation>Authorize</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Full disk access Details</source>
+            <translation>%1 could not read the file named under %2 in %3. Give your user read access to that file, or name one that it can read.</translation>
+        </message>
+        <message>
+            <source>Full disk access Tips</source>
+            <translation>%1 needs to read files that other programs cannot reach.</translation>
+        </message>
+        <message>
+            <source>Full disk access authorization</source>
+            <translation>Full Disk Access</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Permission Title</source>
+            <translation>%1 Permissions</translation>
+        </message>
+        <message>
+            <source>Permission sub Title</source>
+            <translation>%1 needs these permissions to work</translation>
+        </message>
+        <message>
+            <source>Quit App</source>
+            <translation>Quit App</translation>
+        </message>
+        <message>
+            <source>Screen recording permission authorization</source>
+            <translation>Screen Recording</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Details</source>
+            <translation>%1 could not read what the screen of this display shows. In a Wayland session only the desktop's own tools may read the screen: start an X11 session to give %1 this permission.</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Tips</source>
+            <translation>%1 needs to read what the screen shows.</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Skip</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>To Authorize</translation>
+        </message>
+        <message>
+            <source>View permission setting tutorail</source>
+            <translation>View the Permission Tutorial</translation>
         </message>
     </context>
     <context>
@@ -162,6 +303,37 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Shortcut has been registered by system</source>
             <translation>This shortcut is already taken by the system or another program.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXUpdateManager</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Latest version</source>
+            <translation>Latest version</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>New version found</translation>
+        </message>
+        <message>
+            <source>Skip This Version</source>
+            <translation>Skip This Version</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
         </message>
     </context>
     <context>
