@@ -1,0 +1,31 @@
+#include "account/login/BackButton.h"
+
+#include "account/AccountImageView.h"
+#include "widgets/appearance/Colors.h"
+#include "widgets/geometry/ViewFrame.h"
+#include "widgets/view/ViewLayer.h"
+
+namespace velmora {
+
+BackButton::BackButton(QWidget *parent)
+    : FrameLayout<KXControl>(parent),
+      m_iconView(new AccountImageView(QStringLiteral("arrow.backward"), this)) {
+    setCornerRadius(this, 5);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void BackButton::layout() {
+    ViewFrame(m_iconView).sizeIs(15, 15).centerEqualToSuper();
+}
+
+void BackButton::enterEvent(QEnterEvent *event) {
+    FrameLayout<KXControl>::enterEvent(event);
+    setLayerBackgroundColor(this, Color::blackAlpha(0.2));
+}
+
+void BackButton::leaveEvent(QEvent *event) {
+    FrameLayout<KXControl>::leaveEvent(event);
+    setLayerBackgroundColor(this, ColorPalette::clear());
+}
+
+} // namespace velmora

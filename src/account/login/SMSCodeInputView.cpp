@@ -1,0 +1,61 @@
+#include "account/login/SMSCodeInputView.h"
+
+#include "account/AccountImageView.h"
+#include "account/login/LoginFields.h"
+#include "foundation/localization/Localization.h"
+#include "widgets/geometry/ViewFrame.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace velmora {
+
+SMSCodeInputView::SMSCodeInputView(QWidget *parent)
+    : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("key.shield"), this)),
+      m_inputView(LoginFields::makeField(this)) {
+    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
+    m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Verification code")));
+    m_inputView->setInputMethodHints(Qt::ImhDigitsOnly);
+    const QPointer<SMSCodeInputView> self(this);
+    LoginFields::onUserEdit(m_inputView, this, [self](const QString &text) {
+        if (!self) {
+            return;
+        }
+        const QString code = filtered(text);
+        if (code != self->m_inputView->text()) {
+            self->m_inputView->setText(code);
+        }
+        if (self->m_inputHandler) {
+            const auto handler = self->m_inputHandler;
+            handler(code);
+        }
+    });
+}
+
+QString SMSCodeInputView::filtered(const QString &text) {
+    return LoginFields::numerals(text, kMaximumDigits);
+}
+
+QString SMSCodeInputView::code() const {
+    return m_inputView->text();
+}
+
+void SMSCodeInputView::clear() {
+    m_inputView->clear();
+}
+
+bool SMSCodeInputView::focusField() {
+    m_inputView->setFocus(Qt::OtherFocusReason);
+    return m_inputView->hasFocus() || !m_inputView->isVisible();
+}
+
+void SMSCodeInputView::layout() {
+    ViewFrame(m_iconView).sizeIs(15, 20).xIs(10).centerYEqualToSuper();
+    const double iconRight = ViewFrame(m_iconView).frameMaxX();
+    ViewFrame(m_inputView)
+        .sizeIs(width() - iconRight, height())
+        .leftSpaceTo(m_iconView, 10)
+        .centerYEqualToSuper();
+}
+
+} // namespace velmora

@@ -1,0 +1,31 @@
+#include "account/login/SlideArrowView.h"
+
+#include "account/AccountImageView.h"
+#include "widgets/appearance/Colors.h"
+#include "widgets/controls/ClickedHandler.h"
+#include "widgets/geometry/ViewFrame.h"
+#include "widgets/view/ViewLayer.h"
+
+namespace velmora {
+
+SlideArrowView::SlideArrowView(QWidget *parent)
+    : FrameLayout<KXFlipView>(parent), m_iconView(new AccountImageView(QStringLiteral("arrow_right"), this)) {
+    // The drag belongs to the knob, not to its picture.
+    setIgnoresMouseEvents(m_iconView, true);
+    m_iconView->setImageName(QStringLiteral("arrow_double_right"));
+    setCornerRadius(this, 10);
+    setArrowEnabled(false);
+}
+
+void SlideArrowView::setArrowEnabled(bool enabled) {
+    m_enabled = enabled;
+    m_iconView->setTint(enabled ? ColorPalette::controlAccent() : ColorPalette::lightGray());
+    setLayerBackgroundColor(this, enabled ? ColorPalette::white() : ThemeColor(Color::gray(249)));
+    setCursor(enabled ? Qt::OpenHandCursor : Qt::ArrowCursor);
+}
+
+void SlideArrowView::layout() {
+    ViewFrame(m_iconView).sizeIs(10, 10).centerEqualToSuper();
+}
+
+} // namespace velmora
