@@ -116,8 +116,176 @@ If you really want to use this key combination, most shortcuts can be changed in
 <context>
     <name>Localizable</name>
     <message>
+        <source>8+ characters, with letters and numbers</source>
+        <translation>8+ characters, with letters and numbers</translation>
+    </message>
+    <message>
+        <source>Auto login next time</source>
+        <translation>Auto login next time</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirm password</translation>
+    </message>
+    <message>
+        <source>Create new account</source>
+        <translation>Create new account</translation>
+    </message>
+    <message>
+        <source>Failed to get user info!</source>
+        <translation>Failed to get user info!</translation>
+    </message>
+    <message>
+        <source>Forgot password</source>
+        <translation>Forgot password</translation>
+    </message>
+    <message>
+        <source>Forgot password?</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <source>Free sign up</source>
+        <translation>Free sign up</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Login agreement</source>
+        <translation>I have read and agree to the %1 and the %2</translation>
+    </message>
+    <message>
+        <source>Login failed!</source>
+        <translation>Login failed!</translation>
+    </message>
+    <message>
+        <source>Login successful!</source>
+        <translation>Login successful!</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>New Password</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>Password login</source>
+        <translation>Password login</translation>
+    </message>
+    <message>
+        <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
+        <translation>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</translation>
+    </message>
+    <message>
+        <source>Please enter SMS verification code</source>
+        <translation>Please enter SMS verification code</translation>
+    </message>
+    <message>
+        <source>Please enter a valid phone number</source>
+        <translation>Please enter a valid phone number</translation>
+    </message>
+    <message>
+        <source>Please enter password</source>
+        <translation>Please enter password</translation>
+    </message>
+    <message>
+        <source>Please enter phone number</source>
+        <translation>Please enter phone number</translation>
+    </message>
+    <message>
+        <source>Privacy Policy</source>
+        <translation>Privacy Policy</translation>
+    </message>
+    <message>
+        <source>Registration failed!</source>
+        <translation>Registration failed!</translation>
+    </message>
+    <message>
+        <source>Registration successful!</source>
+        <translation>Registration successful!</translation>
+    </message>
+    <message>
+        <source>Resend</source>
+        <translation>Resend</translation>
+    </message>
+    <message>
+        <source>Reset failed!</source>
+        <translation>Reset failed!</translation>
+    </message>
+    <message>
+        <source>Reset successful!</source>
+        <translation>Reset successful!</translation>
+    </message>
+    <message>
+        <source>Send verification code</source>
+        <translation>Send verification code</translation>
+    </message>
+    <message>
+        <source>Sent successfully!</source>
+        <translation>Sent successfully!</translation>
+    </message>
+    <message>
+        <source>Set failed!</source>
+        <translation>Set failed!</translation>
+    </message>
+    <message>
+        <source>Set password</source>
+        <translation>Set password</translation>
+    </message>
+    <message>
+        <source>Set successfully!</source>
+        <translation>Set successfully!</translation>
+    </message>
+    <message>
+        <source>Sign up</source>
+        <translation>Sign up</translation>
+    </message>
+    <message>
+        <source>Slide to verify</source>
+        <translation>Slide to verify</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Submit</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Terms of Use</source>
+        <translation>Terms of Use</translation>
+    </message>
+    <message>
+        <source>The address of this page is not set</source>
+        <translation>The address of this page is not set</translation>
+    </message>
+    <message>
+        <source>Verification code</source>
+        <translation>Verification code</translation>
+    </message>
+    <message>
+        <source>Verification code login</source>
+        <translation>Verification code login</translation>
+    </message>
+    <message>
+        <source>Verification failed!</source>
+        <translation>Verification failed!</translation>
+    </message>
+    <message>
+        <source>✓ Verified successfully</source>
+        <translation>✓ Verified successfully</translation>
     </message>
 </context>
 </TS>

@@ -147,23 +147,13 @@ void ForgetPasswordContentView::clearForm() {
 }
 
 void ForgetPasswordContentView::layout() {
-    const double w = width();
-    ViewFrame(m_backBtn).frameIs(0, 0, 30, 30);
-    const QSize title = m_titleLabel->sizeHint();
-    ViewFrame(m_titleLabel)
-        .sizeIs(title.width(), title.height())
-        .centerXEqualToSuper()
-        .centerYEqualTo(m_backBtn);
-    ViewFrame(m_phoneInputView).sizeIs(w, 40).xIs(0).topSpaceTo(m_backBtn, 20);
-    ViewFrame(m_smsView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_phoneInputView, 10);
-    ViewFrame(m_newPasswdInputView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_smsView, 10);
-    TextField::fitSize(m_passwordTipLabel, w);
+    LoginForms::placeHeader(m_backBtn, m_titleLabel, m_phoneInputView);
+    LoginForms::placeRow(m_smsView, m_phoneInputView, 10);
+    LoginForms::placeRow(m_newPasswdInputView, m_smsView, 10);
+    TextField::fitSize(m_passwordTipLabel, width());
     ViewFrame(m_passwordTipLabel).xIs(0).topSpaceTo(m_newPasswdInputView, 5);
-    ViewFrame(m_confirmPasswdInputView)
-        .sizeEqualTo(m_phoneInputView)
-        .xIs(0)
-        .topSpaceTo(m_passwordTipLabel, 10);
-    ViewFrame(m_sureBtn).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_confirmPasswdInputView, 20);
+    LoginForms::placeRow(m_confirmPasswdInputView, m_passwordTipLabel, 10);
+    LoginForms::placeRow(m_sureBtn, m_confirmPasswdInputView, 20);
 }
 
 } // namespace velmora

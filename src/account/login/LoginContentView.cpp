@@ -263,16 +263,16 @@ void LoginContentView::handleLoginFailure(const std::optional<HTTPResponseData> 
 }
 
 void LoginContentView::layout() {
-    const double w = width();
-    ViewFrame(m_segmentView).frameIs(0, 0, w, 40);
-    ViewFrame(m_phoneInputView).sizeIs(w, 40).xIs(0).topSpaceTo(m_segmentView, 20);
-    ViewFrame(m_passwordInputView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_phoneInputView, 10);
-    ViewFrame(m_slideCheckView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_phoneInputView, 10);
-    ViewFrame(m_smsView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_slideCheckView, 10);
+    ViewFrame(m_segmentView).frameIs(0, 0, width(), 40);
+    LoginForms::placeRow(m_phoneInputView, m_segmentView, 20);
+    LoginForms::placeRow(m_passwordInputView, m_phoneInputView, 10);
+    // The slide check stands where the password row does; only one of the two shows.
+    LoginForms::placeRow(m_slideCheckView, m_phoneInputView, 10);
+    LoginForms::placeRow(m_smsView, m_slideCheckView, 10);
     const QWidget *above = m_loginType == LoginType::password ? static_cast<QWidget *>(m_passwordInputView)
                            : m_slideCheckView->checkSuccess() ? static_cast<QWidget *>(m_smsView)
                                                               : static_cast<QWidget *>(m_slideCheckView);
-    ViewFrame(m_loginBtn).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(above, 20);
+    LoginForms::placeRow(m_loginBtn, above, 20);
     const QSize link = m_registerBtn->sizeHint();
     ViewFrame(m_registerBtn)
         .sizeIs(link.width(), link.height())

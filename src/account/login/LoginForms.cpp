@@ -11,6 +11,7 @@
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
+#include "widgets/geometry/ViewFrame.h"
 #include "widgets/hud/Hud.h"
 #include "widgets/view/ViewLayer.h"
 
@@ -62,6 +63,18 @@ void styleCheckBox(QCheckBox *box, const QString &title) {
     box->setText(title);
     box->setFont(Font::regular(12));
     followTextColor(box, SystemColor::SecondaryLabel);
+}
+
+void placeRow(QWidget *row, const QWidget *above, double space) {
+    const double width = row->parentWidget() != nullptr ? row->parentWidget()->width() : row->width();
+    ViewFrame(row).sizeIs(width, 40).xIs(0).topSpaceTo(above, space);
+}
+
+void placeHeader(QWidget *backButton, QWidget *title, QWidget *phoneRow) {
+    ViewFrame(backButton).frameIs(0, 0, 30, 30);
+    const QSize fitted = title->sizeHint();
+    ViewFrame(title).sizeIs(fitted.width(), fitted.height()).centerXEqualToSuper().centerYEqualTo(backButton);
+    placeRow(phoneRow, backButton, 20);
 }
 
 QString codeRequestFailure(const std::optional<HTTPResponseData> &response) {

@@ -31,6 +31,11 @@ inline constexpr qsizetype kMinimumPasswordLength = 8;
 [[nodiscard]] QLabel *tipLabel(const QString &text);
 /// A check box with the title in 12-point type and the secondary label colour.
 void styleCheckBox(QCheckBox *box, const QString &title);
+/// Places an input row of a form: the form's width, 40 high, at the left edge, `space` below `above`.
+void placeRow(QWidget *row, const QWidget *above, double space);
+/// Places the top of the registration and forgotten-password forms: the back button in the corner, the
+/// title centred beside it, the phone row 20 below.
+void placeHeader(QWidget *backButton, QWidget *title, QWidget *phoneRow);
 /// What a refused code request shows: the code's message, the server's own text for a code we do not list;
 /// nothing when there was no answer at all.
 [[nodiscard]] QString codeRequestFailure(const std::optional<HTTPResponseData> &response);

@@ -141,19 +141,13 @@ void RegisterContentView::goBack() {
 }
 
 void RegisterContentView::layout() {
-    const double w = width();
-    ViewFrame(m_backBtn).frameIs(0, 0, 30, 30);
-    const QSize title = m_titleLabel->sizeHint();
-    ViewFrame(m_titleLabel)
-        .sizeIs(title.width(), title.height())
-        .centerXEqualToSuper()
-        .centerYEqualTo(m_backBtn);
-    ViewFrame(m_phoneInputView).sizeIs(w, 40).xIs(0).topSpaceTo(m_backBtn, 20);
-    ViewFrame(m_slideCheckView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_phoneInputView, 10);
-    ViewFrame(m_smsView).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(m_slideCheckView, 10);
+    LoginForms::placeHeader(m_backBtn, m_titleLabel, m_phoneInputView);
+    LoginForms::placeRow(m_slideCheckView, m_phoneInputView, 10);
+    // Placed also while hidden, so it is where it belongs when it shows.
+    LoginForms::placeRow(m_smsView, m_slideCheckView, 10);
     const QWidget *above = m_slideCheckView->checkSuccess() ? static_cast<QWidget *>(m_smsView)
                                                             : static_cast<QWidget *>(m_slideCheckView);
-    ViewFrame(m_sureBtn).sizeEqualTo(m_phoneInputView).xIs(0).topSpaceTo(above, 20);
+    LoginForms::placeRow(m_sureBtn, above, 20);
 }
 
 } // namespace velmora

@@ -90,14 +90,13 @@ void SetPasswordContentView::submit() {
 }
 
 void SetPasswordContentView::layout() {
-    const double w = width();
     const QSize title = m_titleLabel->sizeHint();
     ViewFrame(m_titleLabel).sizeIs(title.width(), title.height()).yIs(0).centerXEqualToSuper();
-    ViewFrame(m_passwdInputView).sizeIs(w, 40).xIs(0).topSpaceTo(m_titleLabel, 20);
-    TextField::fitSize(m_passwordTipLabel, w);
+    LoginForms::placeRow(m_passwdInputView, m_titleLabel, 20);
+    TextField::fitSize(m_passwordTipLabel, width());
     ViewFrame(m_passwordTipLabel).xIs(0).topSpaceTo(m_passwdInputView, 5);
-    ViewFrame(m_confirmPasswdInputView).sizeIs(w, 40).xIs(0).topSpaceTo(m_passwordTipLabel, 10);
-    ViewFrame(m_sureBtn).sizeIs(w, 40).xIs(0).topSpaceTo(m_confirmPasswdInputView, 20);
+    LoginForms::placeRow(m_confirmPasswdInputView, m_passwordTipLabel, 10);
+    LoginForms::placeRow(m_sureBtn, m_confirmPasswdInputView, 20);
 }
 
 } // namespace velmora
