@@ -161,7 +161,7 @@ If you really want to use this key combination, most shortcuts can be changed in
     </message>
     <message>
         <source>Login agreement</source>
-        <translation>I have read and agree to the %1 and the %2</translation>
+        <translation>I agree to the %1 and the %2</translation>
     </message>
     <message>
         <source>Login failed!</source>

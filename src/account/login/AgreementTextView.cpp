@@ -29,7 +29,6 @@ void AgreementTextView::setupTextView() {
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setLineWrapMode(QTextEdit::NoWrap);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
     setContextMenuPolicy(Qt::NoContextMenu);
     setStyleSheet(QStringLiteral("QTextBrowser { background: transparent; }"));
@@ -85,13 +84,25 @@ void AgreementTextView::loadAgreementText() {
     cursor.insertText(sentence.mid(done), plain);
 }
 
-QSizeF AgreementTextView::textSize() const {
+QSizeF AgreementTextView::textSize(double maxWidth) {
     QTextDocument *doc = document();
     if (doc == nullptr || doc->documentLayout() == nullptr) {
         return {0, 0};
     }
+    // One line while it fits; a longer translation breaks into lines at the width it is given.
+    doc->setTextWidth(-1);
+    const double ideal = std::ceil(doc->idealWidth());
+    const int lineWidth = int(std::max(1.0, std::min(ideal, maxWidth - 4)));
+    // Set only when it changes: each setting lays the text out again and asks the parent for a layout.
+    if (lineWrapMode() != QTextEdit::FixedPixelWidth) {
+        setLineWrapMode(QTextEdit::FixedPixelWidth);
+    }
+    if (lineWrapColumnOrWidth() != lineWidth) {
+        setLineWrapColumnOrWidth(lineWidth);
+    }
+    doc->setTextWidth(lineWidth);
     const QSizeF used = doc->documentLayout()->documentSize();
-    return {std::ceil(doc->idealWidth()) + 4, std::ceil(used.height())};
+    return {std::ceil(std::min(ideal, double(lineWidth))) + 4, std::ceil(used.height())};
 }
 
 void AgreementTextView::openLink(const QUrl &link) {

@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QTextBrowser>
+#include <QtGlobal>
 
 namespace velmora {
 
@@ -15,8 +16,9 @@ public:
 
     /// Builds the sentence afresh from the string tables and the page addresses.
     void loadAgreementText();
-    /// The laid-out text: its width rounded up plus 4, by its height rounded up.
-    [[nodiscard]] QSizeF textSize() const;
+    /// The laid-out text: its width rounded up plus 4, by its height rounded up. A text wider than
+    /// `maxWidth` is broken into lines to fit it.
+    [[nodiscard]] QSizeF textSize(double maxWidth = 1e6);
 
 private:
     void setupTextView();

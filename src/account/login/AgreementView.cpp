@@ -34,9 +34,10 @@ void AgreementView::toggled() {
     }
 }
 
-AgreementView *AgreementView::fitToContent() {
+AgreementView *AgreementView::fitToContent(double maxWidth) {
+    m_maxWidth = maxWidth;
     const QSize box = m_checkBtn->sizeHint();
-    const QSizeF text = m_textView->textSize();
+    const QSizeF text = m_textView->textSize(maxWidth - box.width() - 5);
     ViewFrame(this).sizeIs(box.width() + text.width() + 5, std::max<double>(text.height(), box.height()));
     return this;
 }
@@ -44,7 +45,7 @@ AgreementView *AgreementView::fitToContent() {
 void AgreementView::layout() {
     const QSize box = m_checkBtn->sizeHint();
     ViewFrame(m_checkBtn).sizeIs(box.width(), box.height()).xIs(0).centerYEqualToSuper();
-    const QSizeF text = m_textView->textSize();
+    const QSizeF text = m_textView->textSize(m_maxWidth - box.width() - 5);
     ViewFrame(m_textView)
         .sizeIs(text.width(), text.height())
         .leftSpaceTo(m_checkBtn, 5)

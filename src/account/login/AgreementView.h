@@ -27,8 +27,9 @@ public:
     /// Called after the user toggled the box, with the new state.
     void setOnCheckChanged(std::function<void(bool)> handler) { m_onCheckChanged = std::move(handler); }
 
-    /// Sizes the view to the box and the text beside it, keeping its origin; returns the view.
-    AgreementView *fitToContent();
+    /// Sizes the view to the box and the text beside it, keeping its origin; returns the view. A text that
+    /// would make the view wider than `maxWidth` breaks into lines.
+    AgreementView *fitToContent(double maxWidth = 1e6);
 
     [[nodiscard]] QCheckBox *checkBtn() const { return m_checkBtn; }
     [[nodiscard]] AgreementTextView *textView() const { return m_textView; }
@@ -42,6 +43,7 @@ private:
     std::function<void(bool)> m_onCheckChanged;
     QCheckBox *m_checkBtn;
     AgreementTextView *m_textView;
+    double m_maxWidth = 1e6;
 };
 
 } // namespace velmora

@@ -280,7 +280,7 @@ void LoginContentView::layout() {
         .centerXEqualToSuper();
     const QSize box = m_autoLoginBtn->sizeHint();
     ViewFrame(m_autoLoginBtn).sizeIs(box.width(), box.height()).xIs(0).topSpaceTo(m_registerBtn, 15);
-    m_agreementView->fitToContent();
+    m_agreementView->fitToContent(width());
     ViewFrame(m_agreementView).xIs(0).topSpaceTo(m_autoLoginBtn, 10);
 }
 
