@@ -1,6 +1,10 @@
 #include "LoginWindowFixture.h"
 
+#include "account/login/AgreementView.h"
 #include "account/login/LoginViewController.h"
+#include "account/login/SlideArrowView.h"
+#include "account/login/SlideCheckView.h"
+#include "foundation/defaults/KXUserDefaults.h"
 #include "support/Processes.h"
 #include "support/RealKeyboard.h"
 #include "support/RealPointer.h"
@@ -17,6 +21,11 @@ namespace velmora::test {
 
 void LoginWindowFixture::SetUp() {
     AccountFixture::SetUp();
+    // What an earlier test of this process left in the defaults: the consent, the region list and choice.
+    for (const QString &key :
+         {AgreementView::kCheckedKey, PhoneRegionCache::kStorageKey, PhoneRegion::kStoredKey}) {
+        KXUserDefaults::shared().removeObject(key);
+    }
     regions = std::make_unique<PhoneRegionCache>();
     PhoneRegionCache::useShared(regions.get());
     host = std::make_unique<AccountTestHost>();
@@ -52,6 +61,8 @@ QWidget *LoginWindowFixture::loginWindow() const {
 
 void LoginWindowFixture::click(const QWidget *widget, std::optional<QPoint> at) {
     ASSERT_NE(widget, nullptr);
+    // A toast over the window takes its clicks while it shows.
+    ASSERT_TRUE(waitForNoHud());
     ASSERT_TRUE(widget->isVisible());
     const QPoint global = widget->mapToGlobal(at.value_or(widget->rect().center()));
     ASSERT_TRUE(RealPointer::moveTo(global));
@@ -71,6 +82,10 @@ void LoginWindowFixture::drag(const QWidget *widget, int dx) {
     const QPoint from = widget->mapToGlobal(widget->rect().center());
     ASSERT_TRUE(RealPointer::drag(from, from + QPoint(dx, 0)));
     QTest::qWait(50);
+}
+
+void LoginWindowFixture::passSlideCheck(const SlideCheckView *check) {
+    drag(check->slideView(), check->width() + 120);
 }
 
 AlertDialog *LoginWindowFixture::waitForAlert() {
@@ -125,6 +140,21 @@ bool LoginWindowFixture::waitForToast(const QString &text, int timeoutMs) {
 
 bool LoginWindowFixture::waitForNoHud(int timeoutMs) {
     return QTest::qWaitFor([] { return shownHuds().isEmpty(); }, timeoutMs);
+}
+
+QVariantMap LoginWindowFixture::ownMembers(const AccountStandIn::Request &request) {
+    QVariantMap own = request.json.value_or(QVariantMap());
+    for (const char *common : {"userDevice", "productCode", "deviceId"}) {
+        EXPECT_TRUE(own.contains(QString::fromLatin1(common))) << common;
+        own.remove(QString::fromLatin1(common));
+    }
+    return own;
+}
+
+AccountStandIn::Request LoginWindowFixture::onlyRequest(const QString &endpoint) const {
+    const QList<AccountStandIn::Request> found = standIn.requests(endpoint);
+    EXPECT_EQ(found.size(), 1) << endpoint.toStdString();
+    return found.isEmpty() ? AccountStandIn::Request{} : found.first();
 }
 
 QStringList LoginWindowFixture::endpoints() const {

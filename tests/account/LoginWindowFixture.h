@@ -15,6 +15,7 @@ class QLineEdit;
 namespace velmora {
 class AlertDialog;
 class LoginViewController;
+class SlideCheckView;
 } // namespace velmora
 
 namespace velmora::test {
@@ -35,6 +36,9 @@ protected:
     /// A real drag of the widget's middle by `dx` points.
     static void drag(const QWidget *widget, int dx);
 
+    /// Drags the slide check's knob past the far end of its track.
+    static void passSlideCheck(const SlideCheckView *check);
+
     /// The alert shown now, once it is on screen; null when none comes.
     [[nodiscard]] static AlertDialog *waitForAlert();
     /// The text of the toast on screen now; empty when none shows.
@@ -43,6 +47,10 @@ protected:
     [[nodiscard]] static bool waitForToast(const QString &text, int timeoutMs = 10000);
     /// Waits until no spinner or toast shows over the window.
     [[nodiscard]] static bool waitForNoHud(int timeoutMs = 10000);
+    /// The members of a request's JSON body that the form chose, without the common parameters.
+    [[nodiscard]] static QVariantMap ownMembers(const AccountStandIn::Request &request);
+    /// The only request to the endpoint; fails the test unless there is exactly one.
+    [[nodiscard]] AccountStandIn::Request onlyRequest(const QString &endpoint) const;
     /// The endpoints the stand-in was asked for, in order.
     [[nodiscard]] QStringList endpoints() const;
     /// Writes a picture of the whole screen to the folder of VELMORA_SCREENSHOTS, when set.

@@ -54,7 +54,6 @@ QLabel *tipLabel(const QString &text) {
     auto *label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
     label->setFont(Font::regular(10));
-    label->setWordWrap(true);
     followTextColor(label, SystemColor::SecondaryLabel);
     return label;
 }
