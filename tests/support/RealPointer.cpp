@@ -2,6 +2,8 @@
 
 #include "support/Processes.h"
 
+#include <QProcess>
+
 namespace velmora::test {
 
 bool RealPointer::moveTo(QPoint global) {
@@ -22,6 +24,19 @@ bool RealPointer::drag(QPoint from, QPoint to) {
         ok = moveTo(from + (to - from) * step / 4);
     }
     return release() && ok;
+}
+
+bool RealPointer::dragInTheBackground(QPoint from, QPoint to) {
+    QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()),
+                             QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at = from + (to - from) * step / 6;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
+    }
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
+              << QStringLiteral("1");
+    return QProcess::startDetached(QStringLiteral("xdotool"), arguments);
 }
 
 } // namespace velmora::test

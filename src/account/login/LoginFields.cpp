@@ -1,15 +1,24 @@
 #include "account/login/LoginFields.h"
 
-#include <QLineEdit>
-
 namespace velmora::LoginFields {
 
-QLineEdit *makeField(QWidget *parent) {
-    auto *field = new QLineEdit(parent);
+namespace {
+
+template <class Field> Field *styled(Field *field) {
     field->setFrame(false);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
     field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
     return field;
+}
+
+} // namespace
+
+KXTextField *makeField(QWidget *parent) {
+    return styled(new KXTextField(parent));
+}
+
+KXSecureTextField *makeSecureField(QWidget *parent) {
+    return styled(new KXSecureTextField(parent));
 }
 
 QString numerals(const QString &text, qsizetype limit) {
@@ -25,13 +34,21 @@ QString numerals(const QString &text, qsizetype limit) {
     return kept;
 }
 
-void onUserEdit(QLineEdit *field, const QObject *context, std::function<void(const QString &)> handler) {
-    QObject::connect(field, &QLineEdit::textEdited, context,
-                     [handler = std::move(handler)](const QString &text) {
-                         if (handler) {
-                             handler(text);
-                         }
-                     });
+KXTextField *makeNumberField(QWidget *parent, qsizetype limit, std::function<void(const QString &)> handler) {
+    KXTextField *field = makeField(parent);
+    field->setInputMethodHints(Qt::ImhDigitsOnly);
+    // Characters of a numeric kind only, wherever in an edit they stand; then the length.
+    field->setMatchesRegexString(QStringLiteral("\\p{N}"));
+    field->setChangedHandler([field, limit, handler = std::move(handler)](const QString &text) {
+        const QString kept = numerals(text, limit);
+        if (kept != field->text()) {
+            field->setText(kept);
+        }
+        if (handler) {
+            handler(kept);
+        }
+    });
+    return field;
 }
 
 } // namespace velmora::LoginFields

@@ -7,14 +7,13 @@
 #include "widgets/controls/Buttons.h"
 #include "widgets/geometry/ViewFrame.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 namespace velmora {
 
 PasswordInputView::PasswordInputView(QWidget *parent)
     : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("passwd_icon"), this)),
-      m_inputView(LoginFields::makeField(this)), m_secureInputView(LoginFields::makeField(this)),
+      m_inputView(LoginFields::makeField(this)), m_secureInputView(LoginFields::makeSecureField(this)),
       m_forgetPasswdBtn(Button::textButton(KXLocalizedString(QStringLiteral("Forgot password?")), font())),
       m_eyeBtn(Button::imageButton(AccountImages::icon(QStringLiteral("eye_close")), {})) {
     setupUI();
@@ -23,7 +22,6 @@ PasswordInputView::PasswordInputView(QWidget *parent)
 void PasswordInputView::setupUI() {
     m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
     m_inputView->hide();
-    m_secureInputView->setEchoMode(QLineEdit::Password);
     m_forgetPasswdBtn->setParent(this);
     m_forgetPasswdBtn->setCursor(Qt::PointingHandCursor);
     m_eyeBtn->setParent(this);
@@ -40,8 +38,9 @@ void PasswordInputView::setupUI() {
             self->eyeToggled();
         }
     });
-    for (QLineEdit *field : {m_inputView, m_secureInputView}) {
-        LoginFields::onUserEdit(field, this, [self](const QString &text) {
+    for (KXTextField *field :
+         {static_cast<KXTextField *>(m_inputView), static_cast<KXTextField *>(m_secureInputView)}) {
+        field->setChangedHandler([self](const QString &text) {
             if (self && self->m_inputHandler) {
                 const auto handler = self->m_inputHandler;
                 handler(text);
@@ -77,8 +76,8 @@ void PasswordInputView::eyeToggled() {
 }
 
 void PasswordInputView::showEye(bool shown) {
-    QLineEdit *from = shown ? m_secureInputView : m_inputView;
-    QLineEdit *to = shown ? m_inputView : m_secureInputView;
+    KXTextField *from = shown ? static_cast<KXTextField *>(m_secureInputView) : m_inputView;
+    KXTextField *to = shown ? m_inputView : static_cast<KXTextField *>(m_secureInputView);
     const bool hadFocus = from->hasFocus();
     to->setText(from->text());
     from->hide();

@@ -2,10 +2,9 @@
 
 #include "account/login/LoginBorderView.h"
 #include "account/service/AccountEnums.h"
+#include "widgets/fields/KXTextField.h"
 
 #include <functional>
-
-class QLineEdit;
 
 namespace velmora {
 
@@ -41,8 +40,8 @@ public:
     void clear();
 
     [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
-    [[nodiscard]] QLineEdit *inputView() const { return m_inputView; }
-    [[nodiscard]] QLineEdit *secureInputView() const { return m_secureInputView; }
+    [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
+    [[nodiscard]] KXSecureTextField *secureInputView() const { return m_secureInputView; }
     [[nodiscard]] PlainButton *forgetPasswdBtn() const { return m_forgetPasswdBtn; }
     [[nodiscard]] PlainButton *eyeBtn() const { return m_eyeBtn; }
 
@@ -59,8 +58,8 @@ private:
     std::function<void(const QString &)> m_inputHandler;
     PasswordInputModel m_inputModel = PasswordInputModel::login;
     AccountImageView *m_iconView;
-    QLineEdit *m_inputView;
-    QLineEdit *m_secureInputView;
+    KXTextField *m_inputView;
+    KXSecureTextField *m_secureInputView;
     PlainButton *m_forgetPasswdBtn;
     PlainButton *m_eyeBtn;
 };

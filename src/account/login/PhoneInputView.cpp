@@ -11,23 +11,26 @@
 #include "widgets/geometry/ViewFrame.h"
 #include "widgets/view/ViewLayer.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 namespace velmora {
 
 PhoneInputView::PhoneInputView(QWidget *parent)
     : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("phone_icon"))),
-      m_regionView(new PhoneRegionChooseView), m_lineView(new QWidget),
-      m_inputView(LoginFields::makeField(nullptr)),
+      m_regionView(new PhoneRegionChooseView), m_lineView(new QWidget), m_inputView(nullptr),
       m_clearBtn(Button::imageButton(AccountImages::icon(QStringLiteral("clear_icon")), {})) {
     setupUI();
 }
 
 void PhoneInputView::setupUI() {
+    const QPointer<PhoneInputView> self(this);
+    m_inputView = LoginFields::makeNumberField(this, kMaximumDigits, [self](const QString &phone) {
+        if (self) {
+            self->setPhone(phone);
+        }
+    });
     addSubviews(this, {m_iconView, m_regionView, m_lineView, m_inputView, m_clearBtn});
     m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
-    const QPointer<PhoneInputView> self(this);
     m_regionView->setChooseHandler([self](const PhoneRegion &region) {
         if (self) {
             self->setRegion(region);
@@ -37,12 +40,6 @@ void PhoneInputView::setupUI() {
     setThemeChangedHandler(
         m_lineView, [](QWidget *line, bool) { setLayerBackgroundColor(line, ColorPalette::lightGray()); });
     m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Please enter phone number")));
-    m_inputView->setInputMethodHints(Qt::ImhDigitsOnly);
-    LoginFields::onUserEdit(m_inputView, this, [self](const QString &text) {
-        if (self) {
-            self->textDidChange(text);
-        }
-    });
     m_clearBtn->setCursor(Qt::PointingHandCursor);
     setClickedHandler(m_clearBtn, [self](QWidget *) {
         if (!self) {
@@ -63,10 +60,6 @@ QString PhoneInputView::filtered(const QString &text) {
 bool PhoneInputView::isValid(const QString &phone, const PhoneRegion &region) {
     return region.region == QLatin1String("CN") ? ext::isChineseMobileNumber(phone)
                                                 : ext::isInternationalMobileNumber(phone);
-}
-
-void PhoneInputView::textDidChange(const QString &text) {
-    setPhone(filtered(text));
 }
 
 QString PhoneInputView::phone() const {

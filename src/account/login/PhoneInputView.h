@@ -2,10 +2,9 @@
 
 #include "account/login/LoginBorderView.h"
 #include "account/login/PhoneRegion.h"
+#include "widgets/fields/KXTextField.h"
 
 #include <functional>
-
-class QLineEdit;
 
 namespace velmora {
 
@@ -52,7 +51,7 @@ public:
     [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
     [[nodiscard]] PhoneRegionChooseView *regionView() const { return m_regionView; }
     [[nodiscard]] QWidget *lineView() const { return m_lineView; }
-    [[nodiscard]] QLineEdit *inputView() const { return m_inputView; }
+    [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
     [[nodiscard]] PlainButton *clearBtn() const { return m_clearBtn; }
 
 protected:
@@ -60,7 +59,6 @@ protected:
 
 private:
     void setupUI();
-    void textDidChange(const QString &text);
 
     std::function<void(const QString &, bool)> m_inputHandler;
     std::function<void()> m_clearHandler;
@@ -68,7 +66,7 @@ private:
     AccountImageView *m_iconView;
     PhoneRegionChooseView *m_regionView;
     QWidget *m_lineView;
-    QLineEdit *m_inputView;
+    KXTextField *m_inputView;
     PlainButton *m_clearBtn;
 };
 

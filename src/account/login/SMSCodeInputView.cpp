@@ -5,31 +5,22 @@
 #include "foundation/localization/Localization.h"
 #include "widgets/geometry/ViewFrame.h"
 
-#include <QLineEdit>
 #include <QPointer>
 
 namespace velmora {
 
 SMSCodeInputView::SMSCodeInputView(QWidget *parent)
     : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("key.shield"), this)),
-      m_inputView(LoginFields::makeField(this)) {
-    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
-    m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Verification code")));
-    m_inputView->setInputMethodHints(Qt::ImhDigitsOnly);
+      m_inputView(nullptr) {
     const QPointer<SMSCodeInputView> self(this);
-    LoginFields::onUserEdit(m_inputView, this, [self](const QString &text) {
-        if (!self) {
-            return;
-        }
-        const QString code = filtered(text);
-        if (code != self->m_inputView->text()) {
-            self->m_inputView->setText(code);
-        }
-        if (self->m_inputHandler) {
+    m_inputView = LoginFields::makeNumberField(this, kMaximumDigits, [self](const QString &code) {
+        if (self && self->m_inputHandler) {
             const auto handler = self->m_inputHandler;
             handler(code);
         }
     });
+    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
+    m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Verification code")));
 }
 
 QString SMSCodeInputView::filtered(const QString &text) {

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "account/login/LoginBorderView.h"
+#include "widgets/fields/KXTextField.h"
 
 #include <functional>
-
-class QLineEdit;
 
 namespace velmora {
 
@@ -33,7 +32,7 @@ public:
     [[nodiscard]] static QString filtered(const QString &text);
 
     [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
-    [[nodiscard]] QLineEdit *inputView() const { return m_inputView; }
+    [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
 
 protected:
     void layout() override;
@@ -41,7 +40,7 @@ protected:
 private:
     std::function<void(const QString &)> m_inputHandler;
     AccountImageView *m_iconView;
-    QLineEdit *m_inputView;
+    KXTextField *m_inputView;
 };
 
 } // namespace velmora
