@@ -62,8 +62,8 @@ TEST(PhoneRegionList, OneRegionTravelsAsJsonAndNothingElseDecodes) {
     EXPECT_EQ(PhoneRegion::listFromJson(PhoneRegion::toJson({region, region})),
               (QList<PhoneRegion>{region, region}));
     for (const QByteArray &bad : {QByteArray(R"({"region":"CN","code":86,"name":"China","country":"x"})"),
-                                 QByteArray(R"({"region":"CN","code":"86","name":"China"})"),
-                                 QByteArray("[]"), QByteArray("not json")}) {
+                                  QByteArray(R"({"region":"CN","code":"86","name":"China"})"),
+                                  QByteArray("[]"), QByteArray("not json")}) {
         EXPECT_FALSE(PhoneRegion::fromJson(bad)) << bad.constData();
     }
     EXPECT_FALSE(PhoneRegion::listFromJson(R"([{"region":"CN"}])"));
