@@ -30,7 +30,7 @@ int redAt(const QImage &image, int x, int y) {
 TEST(ImageBlur, NothingToDoGivesThePictureAndNonsenseGivesNone) {
     const QImage source = halves();
     for (const BlurOptions &options : {BlurOptions{.radius = 0}, BlurOptions{.radius = -3},
-                                      BlurOptions{.strength = 0}, BlurOptions{.strength = -1}}) {
+                                       BlurOptions{.strength = 0}, BlurOptions{.strength = -1}}) {
         const auto result = blurred(source, options);
         ASSERT_TRUE(result);
         EXPECT_EQ(result->cacheKey(), source.cacheKey());

@@ -84,6 +84,16 @@ void SMSCodeSendButton::stopTimer() {
 }
 
 void SMSCodeSendButton::layout() {
+    // 15-point type where the title fits, smaller where a font or a translation is wider.
+    int size = 15;
+    while (size > 10 &&
+           QFontMetricsF(Font::regular(size)).horizontalAdvance(m_titleLabel->text()) > width() - 12) {
+        --size;
+    }
+    const QFont font = Font::regular(size);
+    if (font != m_titleLabel->font()) {
+        m_titleLabel->setFont(font);
+    }
     const QSize title = m_titleLabel->sizeHint();
     ViewFrame(m_titleLabel).sizeIs(title.width(), title.height()).centerEqualToSuper();
 }
