@@ -125,6 +125,12 @@ TEST_F(LoginFlows, IncompleteOrRefusedLoginsSayWhyAndKeepTheInput) {
         EXPECT_EQ(password->text(), c.password);
         ASSERT_TRUE(waitForNoHud());
     }
+
+    // Without a server address nothing leaves the machine, and the form says so.
+    setAccountServer({});
+    click(form->loginBtn());
+    EXPECT_TRUE(waitForToast(QStringLiteral("Server Not Found")));
+    EXPECT_EQ(standIn.requests(QStringLiteral("passwordsVerification")).size(), sent);
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(host->userInfo());
 }
