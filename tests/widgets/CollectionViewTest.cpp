@@ -6,6 +6,7 @@
 #include "widgets/collection/KXCollectionView.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/input/PostKeyboardEvent.h"
+#include "widgets/view/ViewLayer.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -129,8 +130,14 @@ TEST(CollectionViewDefaults, NothingSetGivesOneEmptySectionAndAPlainLayoutPlaces
     EXPECT_EQ(typeid(*list->collectionView()->item({0, 2})), typeid(KXCollectionViewItem));
     EXPECT_TRUE(list->collectionView()->frameForItem({0, 1}).isEmpty()) << "a plain layout: 0 x 0";
     EXPECT_EQ(list->scrollView()->scrollerStyle(), KXOverlayScrollView::ScrollerStyle::Overlay);
+    // A clear background: what lies beneath shows through, a border of the wrapper's own included.
+    setBorder(list, QColor(Qt::red), 2, 0, false);
+    EXPECT_EQ(list->grab().toImage().pixelColor(0, 50), QColor(Qt::red));
     list->scrollView()->setScrollerStyle(KXOverlayScrollView::ScrollerStyle::Legacy);
     EXPECT_EQ(list->scrollView()->scrollerStyle(), KXOverlayScrollView::ScrollerStyle::Overlay);
+    // A clear background: what lies beneath shows through, a border of the wrapper's own included.
+    setBorder(list, QColor(Qt::red), 2, 0, false);
+    EXPECT_EQ(list->grab().toImage().pixelColor(0, 50), QColor(Qt::red));
 }
 
 TEST(CollectionViewDefaults, AnUnsetSizeHandlerTakesTheLayoutsOwnAndAClearedOneToo) {

@@ -34,6 +34,8 @@ template <class Handler, class... Arguments> void tell(const Handler &handler, A
 KXCollectionView::KXCollectionView(CollectionViewLayout *layout, QWidget *parent)
     : QWidget(parent), m_scrollView(new KXOverlayScrollView(this)), m_collectionView(new CollectionView) {
     m_scrollView->setWidget(m_collectionView);
+    // A scroll area makes its content fill its background; this list paints its own background colours.
+    m_collectionView->setAutoFillBackground(false);
     m_collectionView->setDelegate(this);
     m_collectionView->setAllowsMultipleSelection(false);
     m_collectionView->setAllowsEmptySelection(true);
