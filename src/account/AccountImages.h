@@ -1,36 +1,28 @@
 #pragma once
 
+#include "widgets/appearance/ThemeColor.h"
+#include "widgets/image/ImageView.h"
+
 #include <QIcon>
 #include <QImage>
-#include <QSizeF>
 #include <QString>
 
 #include <optional>
 
-class QColor;
-
 namespace velmora {
 
-/// The named pictures of the account windows, drawn from the SVG artwork built into the program. A picture
-/// is drawn afresh for each size and density, so it is sharp wherever it stands.
+/// The named pictures of the account windows: SVG artwork in resources/images, built into the account
+/// library and drawn by the program's one picture lookup (`ImageTools::named`).
 namespace AccountImages {
-/// Whether there is artwork of that name.
-[[nodiscard]] bool exists(const QString &name);
-/// The artwork's own size in points; none when there is no such picture.
-[[nodiscard]] std::optional<QSizeF> naturalSize(const QString &name);
-/// The picture filling `size` points at the density (its shape stretched to that size); a null image when
-/// there is no such picture or the size has no area. With a tint, the picture's shape in that colour.
-[[nodiscard]] QImage image(const QString &name, QSizeF size, double scale,
-                           const std::optional<QColor> &tint = std::nullopt);
-
-/// The picture as an icon for buttons, drawn at whatever size the button gives it; a null icon when there is
-/// no such picture.
+/// The picture at its own size; none when there is no such picture.
+[[nodiscard]] std::optional<QImage> named(const QString &name);
+/// The picture for a button; a null icon when there is none.
 [[nodiscard]] QIcon icon(const QString &name);
-
-/// A template picture is a shape, drawn in the foreground colour of wherever it is shown. The mark is kept
-/// per name for the whole program, so every view that later shows the picture draws it so.
-void setTemplate(const QString &name, bool isTemplate);
-[[nodiscard]] bool isTemplate(const QString &name);
+/// The picture's shape in the colour, resolved for `view`'s light or dark; none when there is no picture.
+[[nodiscard]] std::optional<QImage> tinted(const QString &name, const ThemeColor &color, const QWidget *view);
+/// A new image view showing the picture, fitted by the scaling.
+[[nodiscard]] ImageView *view(const QString &name, ImageScaling scaling = ImageScaling::ProportionallyDown,
+                              QWidget *parent = nullptr);
 } // namespace AccountImages
 
 } // namespace velmora

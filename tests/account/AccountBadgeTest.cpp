@@ -1,7 +1,7 @@
 // The account badge, the avatars it shows, and the account windows of the controller that its click opens.
 #include "LoginWindowFixture.h"
-#include "account/AccountImageView.h"
 #include "account/centre/Avatar.h"
+#include "account/centre/AvatarView.h"
 #include "account/centre/UserHeadView.h"
 #include "account/login/LoginViewController.h"
 #include "account/service/AvatarLoader.h"
@@ -52,7 +52,7 @@ TEST_F(AccountBadge, ShowsTheRecordAsPlainTextAndGoesBackToLogin) {
     BadgeWindow shown;
     UserHeadView *badge = shown.badge;
     EXPECT_EQ(badge->nameLabel()->text(), QStringLiteral("Login"));
-    EXPECT_EQ(badge->headView()->imageName(), kAvatarPlaceholder);
+    EXPECT_TRUE(badge->headView()->isTemplate());
 
     struct Case {
         QString nickname;
@@ -69,7 +69,7 @@ TEST_F(AccountBadge, ShowsTheRecordAsPlainTextAndGoesBackToLogin) {
         badge->layoutSubtreeIfNeeded();
         EXPECT_EQ(badge->nameLabel()->text(), c.shown);
         EXPECT_EQ(badge->nameLabel()->textFormat(), Qt::PlainText);
-        EXPECT_EQ(badge->headView()->imageName(), kAvatarPlaceholder);
+        EXPECT_TRUE(badge->headView()->isTemplate());
     }
 
     // A long name is cut with an ellipsis and never reaches past the badge.
@@ -141,19 +141,19 @@ TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.avatar.left(40).toStdString());
-        AccountImageView view;
+        ImageView view;
         setAvatar(&view, c.avatar);
         if (c.placeholder) {
-            EXPECT_EQ(view.imageName(), kAvatarPlaceholder);
+            EXPECT_TRUE(view.isTemplate());
             continue;
         }
-        EXPECT_FALSE(view.hasImage());
+        EXPECT_TRUE(view.image().isNull());
         if (c.image) {
             ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.image().isNull(); }, 10000));
             EXPECT_EQ(view.image().size(), *c.image);
         } else {
             QTest::qWait(300);
-            EXPECT_FALSE(view.hasImage());
+            EXPECT_TRUE(view.image().isNull());
         }
     }
     // A large picture is shrunk as it is decoded.
@@ -165,17 +165,18 @@ TEST_F(AccountBadge, AWebAvatarComesWithoutTheTokenAndOnlyTheLatestShows) {
     AvatarLoader::shared().clear();
     LoopbackHttpServer pictures;
     pictures.setResponseBody(png(filled({30, 30}, Qt::green)));
-    AccountImageView view;
+    ImageView view;
     setAvatar(&view, pictures.url(QStringLiteral("/a.png")).toString());
-    EXPECT_EQ(view.imageName(), kAvatarPlaceholder);
-    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.image().isNull(); }, 10000));
+    EXPECT_TRUE(view.isTemplate());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isTemplate(); }, 10000));
+    EXPECT_EQ(view.image().size(), QSize(30, 30));
     ASSERT_EQ(pictures.requests().size(), 1);
     EXPECT_FALSE(pictures.requests().first().headers.contains("token"));
 
     // Cached: a second view needs no second fetch.
-    AccountImageView again;
+    ImageView again;
     setAvatar(&again, pictures.url(QStringLiteral("/a.png")).toString());
-    ASSERT_TRUE(QTest::qWaitFor([&again] { return !again.image().isNull(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&again] { return !again.isTemplate(); }, 10000));
     EXPECT_EQ(pictures.requests().size(), 1);
 
     // A failed fetch keeps the placeholder; a later avatar wins over an earlier one still on its way.
@@ -184,7 +185,7 @@ TEST_F(AccountBadge, AWebAvatarComesWithoutTheTokenAndOnlyTheLatestShows) {
     setAvatar(&view, {});
     ASSERT_TRUE(pictures.waitForRequests(2));
     QTest::qWait(300);
-    EXPECT_EQ(view.imageName(), kAvatarPlaceholder);
+    EXPECT_TRUE(view.isTemplate());
 }
 
 } // namespace

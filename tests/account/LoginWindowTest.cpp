@@ -1,7 +1,6 @@
 // The login window itself: where its picture and forms stand, how they switch, that it stays light on a
 // dark desktop, and what it fills in from the remembered sign-in.
 #include "LoginWindowFixture.h"
-#include "account/AccountImageView.h"
 #include "account/login/ForgetPasswordContentView.h"
 #include "account/login/LoginContentView.h"
 #include "account/login/LoginViewController.h"
@@ -15,6 +14,7 @@
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/geometry/FrameStore.h"
+#include "widgets/image/ImageView.h"
 
 #include <QLabel>
 #include <QTest>

@@ -1,10 +1,12 @@
 #include "account/centre/Avatar.h"
 
-#include "account/AccountImageView.h"
+#include "account/AccountImages.h"
 #include "account/service/AvatarLoader.h"
 
 #include <QCryptographicHash>
+#include <QGraphicsOpacityEffect>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QUrl>
 #include <QVariant>
 
@@ -15,20 +17,36 @@ namespace {
 constexpr const char *kShownAvatar = "velmoraAvatar";
 constexpr double kFade = 0.3;
 
-void showPlaceholder(AccountImageView *view) {
-    view->setImageName(kAvatarPlaceholder);
+void showPlaceholder(ImageView *view) {
+    view->setImage(AccountImages::named(kAvatarPlaceholder).value_or(QImage()));
+    view->setTemplate(true);
+}
+
+/// Brings the view's picture in from transparent; the effect goes once it is done.
+void fadeIn(ImageView *view) {
+    auto *effect = new QGraphicsOpacityEffect(view);
+    effect->setOpacity(0);
+    view->setGraphicsEffect(effect);
+    auto *animation = new QPropertyAnimation(effect, "opacity", effect);
+    animation->setDuration(int(kFade * 1000));
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    QObject::connect(animation, &QPropertyAnimation::finished, view,
+                     [view] { view->setGraphicsEffect(nullptr); });
+    animation->start();
 }
 
 /// Shows the picture, unless the view has been given another avatar meanwhile.
-AvatarLoader::Completion showWhenCurrent(AccountImageView *view, const QString &avatar,
-                                         bool placeholderOnFailure) {
-    const QPointer<AccountImageView> target(view);
+AvatarLoader::Completion showWhenCurrent(ImageView *view, const QString &avatar, bool placeholderOnFailure) {
+    const QPointer<ImageView> target(view);
     return [target, avatar, placeholderOnFailure](const QImage &image) {
         if (!target || target->property(kShownAvatar).toString() != avatar) {
             return;
         }
         if (!image.isNull()) {
-            target->setImage(image, kFade);
+            target->setImage(image);
+            target->setTemplate(false);
+            fadeIn(target);
         } else if (placeholderOnFailure) {
             showPlaceholder(target);
         }
@@ -37,7 +55,7 @@ AvatarLoader::Completion showWhenCurrent(AccountImageView *view, const QString &
 
 } // namespace
 
-void setAvatar(AccountImageView *view, const std::optional<QString> &avatar) {
+void setAvatar(ImageView *view, const std::optional<QString> &avatar) {
     if (view == nullptr) {
         return;
     }
@@ -54,7 +72,7 @@ void setAvatar(AccountImageView *view, const std::optional<QString> &avatar) {
             return;
         }
         const QString payload = text.mid(marker + 8);
-        view->clearImage();
+        view->setImage(QImage());
         const QString key = QString::fromLatin1(
             QCryptographicHash::hash(payload.toUtf8(), QCryptographicHash::Sha256).toHex());
         AvatarLoader::shared().decode(payload.toLatin1(), key, view, showWhenCurrent(view, text, false));

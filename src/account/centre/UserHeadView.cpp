@@ -1,9 +1,9 @@
 #include "account/centre/UserHeadView.h"
 
 #include "account/AccountHost.h"
-#include "account/AccountImageView.h"
 #include "account/AccountImages.h"
 #include "account/centre/Avatar.h"
+#include "account/centre/AvatarView.h"
 #include "account/service/AccountNotifications.h"
 #include "foundation/bookkeeping/ObjectNotifications.h"
 #include "foundation/localization/Localization.h"
@@ -20,7 +20,7 @@
 namespace velmora {
 
 UserHeadView::UserHeadView(QWidget *parent)
-    : FrameLayout<KXControl>(parent), m_headView(new AccountImageView), m_nameLabel(new QLabel) {
+    : FrameLayout<KXControl>(parent), m_headView(new AvatarView), m_nameLabel(new QLabel) {
     setupUI();
 }
 
@@ -29,8 +29,6 @@ UserHeadView::~UserHeadView() {
 }
 
 void UserHeadView::setupUI() {
-    AccountImages::setTemplate(kAvatarPlaceholder, true);
-    m_headView->setImageName(kAvatarPlaceholder);
     m_headView->setImageScaling(ImageScaling::ProportionallyUpOrDown);
     setIgnoresMouseEvents(m_headView, true);
     setCornerRadius(m_headView, 11);

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace velmora {
 
-class AccountImageView;
+class AvatarView;
 
 /// The account badge of the preferences window: the user's avatar and nickname, or the placeholder and
 /// "Login" while nobody is signed in. A click opens the user centre when signed in and the login window
@@ -22,7 +22,7 @@ public:
     /// Shows the application controller's user record, or the signed-out look without one.
     void updateUserInfo();
 
-    [[nodiscard]] AccountImageView *headView() const { return m_headView; }
+    [[nodiscard]] AvatarView *headView() const { return m_headView; }
     [[nodiscard]] QLabel *nameLabel() const { return m_nameLabel; }
 
 protected:
@@ -31,7 +31,7 @@ protected:
 private:
     void setupUI();
 
-    AccountImageView *m_headView;
+    AvatarView *m_headView;
     QLabel *m_nameLabel;
     /// The whole name; the label may show it cut short.
     QString m_name;

@@ -1,6 +1,6 @@
 #include "account/login/BackButton.h"
 
-#include "account/AccountImageView.h"
+#include "account/AccountImages.h"
 #include "widgets/appearance/Colors.h"
 #include "widgets/geometry/ViewFrame.h"
 #include "widgets/view/ViewLayer.h"
@@ -9,7 +9,8 @@ namespace velmora {
 
 BackButton::BackButton(QWidget *parent)
     : FrameLayout<KXControl>(parent),
-      m_iconView(new AccountImageView(QStringLiteral("arrow.backward"), this)) {
+      m_iconView(
+          AccountImages::view(QStringLiteral("arrow.backward"), ImageScaling::ProportionallyUpOrDown, this)) {
     setCornerRadius(this, 5);
     setCursor(Qt::PointingHandCursor);
 }

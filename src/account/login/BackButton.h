@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 
 /// The arrow button that leads from the registration and forgotten-password forms back to the login form.
 /// It darkens while the pointer is over it; its owner gives it its frame and its click handler.
@@ -14,7 +14,7 @@ class BackButton : public FrameLayout<KXControl> {
 public:
     explicit BackButton(QWidget *parent = nullptr);
 
-    [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
+    [[nodiscard]] ImageView *iconView() const { return m_iconView; }
 
 protected:
     void layout() override;
@@ -22,7 +22,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 
 private:
-    AccountImageView *m_iconView;
+    ImageView *m_iconView;
 };
 
 } // namespace velmora

@@ -1,6 +1,6 @@
 #include "account/login/LoginViewController.h"
 
-#include "account/AccountImageView.h"
+#include "account/AccountImages.h"
 #include "account/login/ForgetPasswordContentView.h"
 #include "account/login/LoginContentView.h"
 #include "account/login/RegisterContentView.h"
@@ -19,8 +19,7 @@ LoginViewController::LoginViewController(QWidget *parent)
     // Forced before the forms exist, so they are made light from the start.
     WidgetTheme::share().setForcedScheme(this, ColorScheme::Light);
     resize(kSize);
-    m_imageView = new AccountImageView(QStringLiteral("login_left_side"));
-    m_imageView->setImageScaling(ImageScaling::AxesIndependently);
+    m_imageView = AccountImages::view(QStringLiteral("login_left_side"), ImageScaling::AxesIndependently);
     m_loginView = new LoginContentView;
     m_forgetView = new ForgetPasswordContentView;
     m_setPasswordView = new SetPasswordContentView;

@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 class ForgetPasswordContentView;
 class LoginContentView;
 class RegisterContentView;
@@ -30,7 +30,7 @@ public:
     void showSetPasswordView(const QString &phone, const PhoneRegion &region);
     void showLoginView();
 
-    [[nodiscard]] AccountImageView *imageView() const { return m_imageView; }
+    [[nodiscard]] ImageView *imageView() const { return m_imageView; }
     [[nodiscard]] LoginContentView *loginView() const { return m_loginView; }
     [[nodiscard]] ForgetPasswordContentView *forgetView() const { return m_forgetView; }
     [[nodiscard]] SetPasswordContentView *setPasswordView() const { return m_setPasswordView; }
@@ -42,7 +42,7 @@ protected:
 private:
     void showOnly(QWidget *form);
 
-    AccountImageView *m_imageView;
+    ImageView *m_imageView;
     LoginContentView *m_loginView;
     ForgetPasswordContentView *m_forgetView;
     SetPasswordContentView *m_setPasswordView;

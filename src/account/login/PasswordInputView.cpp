@@ -1,6 +1,5 @@
 #include "account/login/PasswordInputView.h"
 
-#include "account/AccountImageView.h"
 #include "account/AccountImages.h"
 #include "account/login/LoginFields.h"
 #include "foundation/localization/Localization.h"
@@ -12,7 +11,8 @@
 namespace velmora {
 
 PasswordInputView::PasswordInputView(QWidget *parent)
-    : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("passwd_icon"), this)),
+    : LoginBorderView(parent),
+      m_iconView(AccountImages::view(QStringLiteral("passwd_icon"), ImageScaling::ProportionallyDown, this)),
       m_inputView(LoginFields::makeField(this)), m_secureInputView(LoginFields::makeSecureField(this)),
       m_forgetPasswdBtn(Button::textButton(KXLocalizedString(QStringLiteral("Forgot password?")), font())),
       m_eyeBtn(Button::imageButton(AccountImages::icon(QStringLiteral("eye_close")), {})) {
@@ -20,7 +20,6 @@ PasswordInputView::PasswordInputView(QWidget *parent)
 }
 
 void PasswordInputView::setupUI() {
-    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
     m_inputView->hide();
     m_forgetPasswdBtn->setParent(this);
     m_forgetPasswdBtn->setCursor(Qt::PointingHandCursor);

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 class PlainButton;
 
 /// The password row of the account forms: a lock icon, the field, an eye button that shows or hides the
@@ -39,7 +39,7 @@ public:
     /// Empties both fields and hides the password again.
     void clear();
 
-    [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
+    [[nodiscard]] ImageView *iconView() const { return m_iconView; }
     [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
     [[nodiscard]] KXSecureTextField *secureInputView() const { return m_secureInputView; }
     [[nodiscard]] PlainButton *forgetPasswdBtn() const { return m_forgetPasswdBtn; }
@@ -57,7 +57,7 @@ private:
     std::function<void()> m_forgetPasswordHandler;
     std::function<void(const QString &)> m_inputHandler;
     PasswordInputModel m_inputModel = PasswordInputModel::login;
-    AccountImageView *m_iconView;
+    ImageView *m_iconView;
     KXTextField *m_inputView;
     KXSecureTextField *m_secureInputView;
     PlainButton *m_forgetPasswdBtn;

@@ -1,6 +1,5 @@
 #include "account/login/PhoneInputView.h"
 
-#include "account/AccountImageView.h"
 #include "account/AccountImages.h"
 #include "account/login/LoginFields.h"
 #include "account/login/PhoneRegionChooseView.h"
@@ -16,7 +15,8 @@
 namespace velmora {
 
 PhoneInputView::PhoneInputView(QWidget *parent)
-    : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("phone_icon"))),
+    : LoginBorderView(parent),
+      m_iconView(AccountImages::view(QStringLiteral("phone_icon"), ImageScaling::ProportionallyDown)),
       m_regionView(new PhoneRegionChooseView), m_lineView(new QWidget), m_inputView(nullptr),
       m_clearBtn(Button::imageButton(AccountImages::icon(QStringLiteral("clear_icon")), {})) {
     setupUI();
@@ -30,7 +30,6 @@ void PhoneInputView::setupUI() {
         }
     });
     addSubviews(this, {m_iconView, m_regionView, m_lineView, m_inputView, m_clearBtn});
-    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
     m_regionView->setChooseHandler([self](const PhoneRegion &region) {
         if (self) {
             self->setRegion(region);

@@ -8,7 +8,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 class PhoneRegionChooseView;
 class PlainButton;
 
@@ -48,7 +48,7 @@ public:
     /// The numerals of the text, in order, at most kMaximumDigits of them.
     [[nodiscard]] static QString filtered(const QString &text);
 
-    [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
+    [[nodiscard]] ImageView *iconView() const { return m_iconView; }
     [[nodiscard]] PhoneRegionChooseView *regionView() const { return m_regionView; }
     [[nodiscard]] QWidget *lineView() const { return m_lineView; }
     [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
@@ -63,7 +63,7 @@ private:
     std::function<void(const QString &, bool)> m_inputHandler;
     std::function<void()> m_clearHandler;
     PhoneRegion m_region;
-    AccountImageView *m_iconView;
+    ImageView *m_iconView;
     PhoneRegionChooseView *m_regionView;
     QWidget *m_lineView;
     KXTextField *m_inputView;

@@ -1,6 +1,6 @@
 #include "account/login/SMSCodeInputView.h"
 
-#include "account/AccountImageView.h"
+#include "account/AccountImages.h"
 #include "account/login/LoginFields.h"
 #include "foundation/localization/Localization.h"
 #include "widgets/geometry/ViewFrame.h"
@@ -10,7 +10,8 @@
 namespace velmora {
 
 SMSCodeInputView::SMSCodeInputView(QWidget *parent)
-    : LoginBorderView(parent), m_iconView(new AccountImageView(QStringLiteral("key.shield"), this)),
+    : LoginBorderView(parent),
+      m_iconView(AccountImages::view(QStringLiteral("key.shield"), ImageScaling::ProportionallyDown, this)),
       m_inputView(nullptr) {
     const QPointer<SMSCodeInputView> self(this);
     m_inputView = LoginFields::makeNumberField(this, kMaximumDigits, [self](const QString &code) {
@@ -19,7 +20,6 @@ SMSCodeInputView::SMSCodeInputView(QWidget *parent)
             handler(code);
         }
     });
-    m_iconView->setImageScaling(ImageScaling::ProportionallyDown);
     m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Verification code")));
 }
 

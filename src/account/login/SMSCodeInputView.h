@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 
 /// The code field of the SMS row: a shield icon and a field that keeps at most six digits.
 class SMSCodeInputView : public LoginBorderView {
@@ -31,7 +31,7 @@ public:
     /// The numerals of the text, in order, at most six.
     [[nodiscard]] static QString filtered(const QString &text);
 
-    [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
+    [[nodiscard]] ImageView *iconView() const { return m_iconView; }
     [[nodiscard]] KXTextField *inputView() const { return m_inputView; }
 
 protected:
@@ -39,7 +39,7 @@ protected:
 
 private:
     std::function<void(const QString &)> m_inputHandler;
-    AccountImageView *m_iconView;
+    ImageView *m_iconView;
     KXTextField *m_inputView;
 };
 

@@ -1,6 +1,6 @@
 #include "account/login/SlideArrowView.h"
 
-#include "account/AccountImageView.h"
+#include "account/AccountImages.h"
 #include "widgets/appearance/Colors.h"
 #include "widgets/controls/ClickedHandler.h"
 #include "widgets/geometry/ViewFrame.h"
@@ -9,17 +9,20 @@
 namespace velmora {
 
 SlideArrowView::SlideArrowView(QWidget *parent)
-    : FrameLayout<KXFlipView>(parent), m_iconView(new AccountImageView(QStringLiteral("arrow_right"), this)) {
+    : FrameLayout<KXFlipView>(parent),
+      m_iconView(
+          AccountImages::view(QStringLiteral("arrow_right"), ImageScaling::ProportionallyUpOrDown, this)) {
     // The drag belongs to the knob, not to its picture.
     setIgnoresMouseEvents(m_iconView, true);
-    m_iconView->setImageName(QStringLiteral("arrow_double_right"));
     setCornerRadius(this, 10);
     setArrowEnabled(false);
 }
 
 void SlideArrowView::setArrowEnabled(bool enabled) {
     m_enabled = enabled;
-    m_iconView->setTint(enabled ? ColorPalette::controlAccent() : ColorPalette::lightGray());
+    const ThemeColor ink = enabled ? ColorPalette::controlAccent() : ColorPalette::lightGray();
+    m_iconView->setImage(
+        AccountImages::tinted(QStringLiteral("arrow_double_right"), ink, this).value_or(QImage()));
     setLayerBackgroundColor(this, enabled ? ColorPalette::white() : ThemeColor(Color::gray(249)));
     setCursor(enabled ? Qt::OpenHandCursor : Qt::ArrowCursor);
 }

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-class AccountImageView;
+class ImageView;
 
 /// The knob of the slide check: double arrows on a rounded square, accent-coloured on white while it may be
 /// dragged, light grey on grey while not.
@@ -17,14 +17,14 @@ public:
     [[nodiscard]] bool isArrowEnabled() const { return m_enabled; }
     void setArrowEnabled(bool enabled);
 
-    [[nodiscard]] AccountImageView *iconView() const { return m_iconView; }
+    [[nodiscard]] ImageView *iconView() const { return m_iconView; }
 
 protected:
     void layout() override;
 
 private:
     bool m_enabled = false;
-    AccountImageView *m_iconView;
+    ImageView *m_iconView;
 };
 
 } // namespace velmora
