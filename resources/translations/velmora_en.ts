@@ -1,291 +1,762 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>KQShortcutLocalizable</name>
-    <message>
-        <source>Accessibility Tips</source>
-        <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Click to record new shortcut</source>
-        <translation>Click to record new shortcut</translation>
-    </message>
-    <message>
-        <source>Delete shortcut</source>
-        <translation>Delete shortcut</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Empty</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Record Shortcut</source>
-        <translation>Record Shortcut</translation>
-    </message>
-    <message>
-        <source>Shortcut cleared</source>
-        <translation>Shortcut cleared</translation>
-    </message>
-    <message>
-        <source>Shortcut set</source>
-        <translation>Shortcut set</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>The key combination %@ cannot be used</source>
-        <translation>The key combination %@ cannot be used</translation>
-    </message>
-    <message>
-        <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+    <context>
+        <name>KQShortcutLocalizable</name>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Click to record new shortcut</source>
+            <translation>Click to record new shortcut</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>Delete shortcut</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Empty</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Record Shortcut</source>
+            <translation>Record Shortcut</translation>
+        </message>
+        <message>
+            <source>Shortcut cleared</source>
+            <translation>Shortcut cleared</translation>
+        </message>
+        <message>
+            <source>Shortcut set</source>
+            <translation>Shortcut set</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Space</translation>
+        </message>
+        <message>
+            <source>The key combination %@ cannot be used</source>
+            <translation>The key combination %@ cannot be used</translation>
+        </message>
+        <message>
+            <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
 If you really want to use this key combination, most shortcuts can be changed in the Keyboard &amp; Mouse panel in System Preferences.</source>
-        <translation>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+            <translation>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
 If you really want to use this key combination, most shortcuts can be changed in your desktop's keyboard settings.</translation>
-    </message>
-    <message>
-        <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
-        <translation>This shortcut cannot be used because it is already used by the menu item ‘%@’.</translation>
-    </message>
-    <message>
-        <source>To Authorize</source>
-        <translation>Show Details</translation>
-    </message>
-    <message>
-        <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
-        <translation>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</translation>
-    </message>
-    <message>
-        <source>Type New Shortcut</source>
-        <translation>Type New Shortcut</translation>
-    </message>
-    <message>
-        <source>Type Shortcut</source>
-        <translation>Type Shortcut</translation>
-    </message>
-    <message>
-        <source>Use Old Shortcut</source>
-        <translation>Use Old Shortcut</translation>
-    </message>
-    <message>
-        <source>keyboard shortcut</source>
-        <translation>keyboard shortcut</translation>
-    </message>
-</context>
-<context>
-    <name>KXLanguage</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Follow The System</source>
-        <translation>Follow The System</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Restart app tips</source>
-        <translation>The new language takes effect when Velmora starts again. Restart now?</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unknown</translation>
-    </message>
-</context>
-<context>
-    <name>Localizable</name>
-    <message>
-        <source>8+ characters, with letters and numbers</source>
-        <translation>8+ characters, with letters and numbers</translation>
-    </message>
-    <message>
-        <source>Auto login next time</source>
-        <translation>Auto login next time</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Confirm password</source>
-        <translation>Confirm password</translation>
-    </message>
-    <message>
-        <source>Create new account</source>
-        <translation>Create new account</translation>
-    </message>
-    <message>
-        <source>Failed to get user info!</source>
-        <translation>Failed to get user info!</translation>
-    </message>
-    <message>
-        <source>Forgot password</source>
-        <translation>Forgot password</translation>
-    </message>
-    <message>
-        <source>Forgot password?</source>
-        <translation>Forgot password?</translation>
-    </message>
-    <message>
-        <source>Free sign up</source>
-        <translation>Free sign up</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>Login</source>
-        <translation>Login</translation>
-    </message>
-    <message>
-        <source>Login agreement</source>
-        <translation>I agree to the %1 and the %2</translation>
-    </message>
-    <message>
-        <source>Login failed!</source>
-        <translation>Login failed!</translation>
-    </message>
-    <message>
-        <source>Login successful!</source>
-        <translation>Login successful!</translation>
-    </message>
-    <message>
-        <source>New Password</source>
-        <translation>New Password</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Nothing</translation>
-    </message>
-    <message>
-        <source>Password login</source>
-        <translation>Password login</translation>
-    </message>
-    <message>
-        <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
-        <translation>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</translation>
-    </message>
-    <message>
-        <source>Please enter SMS verification code</source>
-        <translation>Please enter SMS verification code</translation>
-    </message>
-    <message>
-        <source>Please enter a valid phone number</source>
-        <translation>Please enter a valid phone number</translation>
-    </message>
-    <message>
-        <source>Please enter password</source>
-        <translation>Please enter password</translation>
-    </message>
-    <message>
-        <source>Please enter phone number</source>
-        <translation>Please enter phone number</translation>
-    </message>
-    <message>
-        <source>Privacy Policy</source>
-        <translation>Privacy Policy</translation>
-    </message>
-    <message>
-        <source>Registration failed!</source>
-        <translation>Registration failed!</translation>
-    </message>
-    <message>
-        <source>Registration successful!</source>
-        <translation>Registration successful!</translation>
-    </message>
-    <message>
-        <source>Resend</source>
-        <translation>Resend</translation>
-    </message>
-    <message>
-        <source>Reset failed!</source>
-        <translation>Reset failed!</translation>
-    </message>
-    <message>
-        <source>Reset successful!</source>
-        <translation>Reset successful!</translation>
-    </message>
-    <message>
-        <source>Send verification code</source>
-        <translation>Send verification code</translation>
-    </message>
-    <message>
-        <source>Sent successfully!</source>
-        <translation>Sent successfully!</translation>
-    </message>
-    <message>
-        <source>Set failed!</source>
-        <translation>Set failed!</translation>
-    </message>
-    <message>
-        <source>Set password</source>
-        <translation>Set password</translation>
-    </message>
-    <message>
-        <source>Set successfully!</source>
-        <translation>Set successfully!</translation>
-    </message>
-    <message>
-        <source>Sign up</source>
-        <translation>Sign up</translation>
-    </message>
-    <message>
-        <source>Slide to verify</source>
-        <translation>Slide to verify</translation>
-    </message>
-    <message>
-        <source>Submit</source>
-        <translation>Submit</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Sure</translation>
-    </message>
-    <message>
-        <source>Terms of Use</source>
-        <translation>Terms of Use</translation>
-    </message>
-    <message>
-        <source>The address of this page is not set</source>
-        <translation>The address of this page is not set</translation>
-    </message>
-    <message>
-        <source>Verification code</source>
-        <translation>Verification code</translation>
-    </message>
-    <message>
-        <source>Verification code login</source>
-        <translation>Verification code login</translation>
-    </message>
-    <message>
-        <source>Verification failed!</source>
-        <translation>Verification failed!</translation>
-    </message>
-    <message>
-        <source>✓ Verified successfully</source>
-        <translation>✓ Verified successfully</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
+            <translation>This shortcut cannot be used because it is already used by the menu item ‘%@’.</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>Show Details</translation>
+        </message>
+        <message>
+            <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
+            <translation>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</translation>
+        </message>
+        <message>
+            <source>Type New Shortcut</source>
+            <translation>Type New Shortcut</translation>
+        </message>
+        <message>
+            <source>Type Shortcut</source>
+            <translation>Type Shortcut</translation>
+        </message>
+        <message>
+            <source>Use Old Shortcut</source>
+            <translation>Use Old Shortcut</translation>
+        </message>
+        <message>
+            <source>keyboard shortcut</source>
+            <translation>keyboard shortcut</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXLanguage</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Follow The System</source>
+            <translation>Follow The System</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Restart</translation>
+        </message>
+        <message>
+            <source>Restart app tips</source>
+            <translation>The new language takes effect when Velmora starts again. Restart now?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXShortcutView</name>
+        <message>
+            <source>Auth Accessibility</source>
+            <translation>Quit Velmora</translation>
+        </message>
+        <message>
+            <source>Begin record shortcut</source>
+            <translation>Type the new shortcut</translation>
+        </message>
+        <message>
+            <source>Clear Option Shortcuts</source>
+            <translation>Clear Alt Shortcuts</translation>
+        </message>
+        <message>
+            <source>Click to begin editing</source>
+            <translation>Click to begin editing</translation>
+        </message>
+        <message>
+            <source>Click to record shortcut</source>
+            <translation>Click to record shortcut</translation>
+        </message>
+        <message>
+            <source>Control keys are unavailable</source>
+            <translation>This combination cannot be a hot key: add Ctrl, Alt or Super.</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>Delete shortcut</translation>
+        </message>
+        <message>
+            <source>End editing</source>
+            <translation>Keep the old shortcut</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Option Modifier Tips</source>
+            <translation>Hot keys with Alt alone need Velmora to watch the keyboard, and this desktop does not let it.</translation>
+        </message>
+        <message>
+            <source>Record Shortcut</source>
+            <translation>Record Shortcut</translation>
+        </message>
+        <message>
+            <source>Shortcut has been registered by system</source>
+            <translation>This shortcut is already taken by the system or another program.</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>8+ characters, with letters and numbers</source>
+            <translation>8+ characters, with letters and numbers</translation>
+        </message>
+        <message>
+            <source>A backup task is still running</source>
+            <translation>A backup task is still running</translation>
+        </message>
+        <message>
+            <source>About the function-key trigger</source>
+            <translation>About the function-key trigger</translation>
+        </message>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+        </message>
+        <message>
+            <source>Add reply</source>
+            <translation>Add reply</translation>
+        </message>
+        <message>
+            <source>All backup</source>
+            <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Auto backup to iCloud</source>
+            <translation>Back up to the cloud folder every 10 minutes</translation>
+        </message>
+        <message>
+            <source>Auto login next time</source>
+            <translation>Auto login next time</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Change iCloud folder</source>
+            <translation>Choose another cloud folder</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Check Update</translation>
+        </message>
+        <message>
+            <source>Choose</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>Choose iCloud folder</source>
+            <translation>Choose the cloud folder</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Common</translation>
+        </message>
+        <message>
+            <source>Configuration backup</source>
+            <translation>Configuration backup</translation>
+        </message>
+        <message>
+            <source>Configuration information</source>
+            <translation>Configuration information</translation>
+        </message>
+        <message>
+            <source>Confirm password</source>
+            <translation>Confirm password</translation>
+        </message>
+        <message>
+            <source>Contact support</source>
+            <translation>Contact support</translation>
+        </message>
+        <message>
+            <source>Contact support explanation</source>
+            <translation>Something does not work as it should, or you have an idea? Our support team is glad to help.</translation>
+        </message>
+        <message>
+            <source>Contact us</source>
+            <translation>Contact us</translation>
+        </message>
+        <message>
+            <source>Copy reply Only</source>
+            <translation>Copy reply only</translation>
+        </message>
+        <message>
+            <source>Create new account</source>
+            <translation>Create new account</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Digit keys 1 to 9 with</source>
+            <translation>Pick a reply with 1–9 and</translation>
+        </message>
+        <message>
+            <source>Direct import</source>
+            <translation>Direct import</translation>
+        </message>
+        <message>
+            <source>Double-tap to open</source>
+            <translation>Double-tap to open</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Download…</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Download Complete</translation>
+        </message>
+        <message>
+            <source>Download Failed</source>
+            <translation>Download Failed</translation>
+        </message>
+        <message>
+            <source>Download template</source>
+            <translation>Download template</translation>
+        </message>
+        <message>
+            <source>Download to current floder</source>
+            <translation>Download to the current folder</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Excel backup</source>
+            <translation>Spreadsheets</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Export Complete</source>
+            <translation>Export Complete</translation>
+        </message>
+        <message>
+            <source>Export Failed</source>
+            <translation>Export Failed</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Export to Excel</translation>
+        </message>
+        <message>
+            <source>Export to current folder</source>
+            <translation>Export to current folder</translation>
+        </message>
+        <message>
+            <source>FAQ Documentation</source>
+            <translation>Questions and answers</translation>
+        </message>
+        <message>
+            <source>Failed to get user info!</source>
+            <translation>Failed to get user info!</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Forgot password</source>
+            <translation>Forgot password</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Forgot password?</translation>
+        </message>
+        <message>
+            <source>Free Apps</source>
+            <translation>Free Apps</translation>
+        </message>
+        <message>
+            <source>Free sign up</source>
+            <translation>Free sign up</translation>
+        </message>
+        <message>
+            <source>Function key to open</source>
+            <translation>Function key to open</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Groups</source>
+            <translation>Groups</translation>
+        </message>
+        <message>
+            <source>Hide the quick-reply window after a reply is inserted</source>
+            <translation>Hide the quick-reply window after a reply is inserted</translation>
+        </message>
+        <message>
+            <source>Hot key explanation</source>
+            <translation>Press this key combination in any application to open or close the quick-reply window. Click the box, then press the new combination; a modifier with Delete clears it.</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import Complete</source>
+            <translation>Import Complete</translation>
+        </message>
+        <message>
+            <source>Import Failed</source>
+            <translation>Import Failed</translation>
+        </message>
+        <message>
+            <source>Import from Excel</source>
+            <translation>Import from Excel</translation>
+        </message>
+        <message>
+            <source>Join the user community</source>
+            <translation>Join the user community</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned off</source>
+            <translation>Launch at login could not be turned off</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned on</source>
+            <translation>Launch at login could not be turned on</translation>
+        </message>
+        <message>
+            <source>Local backup</source>
+            <translation>Local backup</translation>
+        </message>
+        <message>
+            <source>Log in iCloud</source>
+            <translation>Choose a cloud folder…</translation>
+        </message>
+        <message>
+            <source>Login</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>Login agreement</source>
+            <translation>I agree to the %1 and the %2</translation>
+        </message>
+        <message>
+            <source>Login failed!</source>
+            <translation>Login failed!</translation>
+        </message>
+        <message>
+            <source>Login successful!</source>
+            <translation>Login successful!</translation>
+        </message>
+        <message>
+            <source>Modifier keys explanation</source>
+            <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>New Password</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>A new version of Velmora is available</translation>
+        </message>
+        <message>
+            <source>No address for update checks is set.</source>
+            <translation>No address for update checks is set.</translation>
+        </message>
+        <message>
+            <source>No backup</source>
+            <translation>No backup</translation>
+        </message>
+        <message>
+            <source>No yet</source>
+            <translation>Not yet</translation>
+        </message>
+        <message>
+            <source>Nothing</source>
+            <translation>Nothing</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Official Website:</source>
+            <translation>Official website:</translation>
+        </message>
+        <message>
+            <source>Open the quick-reply window where you last clicked</source>
+            <translation>Open the quick-reply window where you last clicked</translation>
+        </message>
+        <message>
+            <source>Password login</source>
+            <translation>Password login</translation>
+        </message>
+        <message>
+            <source>Pin window</source>
+            <translation>Pin window</translation>
+        </message>
+        <message>
+            <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
+            <translation>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</translation>
+        </message>
+        <message>
+            <source>Please enter SMS verification code</source>
+            <translation>Please enter SMS verification code</translation>
+        </message>
+        <message>
+            <source>Please enter a valid phone number</source>
+            <translation>Please enter a valid phone number</translation>
+        </message>
+        <message>
+            <source>Please enter password</source>
+            <translation>Please enter password</translation>
+        </message>
+        <message>
+            <source>Please enter phone number</source>
+            <translation>Please enter phone number</translation>
+        </message>
+        <message>
+            <source>Please select at least one</source>
+            <translation>Please select at least one</translation>
+        </message>
+        <message>
+            <source>Please select backup file</source>
+            <translation>Please select backup file</translation>
+        </message>
+        <message>
+            <source>Please select excel file</source>
+            <translation>Please select excel file</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Privacy Policy</translation>
+        </message>
+        <message>
+            <source>Quick Reply</source>
+            <translation>Quick Reply</translation>
+        </message>
+        <message>
+            <source>Quick reply</source>
+            <translation>Quick reply</translation>
+        </message>
+        <message>
+            <source>Quick reply backup</source>
+            <translation>Quick reply backup</translation>
+        </message>
+        <message>
+            <source>Quick reply database</source>
+            <translation>Quick reply database</translation>
+        </message>
+        <message>
+            <source>Quick-reply hot key</source>
+            <translation>Quick-reply hot key</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Registration failed!</source>
+            <translation>Registration failed!</translation>
+        </message>
+        <message>
+            <source>Registration successful!</source>
+            <translation>Registration successful!</translation>
+        </message>
+        <message>
+            <source>Resend</source>
+            <translation>Resend</translation>
+        </message>
+        <message>
+            <source>Reset failed!</source>
+            <translation>Reset failed!</translation>
+        </message>
+        <message>
+            <source>Reset successful!</source>
+            <translation>Reset successful!</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Send reply</source>
+            <translation>Send reply</translation>
+        </message>
+        <message>
+            <source>Send verification code</source>
+            <translation>Send verification code</translation>
+        </message>
+        <message>
+            <source>Sent successfully!</source>
+            <translation>Sent successfully!</translation>
+        </message>
+        <message>
+            <source>Set failed!</source>
+            <translation>Set failed!</translation>
+        </message>
+        <message>
+            <source>Set password</source>
+            <translation>Set password</translation>
+        </message>
+        <message>
+            <source>Set successfully!</source>
+            <translation>Set successfully!</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Show Velmora in the system tray</source>
+            <translation>Show Velmora in the system tray</translation>
+        </message>
+        <message>
+            <source>Sign up</source>
+            <translation>Sign up</translation>
+        </message>
+        <message>
+            <source>Slide to verify</source>
+            <translation>Slide to verify</translation>
+        </message>
+        <message>
+            <source>Start Velmora when you log in</source>
+            <translation>Start Velmora when you log in</translation>
+        </message>
+        <message>
+            <source>Study tutorial</source>
+            <translation>Study tutorial</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Submit</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>Sure to delete</source>
+            <translation>Delete this reply?</translation>
+        </message>
+        <message>
+            <source>Switch reply groups by pointing at their tabs</source>
+            <translation>Switch reply groups by pointing at their tabs</translation>
+        </message>
+        <message>
+            <source>Sync from iCloud</source>
+            <translation>Restore from the cloud folder</translation>
+        </message>
+        <message>
+            <source>Teaching Video</source>
+            <translation>Watch the tutorial video</translation>
+        </message>
+        <message>
+            <source>Terms of Use</source>
+            <translation>Terms of Use</translation>
+        </message>
+        <message>
+            <source>The address of this page is not set</source>
+            <translation>The address of this page is not set</translation>
+        </message>
+        <message>
+            <source>The update information cannot be read.</source>
+            <translation>The update information that the server sent cannot be read.</translation>
+        </message>
+        <message>
+            <source>The update server cannot be reached.</source>
+            <translation>The update server cannot be reached. Check the connection and try again later.</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>Show Details</translation>
+        </message>
+        <message>
+            <source>Upload to iCloud</source>
+            <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>User community explanation</source>
+            <translation>Share tips and replies with other Velmora users.</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is available; you have %2.</source>
+            <translation>Velmora %1 is available; you have %2.</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is the latest version.</source>
+            <translation>Velmora %1 is the latest version.</translation>
+        </message>
+        <message>
+            <source>Velmora Preferences</source>
+            <translation>Velmora Preferences</translation>
+        </message>
+        <message>
+            <source>Verification code</source>
+            <translation>Verification code</translation>
+        </message>
+        <message>
+            <source>Verification code login</source>
+            <translation>Verification code login</translation>
+        </message>
+        <message>
+            <source>Verification failed!</source>
+            <translation>Verification failed!</translation>
+        </message>
+        <message>
+            <source>iCloud backup</source>
+            <translation>Cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud folder not saved</source>
+            <translation>The cloud folder could not be saved</translation>
+        </message>
+        <message>
+            <source>iCloud has backed up</source>
+            <translation>Backed up to the cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud hasn't backed up</source>
+            <translation>Not backed up to the cloud folder yet</translation>
+        </message>
+        <message>
+            <source>iCloud login tips</source>
+            <translation>Choose a folder that your own sync client keeps in step with your other computers. Backups are copied into “Velmora” inside it, and nothing else there is touched.</translation>
+        </message>
+        <message>
+            <source>iCloud permissions are not turned on</source>
+            <translation>No cloud folder is chosen</translation>
+        </message>
+        <message>
+            <source>iCloud sync failed</source>
+            <translation>Cloud folder sync failed</translation>
+        </message>
+        <message>
+            <source>iCloud sync succeeded</source>
+            <translation>Cloud folder sync succeeded</translation>
+        </message>
+        <message>
+            <source>iCloud syncing</source>
+            <translation>Syncing with the cloud folder</translation>
+        </message>
+        <message>
+            <source>⇧ Shift</source>
+            <translation>⇧ Shift</translation>
+        </message>
+        <message>
+            <source>⌃ Control (the Ctrl key)</source>
+            <translation>⌃ Control (the Ctrl key)</translation>
+        </message>
+        <message>
+            <source>⌘ Command (the Super key)</source>
+            <translation>⌘ Command (the Super key)</translation>
+        </message>
+        <message>
+            <source>⌥ Option (the Alt key)</source>
+            <translation>⌥ Option (the Alt key)</translation>
+        </message>
+        <message>
+            <source>✓ Verified successfully</source>
+            <translation>✓ Verified successfully</translation>
+        </message>
+    </context>
 </TS>

@@ -1,5 +1,6 @@
 // Every drawn widget in one window, light and dark, photographed from the X server for a person to look at.
 // Runs only when VELMORA_GALLERY names a folder for the pictures.
+#include "support/Photographer.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/alert/Alert.h"
@@ -18,6 +19,7 @@
 #include "widgets/window/BaseWindowController.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>
@@ -28,6 +30,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::test::Photographer;
 
 namespace {
 
@@ -41,40 +44,6 @@ QIcon starIcon() {
     p.drawEllipse(4, 4, 24, 24);
     return QIcon(pixmap);
 }
-
-/// Hands the widgets a desktop whose scheme the gallery sets, and takes the pictures.
-class Photographer {
-public:
-    Photographer() : m_folder(qEnvironmentVariable("VELMORA_GALLERY")) {
-        auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-        m_desktop = owned.get();
-        WidgetTheme::share().setSource(std::move(owned));
-    }
-
-    [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
-
-    /// The whole screen, light and dark; `before` runs after each change of scheme.
-    void photograph(const char *what, const std::function<void()> &before = {}) {
-        const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
-        for (const auto &[scheme, name] :
-             {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
-            m_desktop->setScheme(scheme);
-            if (before) {
-                before();
-            }
-            QTest::qWait(300);
-            const QString file = QStringLiteral("%1/%2-%3-x%4.png")
-                                     .arg(m_folder, QLatin1String(what), QLatin1String(name), scale);
-            EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                        {QStringLiteral("-window"), QStringLiteral("root"), file}),
-                      0);
-        }
-    }
-
-private:
-    QString m_folder;
-    FixedAppearanceSource *m_desktop = nullptr;
-};
 
 } // namespace
 

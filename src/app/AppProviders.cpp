@@ -1,0 +1,56 @@
+#include "app/AppProviders.h"
+
+#include "preferences/update/KXAutoUpdateManager.h"
+#include "preferences/window/SettingVC.h"
+#include "preferences/window/SettingWC.h"
+#include "reply/backup/BackupViewController.h"
+#include "reply/picker/ReplyWindowController.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace velmora {
+
+namespace {
+
+/// The reply library's quick-reply window, as the triggers see it.
+class PickerWindow : public QuickReplyWindow {
+public:
+    QWidget *window() override { return m_controller.window(); }
+    void showWindow() override { m_controller.showWindow(); }
+    void close() override { m_controller.close(); }
+
+private:
+    ReplyWindowController m_controller;
+};
+
+/// The preferences window, made on first use and kept for the life of the program.
+SettingWC &settingWC() {
+    static QPointer<SettingWC> controller;
+    if (controller.isNull()) {
+        // Widgets must go while the application still stands, so the window goes with the event loop rather
+        // than with the application object.
+        controller = new SettingWC();
+        auto *backup = new BackupViewController();
+        controller->settingVc()->setBackupPage(backup, [backup] { backup->iCloudBackup(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, controller,
+                         [c = controller.data()] { delete c; });
+    }
+    return *controller;
+}
+
+} // namespace
+
+AppManager::Providers programProviders() {
+    AppManager::Providers providers;
+    providers.replyWindow = [] { return std::make_unique<PickerWindow>(); };
+    providers.showSetting = [](int page) { settingWC().showWindow(page); };
+    // The automatic backup reaches the Backup page through the window, which is made for it when needed.
+    providers.iCloudBackup = [] { settingWC().settingVc()->iCloudBackup(); };
+    providers.checkForUpdates = [](bool background) {
+        KXAutoUpdateManager::share().checkForUpdatesWithBackground(background);
+    };
+    return providers;
+}
+
+} // namespace velmora
