@@ -83,6 +83,17 @@ TEST_F(AccountBadge, ShowsTheRecordAsPlainTextAndGoesBackToLogin) {
     EXPECT_EQ(badge->nameLabel()->text(), QStringLiteral("Login"));
 }
 
+TEST_F(AccountBadge, ThePreferencesWindowFindsItByName) {
+    UserHeadView::registerType();
+    const QMetaType type = QMetaType::fromName("velmora::UserHeadView*");
+    ASSERT_TRUE(type.isValid());
+    ASSERT_NE(type.metaObject(), nullptr);
+    QWidget page;
+    QObject *made = type.metaObject()->newInstance(Q_ARG(QWidget *, &page));
+    EXPECT_NE(qobject_cast<UserHeadView *>(made), nullptr);
+    EXPECT_EQ(made->parent(), &page);
+}
+
 TEST_F(AccountBadge, AClickSignedOutOpensOneLoginWindowAsASheet) {
     BadgeWindow shown;
     ASSERT_TRUE(showAndWait(shown.window));

@@ -24,6 +24,10 @@ UserHeadView::UserHeadView(QWidget *parent)
     setupUI();
 }
 
+void UserHeadView::registerType() {
+    qRegisterMetaType<UserHeadView *>();
+}
+
 UserHeadView::~UserHeadView() {
     removeAllNotifications(this);
 }

@@ -16,8 +16,12 @@ class AvatarView;
 class UserHeadView : public FrameLayout<KXControl> {
     Q_OBJECT
 public:
-    explicit UserHeadView(QWidget *parent = nullptr);
+    Q_INVOKABLE explicit UserHeadView(QWidget *parent = nullptr);
     ~UserHeadView() override;
+
+    /// Makes the badge known by its type name "velmora::UserHeadView*", under which the preferences window
+    /// makes one; once at start-up, before that window is built.
+    static void registerType();
 
     /// Shows the application controller's user record, or the signed-out look without one.
     void updateUserInfo();
