@@ -339,6 +339,10 @@ If you really want to use this key combination, most shortcuts can be changed in
     <context>
         <name>Localizable</name>
         <message>
+            <source>8+ characters, with letters and numbers</source>
+            <translation>8+ characters, with letters and numbers</translation>
+        </message>
+        <message>
             <source>A backup task is still running</source>
             <translation>A backup task is still running</translation>
         </message>
@@ -365,6 +369,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Auto backup to iCloud</source>
             <translation>Back up to the cloud folder every 10 minutes</translation>
+        </message>
+        <message>
+            <source>Auto login next time</source>
+            <translation>Auto login next time</translation>
         </message>
         <message>
             <source>Backup</source>
@@ -403,6 +411,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Configuration information</translation>
         </message>
         <message>
+            <source>Confirm password</source>
+            <translation>Confirm password</translation>
+        </message>
+        <message>
             <source>Contact support</source>
             <translation>Contact support</translation>
         </message>
@@ -417,6 +429,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>Copy reply only</translation>
+        </message>
+        <message>
+            <source>Create new account</source>
+            <translation>Create new account</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -487,12 +503,28 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Questions and answers</translation>
         </message>
         <message>
+            <source>Failed to get user info!</source>
+            <translation>Failed to get user info!</translation>
+        </message>
+        <message>
             <source>File</source>
             <translation>File</translation>
         </message>
         <message>
+            <source>Forgot password</source>
+            <translation>Forgot password</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>Forgot password?</translation>
+        </message>
+        <message>
             <source>Free Apps</source>
             <translation>Free Apps</translation>
+        </message>
+        <message>
+            <source>Free sign up</source>
+            <translation>Free sign up</translation>
         </message>
         <message>
             <source>Function key to open</source>
@@ -567,8 +599,28 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose a cloud folder…</translation>
         </message>
         <message>
+            <source>Login</source>
+            <translation>Login</translation>
+        </message>
+        <message>
+            <source>Login agreement</source>
+            <translation>I agree to the %1 and the %2</translation>
+        </message>
+        <message>
+            <source>Login failed!</source>
+            <translation>Login failed!</translation>
+        </message>
+        <message>
+            <source>Login successful!</source>
+            <translation>Login successful!</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>New Password</translation>
         </message>
         <message>
             <source>New version found</source>
@@ -603,8 +655,32 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Open the quick-reply window where you last clicked</translation>
         </message>
         <message>
+            <source>Password login</source>
+            <translation>Password login</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Pin window</translation>
+        </message>
+        <message>
+            <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
+            <translation>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</translation>
+        </message>
+        <message>
+            <source>Please enter SMS verification code</source>
+            <translation>Please enter SMS verification code</translation>
+        </message>
+        <message>
+            <source>Please enter a valid phone number</source>
+            <translation>Please enter a valid phone number</translation>
+        </message>
+        <message>
+            <source>Please enter password</source>
+            <translation>Please enter password</translation>
+        </message>
+        <message>
+            <source>Please enter phone number</source>
+            <translation>Please enter phone number</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -621,6 +697,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Preferences</source>
             <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>Privacy Policy</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -647,12 +727,52 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Quit</translation>
         </message>
         <message>
+            <source>Registration failed!</source>
+            <translation>Registration failed!</translation>
+        </message>
+        <message>
+            <source>Registration successful!</source>
+            <translation>Registration successful!</translation>
+        </message>
+        <message>
+            <source>Resend</source>
+            <translation>Resend</translation>
+        </message>
+        <message>
+            <source>Reset failed!</source>
+            <translation>Reset failed!</translation>
+        </message>
+        <message>
+            <source>Reset successful!</source>
+            <translation>Reset successful!</translation>
+        </message>
+        <message>
             <source>Search</source>
             <translation>Search</translation>
         </message>
         <message>
             <source>Send reply</source>
             <translation>Send reply</translation>
+        </message>
+        <message>
+            <source>Send verification code</source>
+            <translation>Send verification code</translation>
+        </message>
+        <message>
+            <source>Sent successfully!</source>
+            <translation>Sent successfully!</translation>
+        </message>
+        <message>
+            <source>Set failed!</source>
+            <translation>Set failed!</translation>
+        </message>
+        <message>
+            <source>Set password</source>
+            <translation>Set password</translation>
+        </message>
+        <message>
+            <source>Set successfully!</source>
+            <translation>Set successfully!</translation>
         </message>
         <message>
             <source>Setting</source>
@@ -663,12 +783,24 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Show Velmora in the system tray</translation>
         </message>
         <message>
+            <source>Sign up</source>
+            <translation>Sign up</translation>
+        </message>
+        <message>
+            <source>Slide to verify</source>
+            <translation>Slide to verify</translation>
+        </message>
+        <message>
             <source>Start Velmora when you log in</source>
             <translation>Start Velmora when you log in</translation>
         </message>
         <message>
             <source>Study tutorial</source>
             <translation>Study tutorial</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>Submit</translation>
         </message>
         <message>
             <source>Sure</source>
@@ -689,6 +821,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Teaching Video</source>
             <translation>Watch the tutorial video</translation>
+        </message>
+        <message>
+            <source>Terms of Use</source>
+            <translation>Terms of Use</translation>
         </message>
         <message>
             <source>The address of this page is not set</source>
@@ -725,6 +861,18 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Velmora Preferences</source>
             <translation>Velmora Preferences</translation>
+        </message>
+        <message>
+            <source>Verification code</source>
+            <translation>Verification code</translation>
+        </message>
+        <message>
+            <source>Verification code login</source>
+            <translation>Verification code login</translation>
+        </message>
+        <message>
+            <source>Verification failed!</source>
+            <translation>Verification failed!</translation>
         </message>
         <message>
             <source>iCloud backup</source>
@@ -777,6 +925,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>⌥ Option (the Alt key)</source>
             <translation>⌥ Option (the Alt key)</translation>
+        </message>
+        <message>
+            <source>✓ Verified successfully</source>
+            <translation>✓ Verified successfully</translation>
         </message>
     </context>
 </TS>

@@ -222,6 +222,10 @@
     <context>
         <name>Localizable</name>
         <message>
+            <source>8+ characters, with letters and numbers</source>
+            <translation>至少 8 位，包含字母和数字</translation>
+        </message>
+        <message>
             <source>A backup task is still running</source>
             <translation>还有备份任务正在进行</translation>
         </message>
@@ -240,6 +244,10 @@
         <message>
             <source>Auto backup to iCloud</source>
             <translation>每 10 分钟备份到云文件夹</translation>
+        </message>
+        <message>
+            <source>Auto login next time</source>
+            <translation>下次自动登录</translation>
         </message>
         <message>
             <source>Backup</source>
@@ -278,12 +286,20 @@
             <translation>配置信息</translation>
         </message>
         <message>
+            <source>Confirm password</source>
+            <translation>确认密码</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>联系我们</translation>
         </message>
         <message>
             <source>Copy reply Only</source>
             <translation>仅复制</translation>
+        </message>
+        <message>
+            <source>Create new account</source>
+            <translation>创建新账号</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -342,12 +358,28 @@
             <translation>导出到当前文件夹</translation>
         </message>
         <message>
+            <source>Failed to get user info!</source>
+            <translation>获取用户信息失败！</translation>
+        </message>
+        <message>
             <source>File</source>
             <translation>文件</translation>
         </message>
         <message>
+            <source>Forgot password</source>
+            <translation>忘记密码</translation>
+        </message>
+        <message>
+            <source>Forgot password?</source>
+            <translation>忘记密码？</translation>
+        </message>
+        <message>
             <source>Free Apps</source>
             <translation>免费 Apps</translation>
+        </message>
+        <message>
+            <source>Free sign up</source>
+            <translation>免费注册</translation>
         </message>
         <message>
             <source>General</source>
@@ -394,8 +426,28 @@
             <translation>选择云文件夹…</translation>
         </message>
         <message>
+            <source>Login</source>
+            <translation>登录</translation>
+        </message>
+        <message>
+            <source>Login agreement</source>
+            <translation>我已阅读并同意%1和%2</translation>
+        </message>
+        <message>
+            <source>Login failed!</source>
+            <translation>登录失败！</translation>
+        </message>
+        <message>
+            <source>Login successful!</source>
+            <translation>登录成功！</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
+        </message>
+        <message>
+            <source>New Password</source>
+            <translation>新密码</translation>
         </message>
         <message>
             <source>No backup</source>
@@ -414,8 +466,32 @@
             <translation>好</translation>
         </message>
         <message>
+            <source>Password login</source>
+            <translation>密码登录</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>钉住窗口</translation>
+        </message>
+        <message>
+            <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
+            <translation>请确认您已仔细阅读《隐私政策》和《使用条款》，点击确定即表示同意并登录</translation>
+        </message>
+        <message>
+            <source>Please enter SMS verification code</source>
+            <translation>请输入短信验证码</translation>
+        </message>
+        <message>
+            <source>Please enter a valid phone number</source>
+            <translation>请输入有效的手机号</translation>
+        </message>
+        <message>
+            <source>Please enter password</source>
+            <translation>请输入密码</translation>
+        </message>
+        <message>
+            <source>Please enter phone number</source>
+            <translation>请输入手机号</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -432,6 +508,10 @@
         <message>
             <source>Preferences</source>
             <translation>偏好设置</translation>
+        </message>
+        <message>
+            <source>Privacy Policy</source>
+            <translation>隐私政策</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -458,6 +538,26 @@
             <translation>退出</translation>
         </message>
         <message>
+            <source>Registration failed!</source>
+            <translation>注册失败！</translation>
+        </message>
+        <message>
+            <source>Registration successful!</source>
+            <translation>注册成功！</translation>
+        </message>
+        <message>
+            <source>Resend</source>
+            <translation>重新发送</translation>
+        </message>
+        <message>
+            <source>Reset failed!</source>
+            <translation>重置失败！</translation>
+        </message>
+        <message>
+            <source>Reset successful!</source>
+            <translation>重置成功！</translation>
+        </message>
+        <message>
             <source>Search</source>
             <translation>搜索</translation>
         </message>
@@ -466,12 +566,44 @@
             <translation>发送回复</translation>
         </message>
         <message>
+            <source>Send verification code</source>
+            <translation>发送验证码</translation>
+        </message>
+        <message>
+            <source>Sent successfully!</source>
+            <translation>发送成功！</translation>
+        </message>
+        <message>
+            <source>Set failed!</source>
+            <translation>设置失败！</translation>
+        </message>
+        <message>
+            <source>Set password</source>
+            <translation>设置密码</translation>
+        </message>
+        <message>
+            <source>Set successfully!</source>
+            <translation>设置成功！</translation>
+        </message>
+        <message>
             <source>Setting</source>
             <translation>设置</translation>
         </message>
         <message>
+            <source>Sign up</source>
+            <translation>注册</translation>
+        </message>
+        <message>
+            <source>Slide to verify</source>
+            <translation>向右滑动验证</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>学习教程</translation>
+        </message>
+        <message>
+            <source>Submit</source>
+            <translation>提交</translation>
         </message>
         <message>
             <source>Sure</source>
@@ -486,6 +618,14 @@
             <translation>从云文件夹恢复</translation>
         </message>
         <message>
+            <source>Terms of Use</source>
+            <translation>使用条款</translation>
+        </message>
+        <message>
+            <source>The address of this page is not set</source>
+            <translation>此页面的地址尚未设置。</translation>
+        </message>
+        <message>
             <source>To Authorize</source>
             <translation>查看详情</translation>
         </message>
@@ -496,6 +636,18 @@
         <message>
             <source>Velmora Preferences</source>
             <translation>Velmora 偏好设置</translation>
+        </message>
+        <message>
+            <source>Verification code</source>
+            <translation>验证码</translation>
+        </message>
+        <message>
+            <source>Verification code login</source>
+            <translation>验证码登录</translation>
+        </message>
+        <message>
+            <source>Verification failed!</source>
+            <translation>验证失败！</translation>
         </message>
         <message>
             <source>iCloud backup</source>
@@ -532,6 +684,10 @@
         <message>
             <source>iCloud syncing</source>
             <translation>正在与云文件夹同步</translation>
+        </message>
+        <message>
+            <source>✓ Verified successfully</source>
+            <translation>✓ 验证通过</translation>
         </message>
     </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "app/AppProviders.h"
 
+#include "account/centre/UserHeadView.h"
+#include "account/login/AccountWindows.h"
 #include "preferences/update/KXAutoUpdateManager.h"
 #include "preferences/window/SettingVC.h"
 #include "preferences/window/SettingWC.h"
@@ -24,12 +26,26 @@ private:
     ReplyWindowController m_controller;
 };
 
+/// The login window and its kin, made on first use and gone with the event loop, as the preferences window
+/// is.
+AccountWindows &accountWindows() {
+    static QPointer<AccountWindows> windows;
+    if (windows.isNull()) {
+        windows = new AccountWindows();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, windows,
+                         [w = windows.data()] { delete w; });
+    }
+    return *windows;
+}
+
 /// The preferences window, made on first use and kept for the life of the program.
 SettingWC &settingWC() {
     static QPointer<SettingWC> controller;
     if (controller.isNull()) {
         // Widgets must go while the application still stands, so the window goes with the event loop rather
         // than with the application object.
+        // The preferences window looks the account badge up by its type name.
+        UserHeadView::registerType();
         controller = new SettingWC();
         auto *backup = new BackupViewController();
         controller->settingVc()->setBackupPage(backup, [backup] { backup->iCloudBackup(); });
@@ -49,6 +65,10 @@ AppManager::Providers programProviders() {
     providers.iCloudBackup = [] { settingWC().settingVc()->iCloudBackup(); };
     providers.checkForUpdates = [](bool background) {
         KXAutoUpdateManager::share().checkForUpdatesWithBackground(background);
+    };
+    providers.showLogin = [](QWidget *window) { accountWindows().showLogin(window); };
+    providers.showUserCenter = [](QWidget *view) {
+        accountWindows().showUserCenter(AppManager::share(), view, {});
     };
     return providers;
 }

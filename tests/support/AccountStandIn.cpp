@@ -363,10 +363,10 @@ Answer AccountStandIn::answer(const Request &request) {
                                {QStringLiteral("countryCode"), QString::fromLatin1(country)},
                                {QStringLiteral("countryName"), QString::fromUtf8(name)}};
         };
-        return success(QVariantList{region("+86", "CN", "China"), region("+852", "HK", "Hong Kong"),
-                                    region("+1", "US", "United States"),
-                                    region("+44", "GB", "United Kingdom"), region("+49", "DE", "Germany"),
-                                    region("+81", "JP", "Japan")});
+        // Calling codes without their plus sign, as the server gives them.
+        return success(QVariantList{region("86", "CN", "China"), region("852", "HK", "Hong Kong"),
+                                    region("1", "US", "United States"), region("44", "GB", "United Kingdom"),
+                                    region("49", "DE", "Germany"), region("81", "JP", "Japan")});
     }
     return Answer::raw(404, "text/plain", "no such endpoint");
 }

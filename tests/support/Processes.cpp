@@ -29,4 +29,10 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
     return result;
 }
 
+bool xdotool(const QStringList &arguments) {
+    const bool ok = runProcess(QStringLiteral("xdotool"), arguments).exitCode == 0;
+    QTest::qWait(50);
+    return ok;
+}
+
 } // namespace velmora::test

@@ -18,4 +18,8 @@ struct ProcessResult {
 [[nodiscard]] ProcessResult runProcess(const QString &program, const QStringList &arguments,
                                        int timeoutMs = 15000, const QByteArray &input = {});
 
+/// Runs xdotool with the arguments (real input through XTEST on the test desktop), then lets this thread read
+/// what the X server sent meanwhile. True when xdotool succeeded.
+bool xdotool(const QStringList &arguments);
+
 } // namespace velmora::test

@@ -2,20 +2,9 @@
 
 #include "support/Processes.h"
 
-#include <QCoreApplication>
 #include <QProcess>
-#include <QTest>
 
 namespace velmora::test {
-
-namespace {
-bool xdotool(const QStringList &arguments) {
-    const bool ok = runProcess(QStringLiteral("xdotool"), arguments).exitCode == 0;
-    // Let Qt read what the server sent meanwhile.
-    QTest::qWait(50);
-    return ok;
-}
-} // namespace
 
 bool RealPointer::moveTo(QPoint global) {
     return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});

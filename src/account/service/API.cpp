@@ -5,10 +5,8 @@
 #include <QUrl>
 
 namespace velmora {
-namespace {
-
-// The address of the setting without a trailing slash, or nothing when it is unset or unusable.
-QString base(const QString &key) {
+namespace API {
+QString baseAddress(const QString &key) {
     const auto address = Services::address(key);
     if (!address || address->host().isEmpty()) {
         return {};
@@ -21,11 +19,8 @@ QString base(const QString &key) {
     return text;
 }
 
-} // namespace
-
-namespace API {
 QString endpoint(const QString &path) {
-    return base(QStringLiteral("account/server")) + QLatin1String(kPathPrefix) + path;
+    return baseAddress(QStringLiteral("account/server")) + QLatin1String(kPathPrefix) + path;
 }
 
 QString passwordsVerification() {
@@ -71,8 +66,17 @@ QString areaCodeList() {
 
 namespace UserCenter {
 QString home() {
-    return base(QStringLiteral("account/centre")) + QStringLiteral("/home");
+    return API::baseAddress(QStringLiteral("account/centre")) + QStringLiteral("/home");
 }
 } // namespace UserCenter
+
+namespace AgreementPages {
+QString privacy() {
+    return API::baseAddress(QStringLiteral("pages/website")) + QStringLiteral("/Privacy.html");
+}
+QString terms() {
+    return API::baseAddress(QStringLiteral("pages/website")) + QStringLiteral("/Terms.html");
+}
+} // namespace AgreementPages
 
 } // namespace velmora

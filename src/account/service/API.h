@@ -25,6 +25,9 @@ namespace API {
 [[nodiscard]] QString refreshToken();
 [[nodiscard]] QString areaCodeList();
 
+/// The address of a setting of services.conf without query, fragment or trailing slash; empty when the
+/// setting is unset or unusable.
+[[nodiscard]] QString baseAddress(const QString &key);
 /// The common start of every path.
 inline constexpr const char *kPathPrefix = "/orbex27/api/";
 /// The endpoint address of a path below the prefix, e.g. "user/refresh".
@@ -36,5 +39,13 @@ namespace UserCenter {
 /// "/home" on the user-centre host; the path alone when the setting is unusable.
 [[nodiscard]] QString home();
 } // namespace UserCenter
+
+/// The pages that the login agreement links to, under the maker's web address (the setting "pages/website").
+namespace AgreementPages {
+/// "/Privacy.html" there; the path alone when the setting is unusable.
+[[nodiscard]] QString privacy();
+/// "/Terms.html" there; the path alone when the setting is unusable.
+[[nodiscard]] QString terms();
+} // namespace AgreementPages
 
 } // namespace velmora

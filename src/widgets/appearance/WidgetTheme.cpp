@@ -41,7 +41,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_widget && event->type() == QEvent::ParentChange) {
+        // An ancestor that moves to another parent tells its own widget only: by the time the widget shows,
+        // it stands where it will be drawn.
+        if (watched == m_widget && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) {
             check();
         }
         return false;

@@ -1,0 +1,77 @@
+#include "account/login/AccountWindows.h"
+
+#include "account/AccountHost.h"
+#include "account/login/LoginViewController.h"
+#include "account/service/TokenManager.h"
+#include "widgets/window/BaseWindowController.h"
+
+#include <QWidget>
+
+namespace velmora {
+
+namespace {
+
+/// Makes the window a sheet of `parent`: modal to it alone, centred over it.
+void beginSheet(QWidget *sheet, QWidget *parent) {
+    if (sheet->parentWidget() != parent) {
+        const bool visible = sheet->isVisible();
+        sheet->setParent(parent, sheet->windowFlags() | Qt::Window);
+        sheet->setVisible(visible);
+    }
+    sheet->setWindowModality(Qt::WindowModal);
+    const QRect over = parent->frameGeometry();
+    sheet->move(over.center() - QPoint(sheet->width() / 2, sheet->height() / 2));
+    sheet->show();
+    sheet->raise();
+    sheet->activateWindow();
+}
+
+} // namespace
+
+AccountWindows::AccountWindows(QObject *parent) : QObject(parent) {}
+
+AccountWindows::~AccountWindows() {
+    delete m_loginWc.data();
+}
+
+LoginViewController *AccountWindows::loginViewController() const {
+    return m_loginWc ? qobject_cast<LoginViewController *>(m_loginWc->contentViewController()) : nullptr;
+}
+
+void AccountWindows::showUserCenter(AccountHost &host, QWidget *view,
+                                    const std::function<void()> &showCentre) {
+    if (TokenManager::shared().isLogin()) {
+        host.refreshUserInfo();
+        if (showCentre) {
+            showCentre();
+        }
+        return;
+    }
+    host.showLogin(view != nullptr ? view->window() : nullptr);
+}
+
+void AccountWindows::showLogin(QWidget *window) {
+    if (m_loginWc.isNull()) {
+        auto *controller =
+            new BaseWindowController(new LoginViewController, {KXWindowButtonType::close}, this);
+        const QPointer<AccountWindows> self(this);
+        const QPointer<BaseWindowController> closing(controller);
+        controller->setWindowWillCloseHandler([self, closing] {
+            if (self && self->m_loginWc == closing) {
+                self->m_loginWc = nullptr;
+            }
+            if (closing) {
+                // Later: the window is still in the middle of closing.
+                closing->deleteLater();
+            }
+        });
+        m_loginWc = controller;
+    }
+    if (window != nullptr && m_loginWc->window() != nullptr) {
+        beginSheet(m_loginWc->window(), window->window());
+        return;
+    }
+    m_loginWc->showWindow();
+}
+
+} // namespace velmora

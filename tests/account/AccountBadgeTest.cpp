@@ -1,0 +1,203 @@
+// The account badge, the avatars it shows, and the account windows of the controller that its click opens.
+#include "LoginWindowFixture.h"
+#include "account/centre/Avatar.h"
+#include "account/centre/AvatarView.h"
+#include "account/centre/UserHeadView.h"
+#include "account/login/LoginViewController.h"
+#include "account/service/AvatarLoader.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/Windows.h"
+#include "widgets/geometry/FrameStore.h"
+
+#include <QBuffer>
+#include <QLabel>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using AccountBadge = LoginWindowFixture;
+
+UserInfo user(const QString &nickname, const QString &avatar = {}) {
+    return UserInfo(QVariantMap{{QStringLiteral("id"), 7},
+                                {QStringLiteral("nickname"), nickname},
+                                {QStringLiteral("avatar"), avatar}});
+}
+
+QByteArray png(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+QImage filled(QSize size, Qt::GlobalColor color) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+/// A badge where the preferences window puts it.
+struct BadgeWindow {
+    QWidget window;
+    UserHeadView *badge = new UserHeadView(&window);
+    BadgeWindow() {
+        window.resize(600, 400);
+        FrameStore::setFrame(badge, QRectF(40, 15, 150, 30));
+    }
+};
+
+TEST_F(AccountBadge, ShowsTheRecordAsPlainTextAndGoesBackToLogin) {
+    BadgeWindow shown;
+    UserHeadView *badge = shown.badge;
+    EXPECT_EQ(badge->nameLabel()->text(), QStringLiteral("Login"));
+    EXPECT_TRUE(badge->headView()->isTemplate());
+
+    struct Case {
+        QString nickname;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Ann"), QStringLiteral("Ann")},
+        {{}, {}},
+        // A server's text is never markup.
+        {QStringLiteral("<b>A</b>&amp;"), QStringLiteral("<b>A</b>&amp;")},
+    };
+    for (const Case &c : cases) {
+        host->setUserInfo(user(c.nickname));
+        badge->layoutSubtreeIfNeeded();
+        EXPECT_EQ(badge->nameLabel()->text(), c.shown);
+        EXPECT_EQ(badge->nameLabel()->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(badge->headView()->isTemplate());
+    }
+
+    // A long name is cut with an ellipsis and never reaches past the badge.
+    host->setUserInfo(user(QString(60, QLatin1Char('W'))));
+    badge->layoutSubtreeIfNeeded();
+    EXPECT_TRUE(badge->nameLabel()->text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(FrameStore::frame(badge->nameLabel()).x(), 27);
+    EXPECT_LE(FrameStore::frame(badge->nameLabel()).width(), 123);
+
+    host->setUserInfo(std::nullopt);
+    EXPECT_EQ(badge->nameLabel()->text(), QStringLiteral("Login"));
+}
+
+TEST_F(AccountBadge, ThePreferencesWindowFindsItByName) {
+    UserHeadView::registerType();
+    const QMetaType type = QMetaType::fromName("velmora::UserHeadView*");
+    ASSERT_TRUE(type.isValid());
+    ASSERT_NE(type.metaObject(), nullptr);
+    QWidget page;
+    QObject *made = type.metaObject()->newInstance(Q_ARG(QWidget *, &page));
+    EXPECT_NE(qobject_cast<UserHeadView *>(made), nullptr);
+    EXPECT_EQ(made->parent(), &page);
+}
+
+TEST_F(AccountBadge, AClickSignedOutOpensOneLoginWindowAsASheet) {
+    BadgeWindow shown;
+    ASSERT_TRUE(showAndWait(shown.window));
+    click(shown.badge);
+    BaseWindowController *first = host->windows.loginWc();
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(first->window(), 10000));
+    EXPECT_EQ(first->window()->parentWidget(), &shown.window);
+    EXPECT_EQ(first->window()->windowModality(), Qt::WindowModal);
+    screenshot(QStringLiteral("badge-sheet"));
+
+    // A second call shows the same window; once it has closed, the next one is new.
+    host->showLogin(nullptr);
+    EXPECT_EQ(host->windows.loginWc(), first);
+    first->window()->close();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
+    host->showLogin(nullptr);
+    ASSERT_NE(host->windows.loginWc(), nullptr);
+    EXPECT_EQ(host->windows.loginWc()->window()->parentWidget(), nullptr);
+    EXPECT_EQ(host->userCentreShown, 0);
+}
+
+TEST_F(AccountBadge, AClickSignedInFetchesTheRecordAndShowsTheUserCentre) {
+    signIn();
+    BadgeWindow shown;
+    ASSERT_TRUE(showAndWait(shown.window));
+    click(shown.badge);
+    EXPECT_EQ(host->userCentreShown, 1);
+    EXPECT_EQ(host->windows.loginWc(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
+    EXPECT_EQ(endpoints(), (QStringList{QStringLiteral("user/refresh"), QStringLiteral("user/getUser")}));
+    EXPECT_EQ(shown.badge->nameLabel()->text(), host->userInfo()->nickname);
+}
+
+TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {
+    AvatarLoader::shared().clear();
+    const QByteArray red = png(filled({40, 20}, Qt::red)).toBase64();
+    // Huge in pixels, small on the wire: it must not be decoded.
+    const QByteArray huge = png(QImage(12000, 12000, QImage::Format_Mono)).toBase64();
+    struct Case {
+        QString avatar;
+        bool placeholder;
+        std::optional<QSize> image;
+    };
+    const Case cases[] = {
+        {{}, true, {}},
+        {QStringLiteral("ftp://host/a.png"), true, {}},
+        {QStringLiteral("HTTPS://host/a.png"), true, {}},
+        {QStringLiteral("data:image/png,abc"), true, {}},
+        {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(red), false, QSize(40, 20)},
+        {QStringLiteral("data:image/png;base64,!!not base64!!"), false, {}},
+        {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(QByteArray("garbage").toBase64()),
+         false,
+         {}},
+        {QStringLiteral("data:image/png;base64,") + QString::fromLatin1(huge), false, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.avatar.left(40).toStdString());
+        ImageView view;
+        setAvatar(&view, c.avatar);
+        if (c.placeholder) {
+            EXPECT_TRUE(view.isTemplate());
+            continue;
+        }
+        EXPECT_TRUE(view.image().isNull());
+        if (c.image) {
+            ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.image().isNull(); }, 10000));
+            EXPECT_EQ(view.image().size(), *c.image);
+        } else {
+            QTest::qWait(300);
+            EXPECT_TRUE(view.image().isNull());
+        }
+    }
+    // A large picture is shrunk as it is decoded.
+    EXPECT_EQ(AvatarLoader::decodeImage(png(filled({2000, 1000}, Qt::blue))).size(), QSize(512, 256));
+}
+
+TEST_F(AccountBadge, AWebAvatarComesWithoutTheTokenAndOnlyTheLatestShows) {
+    signIn();
+    AvatarLoader::shared().clear();
+    LoopbackHttpServer pictures;
+    pictures.setResponseBody(png(filled({30, 30}, Qt::green)));
+    ImageView view;
+    setAvatar(&view, pictures.url(QStringLiteral("/a.png")).toString());
+    EXPECT_TRUE(view.isTemplate());
+    ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.isTemplate(); }, 10000));
+    EXPECT_EQ(view.image().size(), QSize(30, 30));
+    ASSERT_EQ(pictures.requests().size(), 1);
+    EXPECT_FALSE(pictures.requests().first().headers.contains("token"));
+
+    // Cached: a second view needs no second fetch.
+    ImageView again;
+    setAvatar(&again, pictures.url(QStringLiteral("/a.png")).toString());
+    ASSERT_TRUE(QTest::qWaitFor([&again] { return !again.isTemplate(); }, 10000));
+    EXPECT_EQ(pictures.requests().size(), 1);
+
+    // A failed fetch keeps the placeholder; a later avatar wins over an earlier one still on its way.
+    pictures.setStatus(404);
+    setAvatar(&view, pictures.url(QStringLiteral("/missing.png")).toString());
+    setAvatar(&view, {});
+    ASSERT_TRUE(pictures.waitForRequests(2));
+    QTest::qWait(300);
+    EXPECT_TRUE(view.isTemplate());
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,103 @@
+// The login window itself: where its picture and forms stand, how they switch, that it stays light on a
+// dark desktop, and what it fills in from the remembered sign-in.
+#include "LoginWindowFixture.h"
+#include "account/login/ForgetPasswordContentView.h"
+#include "account/login/LoginContentView.h"
+#include "account/login/LoginViewController.h"
+#include "account/login/PasswordInputView.h"
+#include "account/login/PhoneInputView.h"
+#include "account/login/RegisterContentView.h"
+#include "account/login/SegmentControl.h"
+#include "account/login/SetPasswordContentView.h"
+#include "account/login/SlideCheckView.h"
+#include "widgets/appearance/AppearanceSource.h"
+#include "widgets/appearance/WidgetTheme.h"
+#include "widgets/controls/PlainButton.h"
+#include "widgets/geometry/FrameStore.h"
+#include "widgets/image/ImageView.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+using LoginWindow = LoginWindowFixture;
+
+/// The desktop says dark for as long as this lives.
+struct DarkDesktop {
+    DarkDesktop() {
+        WidgetTheme::share().setSource(std::make_unique<FixedAppearanceSource>(ColorScheme::Dark));
+    }
+    ~DarkDesktop() { WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>()); }
+};
+
+TEST_F(LoginWindow, EveryFormStandsInItsPlaceAndStaysLightOnADarkDesktop) {
+    const DarkDesktop dark;
+    LoginViewController *controller = openLoginWindow();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(loginWindow()->size(), QSize(800, 500));
+    EXPECT_EQ(FrameStore::frame(controller->imageView()), QRectF(0, 0, 300, 500));
+    EXPECT_EQ(controller->imageView()->imageScaling(), ImageScaling::AxesIndependently);
+
+    struct Case {
+        QString name;
+        QWidget *form;
+        QRectF frame;
+        std::function<void()> show;
+    };
+    const Case cases[] = {
+        {QStringLiteral("form-login"),
+         controller->loginView(),
+         {350, 75, 400, 350},
+         [controller] { controller->showLoginView(); }},
+        {QStringLiteral("form-forgot-password"),
+         controller->forgetView(),
+         {350, 50, 400, 400},
+         [controller] { controller->showForgetPasswordView(); }},
+        {QStringLiteral("form-set-password"),
+         controller->setPasswordView(),
+         {350, 100, 400, 300},
+         [controller] { controller->showSetPasswordView(QStringLiteral("13912345678"), PhoneRegion()); }},
+        {QStringLiteral("form-register"),
+         controller->registerView(),
+         {350, 125, 400, 250},
+         [controller] { controller->showRegisterView(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        c.show();
+        QTest::qWait(100);
+        EXPECT_EQ(FrameStore::frame(c.form), c.frame);
+        for (const Case &other : cases) {
+            EXPECT_EQ(other.form->isVisible(), other.form == c.form);
+        }
+        EXPECT_FALSE(WidgetTheme::share().isDark(c.form));
+        const QImage drawn = controller->grab().toImage();
+        EXPECT_EQ(QColor(drawn.pixel(780, 480)), QColor(Qt::white));
+        screenshot(c.name);
+    }
+    EXPECT_EQ(controller->setPasswordView()->phone(), QStringLiteral("13912345678"));
+}
+
+TEST_F(LoginWindow, TheRememberedSignInIsFilledInAndForgottenWithThePhone) {
+    store->save(QStringLiteral("13912345678"), QStringLiteral("kept-pass"));
+    settle(*store);
+    LoginViewController *controller = openLoginWindow();
+    ASSERT_NE(controller, nullptr);
+    LoginContentView *form = controller->loginView();
+    ASSERT_TRUE(QTest::qWaitFor([form] { return !form->phone().isEmpty(); }, 10000));
+    EXPECT_EQ(form->passwordInputView()->password(), QStringLiteral("kept-pass"));
+    click(form->segmentView()->buttons().at(1));
+    EXPECT_TRUE(form->slideCheckView()->isCheckEnabled());
+
+    click(form->phoneInputView()->clearBtn());
+    EXPECT_FALSE(form->slideCheckView()->isCheckEnabled());
+    EXPECT_TRUE(form->passwordInputView()->password().isEmpty());
+    settle(*store);
+    EXPECT_FALSE(keychainItem(service, QStringLiteral("Account")));
+    EXPECT_FALSE(keychainItem(service, QStringLiteral("Password")));
+}
+
+} // namespace
+} // namespace velmora::test
