@@ -116,8 +116,92 @@ If you really want to use this key combination, most shortcuts can be changed in
 <context>
     <name>Localizable</name>
     <message>
+        <source>Accessibility Details</source>
+        <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
+    </message>
+    <message>
+        <source>Accessibility Tips</source>
+        <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+    </message>
+    <message>
+        <source>Add reply</source>
+        <translation>Add reply</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Common</source>
+        <translation>Common</translation>
+    </message>
+    <message>
+        <source>Copy reply Only</source>
+        <translation>Copy reply only</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Groups</source>
+        <translation>Groups</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Image</translation>
+    </message>
+    <message>
+        <source>Kind tips</source>
+        <translation>Kind tips</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Pin window</source>
+        <translation>Pin window</translation>
+    </message>
+    <message>
+        <source>Preferences</source>
+        <translation>Preferences</translation>
+    </message>
+    <message>
+        <source>Quick reply</source>
+        <translation>Quick reply</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Send reply</source>
+        <translation>Send reply</translation>
+    </message>
+    <message>
+        <source>Sure</source>
+        <translation>Sure</translation>
+    </message>
+    <message>
+        <source>Sure to delete</source>
+        <translation>Delete this reply?</translation>
+    </message>
+    <message>
+        <source>To Authorize</source>
+        <translation>Show Details</translation>
     </message>
 </context>
 </TS>

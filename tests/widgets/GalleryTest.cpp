@@ -11,6 +11,7 @@
 #include "widgets/view/ViewLayer.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QProcess>

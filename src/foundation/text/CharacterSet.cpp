@@ -1,5 +1,7 @@
 #include "foundation/text/CharacterSet.h"
 
+#include <QList>
+
 #include <unicode/uchar.h>
 
 #include <algorithm>

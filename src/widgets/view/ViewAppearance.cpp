@@ -4,6 +4,7 @@
 #include "widgets/view/ViewStyle.h"
 
 #include <QPixmap>
+#include <QWindow>
 
 namespace velmora {
 

@@ -1,4 +1,4 @@
-#include "platform/appearance/Appearance.h"
+#include "platform/appearance/DesktopAppearance.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,17 +27,19 @@ std::optional<bool> fromValue(const QVariant &value) {
     const QVariant plain = unwrapped(value);
     bool ok = false;
     const uint scheme = plain.toUInt(&ok);
-    return ok ? Appearance::darkFromColorScheme(scheme) : std::nullopt;
+    return ok ? DesktopAppearance::darkFromColorScheme(scheme) : std::nullopt;
 }
 
 } // namespace
 
-Appearance &Appearance::shared() {
-    static auto *appearance = new Appearance(QDBusConnection::sessionBus(), QCoreApplication::instance());
+DesktopAppearance &DesktopAppearance::shared() {
+    static auto *appearance =
+        new DesktopAppearance(QDBusConnection::sessionBus(), QCoreApplication::instance());
     return *appearance;
 }
 
-Appearance::Appearance(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {
+DesktopAppearance::DesktopAppearance(const QDBusConnection &bus, QObject *parent)
+    : QObject(parent), m_bus(bus) {
     m_paletteDark = isDarkPalette(QGuiApplication::palette());
     m_dark = m_paletteDark;
     QCoreApplication::instance()->installEventFilter(this);
@@ -48,15 +50,15 @@ Appearance::Appearance(const QDBusConnection &bus, QObject *parent) : QObject(pa
     }
 }
 
-bool Appearance::isDark() const {
+bool DesktopAppearance::isDark() const {
     return m_dark;
 }
 
-bool Appearance::isPaletteDark() const {
+bool DesktopAppearance::isPaletteDark() const {
     return m_paletteDark;
 }
 
-std::optional<bool> Appearance::darkFromColorScheme(uint scheme) {
+std::optional<bool> DesktopAppearance::darkFromColorScheme(uint scheme) {
     switch (scheme) {
     case 1:
         return true;
@@ -67,11 +69,11 @@ std::optional<bool> Appearance::darkFromColorScheme(uint scheme) {
     }
 }
 
-bool Appearance::isDarkPalette(const QPalette &palette) {
+bool DesktopAppearance::isDarkPalette(const QPalette &palette) {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
-bool Appearance::eventFilter(QObject *watched, QEvent *event) {
+bool DesktopAppearance::eventFilter(QObject *watched, QEvent *event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
         const bool paletteDark = isDarkPalette(QGuiApplication::palette());
         if (paletteDark != m_paletteDark) {
@@ -83,14 +85,14 @@ bool Appearance::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void Appearance::settingChanged(const QDBusMessage &message) {
+void DesktopAppearance::settingChanged(const QDBusMessage &message) {
     const QVariantList arguments = message.arguments();
     if (arguments.size() == 3 && arguments.at(0).toString() == kGroup && arguments.at(1).toString() == kKey) {
         setPortal(fromValue(arguments.at(2)));
     }
 }
 
-void Appearance::readPortal() {
+void DesktopAppearance::readPortal() {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kGroup << kKey;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -103,7 +105,7 @@ void Appearance::readPortal() {
     });
 }
 
-void Appearance::setPortal(std::optional<bool> portal) {
+void DesktopAppearance::setPortal(std::optional<bool> portal) {
     m_portal = portal;
     const bool dark = m_portal.value_or(m_paletteDark);
     if (dark != m_dark) {

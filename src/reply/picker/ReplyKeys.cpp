@@ -1,0 +1,70 @@
+#include "reply/picker/ReplyKeys.h"
+
+#include "reply/insertion/KXTools.h"
+
+#include <array>
+
+namespace velmora {
+
+std::optional<qsizetype> rowOfDigitKey(quint16 keyCode) {
+    static constexpr std::array<quint16, 9> kDigits = {
+        VirtualKey::Digit1, VirtualKey::Digit2, VirtualKey::Digit3, VirtualKey::Digit4, VirtualKey::Digit5,
+        VirtualKey::Digit6, VirtualKey::Digit7, VirtualKey::Digit8, VirtualKey::Digit9};
+    const auto *it = std::find(kDigits.begin(), kDigits.end(), keyCode);
+    if (it == kDigits.end()) {
+        return std::nullopt;
+    }
+    return static_cast<qsizetype>(it - kDigits.begin());
+}
+
+ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &state) {
+    using Kind = ReplyKeyAction::Kind;
+    if (event.keyCode == VirtualKey::Escape) {
+        return {Kind::Close};
+    }
+    if (state.triggerKey && *state.triggerKey != 0 && event.keyCode == *state.triggerKey) {
+        return {Kind::PassOn};
+    }
+    const bool withNumberFlags =
+        state.numberFlags != 0 && KXTools::modifierFlags(state.numberFlags, event.modifierFlags);
+    if (state.searchEditing && !withNumberFlags) {
+        return {Kind::PassOn};
+    }
+    if (const std::optional<qsizetype> row = rowOfDigitKey(event.keyCode)) {
+        const bool fits =
+            state.numberFlags == 0 ? !KXTools::isModifierFlags(event.modifierFlags) : withNumberFlags;
+        if (fits && *row < state.rows) {
+            return {Kind::Paste, *row};
+        }
+        return {Kind::Swallow};
+    }
+    switch (event.keyCode) {
+    case VirtualKey::F:
+    case VirtualKey::W:
+        return {Kind::PassOn};
+    case VirtualKey::Return:
+    case VirtualKey::KeypadEnter:
+        return state.selectedRow >= 0 && state.selectedRow < state.rows
+                   ? ReplyKeyAction{Kind::Paste, state.selectedRow}
+                   : ReplyKeyAction{Kind::Swallow};
+    case VirtualKey::Tab:
+    case VirtualKey::RightArrow:
+        return {Kind::NextGroup};
+    case VirtualKey::LeftArrow:
+        return {Kind::PreviousGroup};
+    case VirtualKey::DownArrow:
+        if (state.rows == 0) {
+            return {Kind::Swallow};
+        }
+        return {Kind::Select, state.selectedRow < 0 ? 0 : std::min(state.selectedRow + 1, state.rows - 1)};
+    case VirtualKey::UpArrow:
+        if (state.rows == 0) {
+            return {Kind::Swallow};
+        }
+        return {Kind::Select, state.selectedRow < 0 ? 0 : std::max<qsizetype>(state.selectedRow - 1, 0)};
+    default:
+        return {Kind::Swallow};
+    }
+}
+
+} // namespace velmora

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/input/InputEvent.h"
+
+#include <optional>
+
+namespace velmora {
+
+/// What a key pressed in the quick-reply window does.
+struct ReplyKeyAction {
+    enum class Kind {
+        /// The key goes on to the window (the search field, a shortcut).
+        PassOn,
+        /// Esc: the window closes; the key goes on too.
+        Close,
+        /// The reply of `row` is typed into the application in front.
+        Paste,
+        NextGroup,
+        PreviousGroup,
+        /// `row` becomes the selected row, and is scrolled into view.
+        Select,
+        /// Nothing happens, and the key goes no further.
+        Swallow,
+    };
+    Kind kind = Kind::PassOn;
+    qsizetype row = -1;
+
+    friend bool operator==(const ReplyKeyAction &, const ReplyKeyAction &) = default;
+};
+
+/// What the list needs to know to decide a key.
+struct ReplyKeyState {
+    /// The modifiers held with a digit key to pick a reply; 0 for none.
+    quint64 numberFlags = 0;
+    /// The search field has the keyboard: keys are its own unless they carry `numberFlags`.
+    bool searchEditing = false;
+    qsizetype rows = 0;
+    qsizetype selectedRow = -1;
+    /// A key that the application's triggers own (the function-key trigger): it always goes on.
+    std::optional<quint16> triggerKey;
+};
+
+/// The quick-reply window's keys, by their place on the keyboard, whatever the layout, Num Lock or Caps Lock:
+/// Esc closes; a digit 1 to 9 with exactly the `numberFlags` modifiers (or none held, when that is 0) types
+/// that row's reply; Return types the selected one; Tab and the arrows switch groups and move the selection;
+/// F and W go on to the window's Find and Close; any other key is swallowed, unless the search field has the
+/// keyboard.
+[[nodiscard]] ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &state);
+
+/// The row (0 to 8) of a digit key 1 to 9 of the main block; absent for other keys.
+[[nodiscard]] std::optional<qsizetype> rowOfDigitKey(quint16 keyCode);
+
+} // namespace velmora

@@ -1,0 +1,91 @@
+// The quick-reply window light and dark, photographed from the X server for a person to look at. Runs only
+// when VELMORA_GALLERY names a folder for the pictures.
+#include "QuickReplyFixture.h"
+#include "reply/picker/ReplyTableView.h"
+#include "reply/picker/ReplyViewController.h"
+#include "support/RealPointer.h"
+#include "widgets/appearance/Appearance.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QProcess>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+class QuickReplyGallery : public QuickReplyFixture {};
+
+QByteArray picture() {
+    QImage image(QSize(40, 30), QImage::Format_ARGB32);
+    image.fill(QColor(90, 197, 236));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
+    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
+    if (out.isEmpty()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
+    FixedAppearanceSource *desktop = owned.get();
+    Appearance::share().setSource(std::move(owned));
+
+    ASSERT_TRUE(store->addReplyGroupWithName(QStringLiteral("Greetings")));
+    const ReplyGroupModel greetings = store->getReplyGroups().last();
+    AttributedText withPicture;
+    withPicture.append(QStringLiteral("Here is where to find it: "));
+    withPicture.appendPicture(picture(), QStringLiteral("map.png"));
+    withPicture.append(QStringLiteral(" just past the station."));
+    const QList<std::pair<QString, AttributedText>> replies = {
+        {QStringLiteral("Hello"),
+         AttributedText(QStringLiteral("Hi there! Thanks for reaching out — how can I help?"))},
+        {QStringLiteral("Thanks"),
+         AttributedText(QStringLiteral("Thank you for your order. It ships tomorrow."))},
+        {QString(), AttributedText(QStringLiteral("I'll get back to you within the hour.\nBest regards"))},
+        {QStringLiteral("Directions"), withPicture},
+        {QStringLiteral("Price list"),
+         AttributedText(QStringLiteral("Please find our current prices attached."))},
+        {QString(), AttributedText(QStringLiteral("Have a lovely weekend!"))},
+        {QStringLiteral("Follow-up"), AttributedText(QStringLiteral("Just checking in on my last message."))},
+    };
+    for (const auto &[title, text] : replies) {
+        const QList<QUrl> files = title == QLatin1String("Price list")
+                                      ? QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/prices.pdf"))}
+                                      : QList<QUrl>{};
+        ASSERT_TRUE(store->addReplyWithTitle(title, text, files, greetings));
+    }
+    for (const QString &name :
+         {QStringLiteral("Support"), QStringLiteral("Sales"), QStringLiteral("Shipping"),
+          QStringLiteral("Holidays"), QStringLiteral("Drafts")}) {
+        ASSERT_TRUE(store->addReplyGroupWithName(name));
+    }
+    makeWindow();
+    controller->window()->resize(460, 300);
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    content().tableView()->selectRow(1);
+    ASSERT_TRUE(RealPointer::moveTo(rowCentre(3)));
+    for (const auto &[scheme, name] : {std::pair{ColorScheme::Light, QStringLiteral("light")},
+                                       std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
+        desktop->setScheme(scheme);
+        QTest::qWait(300);
+        for (auto *tab : controller->window()->findChildren<QWidget *>()) {
+            if (QString(tab->metaObject()->className()).contains("GroupButton")) {
+                qWarning() << "tab" << tab->accessibleName() << Appearance::share().isDark(tab)
+                           << tab->isVisible();
+                break;
+            }
+        }
+        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
+                                    {QStringLiteral("-window"), QStringLiteral("root"),
+                                     out + QStringLiteral("/quick-reply-%1.png").arg(name)}),
+                  0);
+    }
+}
+
+} // namespace
+} // namespace velmora::test

@@ -1,0 +1,199 @@
+#include "foundation/bookkeeping/ObjectMonitors.h"
+#include "foundation/bookkeeping/ObjectNotifications.h"
+#include "reply/picker/BaseViewController.h"
+#include "reply/picker/KXCTextField.h"
+#include "reply/picker/ReplyKeys.h"
+#include "reply/picker/ReplyPreview.h"
+#include "reply/picker/ReplyReorder.h"
+
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+InputEvent key(quint16 code, quint64 flags = 0) {
+    InputEvent event;
+    event.keyCode = code;
+    event.modifierFlags = flags;
+    return event;
+}
+
+TEST(ReplyKeys, WhatEachKeyDoes) {
+    using Kind = ReplyKeyAction::Kind;
+    constexpr quint64 control = 0x40000, shift = 0x20000, command = 0x100000, capsLock = 0x10000;
+    struct Case {
+        const char *name;
+        InputEvent event;
+        ReplyKeyState state;
+        ReplyKeyAction expected;
+    };
+    const ReplyKeyState list{control, false, 5, -1, std::nullopt};
+    const ReplyKeyState typing{control, true, 5, 2, std::nullopt};
+    const ReplyKeyState bare{0, false, 5, -1, std::nullopt};
+    const ReplyKeyState bareTyping{0, true, 5, 2, std::nullopt};
+    const QList<Case> cases = {
+        {"Control-3", key(VirtualKey::Digit3, control), list, {Kind::Paste, 2}},
+        {"Control-3 with Caps Lock", key(VirtualKey::Digit3, control | capsLock), list, {Kind::Paste, 2}},
+        {"a plain 3", key(VirtualKey::Digit3), list, {Kind::Swallow}},
+        {"Control-0", key(VirtualKey::Digit0, control), list, {Kind::Swallow}},
+        {"Control-9 with five rows", key(VirtualKey::Digit9, control), list, {Kind::Swallow}},
+        {"Control-Shift-3", key(VirtualKey::Digit3, control | shift), list, {Kind::Swallow}},
+        {"typing: a plain 3 is the field's", key(VirtualKey::Digit3), typing, {Kind::PassOn}},
+        {"typing: Control-3 still pastes", key(VirtualKey::Digit3, control), typing, {Kind::Paste, 2}},
+        {"typing: Control-Return pastes the selection",
+         key(VirtualKey::Return, control),
+         typing,
+         {Kind::Paste, 2}},
+        {"typing: Return is the field's", key(VirtualKey::Return), typing, {Kind::PassOn}},
+        {"typing: Esc closes", key(VirtualKey::Escape), typing, {Kind::Close}},
+        {"no modifier: a plain 3", key(VirtualKey::Digit3), bare, {Kind::Paste, 2}},
+        {"no modifier: Shift-3", key(VirtualKey::Digit3, shift), bare, {Kind::Swallow}},
+        {"no modifier: Command-3", key(VirtualKey::Digit3, command), bare, {Kind::Swallow}},
+        {"no modifier, typing: Down is the field's", key(VirtualKey::DownArrow), bareTyping, {Kind::PassOn}},
+        {"F and W go on", key(VirtualKey::F, control), list, {Kind::PassOn}},
+        {"W goes on", key(VirtualKey::W), list, {Kind::PassOn}},
+        {"other letters are swallowed", key(VirtualKey::A), list, {Kind::Swallow}},
+        {"Return without a selection", key(VirtualKey::Return), list, {Kind::Swallow}},
+        {"Tab", key(VirtualKey::Tab), list, {Kind::NextGroup}},
+        {"Right", key(VirtualKey::RightArrow), list, {Kind::NextGroup}},
+        {"Left", key(VirtualKey::LeftArrow), list, {Kind::PreviousGroup}},
+        {"Down without a selection", key(VirtualKey::DownArrow), list, {Kind::Select, 0}},
+        {"Down on the last row", key(VirtualKey::DownArrow), {control, false, 5, 4, {}}, {Kind::Select, 4}},
+        {"Up on row 1", key(VirtualKey::UpArrow), {control, false, 5, 1, {}}, {Kind::Select, 0}},
+        {"Up on row 0", key(VirtualKey::UpArrow), {control, false, 5, 0, {}}, {Kind::Select, 0}},
+        {"arrows on an empty list", key(VirtualKey::DownArrow), {control, false, 0, -1, {}}, {Kind::Swallow}},
+        {"the function-key trigger goes on",
+         key(VirtualKey::F5),
+         {control, false, 5, -1, VirtualKey::F5},
+         {Kind::PassOn}},
+        {"another function key is swallowed",
+         key(VirtualKey::F6),
+         {control, false, 5, -1, VirtualKey::F5},
+         {Kind::Swallow}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(replyKeyAction(c.event, c.state), c.expected) << c.name;
+    }
+}
+
+TEST(ReplyPreview, OneLineOfTitleTextPicturesAndFiles) {
+    const QString picture = QStringLiteral(" [/Image] ");
+    struct Case {
+        const char *name;
+        ReplyModel reply;
+        QString expected;
+    };
+    ReplyModel hi;
+    hi.title = QStringLiteral("Hi");
+    hi.content.append(QStringLiteral("a"));
+    hi.content.appendPicture("bytes", QStringLiteral("p.png"));
+    hi.content.append(QStringLiteral("b"));
+    ReplyModel lines;
+    lines.content = AttributedText(QStringLiteral("one\ntwo"));
+    ReplyModel files;
+    files.title = QStringLiteral("T");
+    files.files = {QUrl::fromLocalFile(QStringLiteral("/tmp/a")),
+                   QUrl::fromLocalFile(QStringLiteral("/tmp/b"))};
+    ReplyModel twoPictures;
+    twoPictures.content.appendPicture("1", QStringLiteral("1.png"));
+    twoPictures.content.appendPicture("2", QStringLiteral("2.png"));
+    const QList<Case> cases = {
+        {"title, text and a picture", hi, QStringLiteral("Hi  a") + picture + QStringLiteral("b")},
+        {"two lines, no title", lines, QStringLiteral("one two")},
+        {"a title and files", files, QStringLiteral("T   [/File]")},
+        {"two pictures side by side", twoPictures, picture + picture},
+        {"nothing at all", ReplyModel(), QString()},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(plainTextOf(ReplyPreview::previewOf(c.reply)), c.expected) << c.name;
+    }
+    const StyledLine line = ReplyPreview::previewOf(hi);
+    EXPECT_EQ(line.first().color, ThemeColor(ReplyPreview::kAccent));
+    EXPECT_FALSE(line.last().color);
+    EXPECT_EQ(ReplyPreview::toolTipOf(lines), QStringLiteral("one\ntwo"));
+    ReplyModel huge;
+    huge.content = AttributedText(QString(100000, QLatin1Char('x')));
+    EXPECT_LE(plainTextOf(ReplyPreview::previewOf(huge)).size(), ReplyPreview::kMaxPreviewLength);
+}
+
+TEST(ReplyPreview, RowLabels) {
+    EXPECT_EQ(ReplyPreview::sortStringForRow(0, 0x40000), QStringLiteral("⌃ + 1"));
+    EXPECT_EQ(ReplyPreview::sortStringForRow(8, 0x100000), QStringLiteral("⌘ + 9"));
+    EXPECT_EQ(ReplyPreview::sortStringForRow(9, 0x40000), QStringLiteral("10"));
+    EXPECT_EQ(ReplyPreview::sortStringForRow(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(ReplyPreview::sortStringForRow(0, 0x60000), QStringLiteral(" + 1"));
+}
+
+TEST(ReplyReorder, TheDraggedReplyLandsAboveTheDropRow) {
+    const auto list = [](const QList<std::pair<qint64, QString>> &rows) {
+        QList<ReplyModel> replies;
+        for (const auto &[id, text] : rows) {
+            ReplyModel reply;
+            reply.ID = id;
+            reply.content = AttributedText(text);
+            replies.append(reply);
+        }
+        return replies;
+    };
+    const auto ids = [](const QList<ReplyModel> &replies) {
+        QList<std::pair<QString, qint64>> result;
+        for (const ReplyModel &reply : replies) {
+            result.append({reply.content.plainText(), reply.ID});
+        }
+        return result;
+    };
+    const QList<ReplyModel> rows = list({{10, "A"}, {11, "B"}, {12, "C"}, {13, "D"}, {14, "E"}});
+    using Ids = QList<std::pair<QString, qint64>>;
+    EXPECT_EQ(ids(reorderedReplies(rows, 4, 1)), (Ids{{"B", 12}, {"C", 13}, {"D", 14}, {"E", 11}}));
+    const QList<ReplyModel> moved = list({{10, "A"}, {11, "E"}, {12, "B"}, {13, "C"}, {14, "D"}});
+    EXPECT_EQ(ids(reorderedReplies(moved, 0, 3)), (Ids{{"A", 12}, {"E", 10}, {"B", 11}}));
+    EXPECT_EQ(ids(reorderedReplies(rows, 0, 5)),
+              (Ids{{"A", 14}, {"B", 10}, {"C", 11}, {"D", 12}, {"E", 13}}));
+    for (const auto &[from, to] :
+         {std::pair{2, 2}, std::pair{2, 3}, std::pair{5, 0}, std::pair{0, 6}, std::pair{-1, 0}}) {
+        EXPECT_TRUE(reorderedReplies(rows, from, to).isEmpty()) << from << " to " << to;
+    }
+}
+
+TEST(BaseViewController, ItsMonitorsAndHandlersGoWithIt) {
+    const QString name = QStringLiteral("BaseViewControllerTestNotification");
+    int posts = 0;
+    auto controller = std::make_unique<BaseViewController>();
+    addNotificationName(controller.get(), name, [&](const Notification &) { ++posts; });
+    const MonitorToken monitor = addLocalEventMonitor(controller.get(), EventMaskBits::KeyDown,
+                                                      [](const InputEvent &) { return true; });
+    postNotificationWithName(name);
+    EXPECT_EQ(posts, 1);
+    EXPECT_TRUE(EventMonitor::shared().isActive(monitor));
+    controller.reset();
+    postNotificationWithName(name);
+    EXPECT_EQ(posts, 1);
+    EXPECT_FALSE(EventMonitor::shared().isActive(monitor));
+}
+
+TEST(KXCTextField, ALineStandsInTheMiddleOfATallerField) {
+    KXCTextField field;
+    field.setEditable(false);
+    QFont font = field.font();
+    font.setPixelSize(13);
+    field.setFont(font);
+    field.setStringValue(QStringLiteral("centred"));
+    const int line = field.sizeHint().height();
+    field.resize(200, 30);
+    const QRectF box = field.drawingRect();
+    EXPECT_DOUBLE_EQ(box.height(), line);
+    EXPECT_DOUBLE_EQ(box.top(), (30 - line) / 2.0);
+    field.resize(200, line);
+    EXPECT_DOUBLE_EQ(field.drawingRect().top(), 0);
+    field.setIgnoresClick(true);
+    EXPECT_TRUE(field.testAttribute(Qt::WA_TransparentForMouseEvents));
+    field.setLineFeed(true);
+    field.setLineFeed(false);
+    field.resize(20, 30);
+    EXPECT_EQ(field.sizeHint().height(), line); // one line again, cut off rather than wrapped
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,359 @@
+#include "QuickReplyFixture.h"
+#include "platform/defaults/DefaultsStore.h"
+#include "reply/picker/ReplyContentView.h"
+#include "reply/picker/ReplyGroupButton.h"
+#include "reply/picker/ReplyGroupsView.h"
+#include "reply/picker/ReplyHeadView.h"
+#include "reply/picker/ReplyRowView.h"
+#include "reply/picker/ReplyTableView.h"
+#include "reply/picker/ReplyViewController.h"
+#include "reply/picker/SearchField.h"
+#include "support/Processes.h"
+#include "support/RealPointer.h"
+#include "support/Windows.h"
+#include "widgets/controls/PlainButton.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+class QuickReplyWindow : public QuickReplyFixture {};
+
+QStringList numbered(const QString &stem, int count) {
+    QStringList texts;
+    for (int i = 1; i <= count; ++i) {
+        texts.append(QStringLiteral("%1 %2").arg(stem).arg(i));
+    }
+    return texts;
+}
+
+void type(const QString &text) {
+    ASSERT_EQ(runProcess(QStringLiteral("xdotool"),
+                         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+                  .exitCode,
+              0);
+    QTest::qWait(100);
+}
+
+void setLayout(const QStringList &arguments) {
+    ASSERT_EQ(runProcess(QStringLiteral("setxkbmap"), arguments).exitCode, 0);
+    QTest::qWait(150); // Qt reads the new keymap before the keys come
+}
+
+TEST_F(QuickReplyWindow, ASearchListsMatchesFromEveryGroupAndClearingItGoesBack) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello"), QStringLiteral("needle in greetings")});
+    addGroup(QStringLiteral("Support"), {QStringLiteral("a needle in support"), QStringLiteral("other")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ReplyHeadView *head = content().headView();
+    click(globalCentre(head->searchField()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head->isEditing(); }, 3000));
+    type(QStringLiteral("needle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().searchTxt() == QLatin1String("needle"); }, 3000));
+    const QList<ReplyGroupButton *> tabs = head->groupsView()->tabs();
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_EQ(tabs.first()->group().ID, -1);
+    EXPECT_EQ(tabs.first()->group().name, QStringLiteral("Search"));
+    EXPECT_EQ(tabs.first()->color(), ReplyGroupsView::palette().first());
+    EXPECT_TRUE(tabs.first()->select());
+    EXPECT_EQ(listedTexts(), (QStringList{"needle in greetings", "a needle in support"}));
+
+    for (int i = 0; i < 6; ++i) {
+        keyboard.tap(22); // BackSpace
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content().searchTxt().isEmpty(); }, 3000));
+    EXPECT_EQ(head->groupsView()->tabs().first()->group().name, QStringLiteral("Greetings"));
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Greetings"));
+    EXPECT_EQ(listedTexts(), (QStringList{"Hello", "needle in greetings"}));
+}
+
+TEST_F(QuickReplyWindow, PagesComeAsTheListIsScrolledAndAShowingStartsAgainAtTheTop) {
+    addGroup(QStringLiteral("Many"), numbered(QStringLiteral("reply"), 250));
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    EXPECT_EQ(content().dataArr().size(), 100);
+    const QPoint list = rowCentre(2);
+    ASSERT_TRUE(RealPointer::moveTo(list));
+    // The wheel, as a user turns it, down to the end of each page.
+    for (int turn = 0; turn < 400 && content().dataArr().size() < 250; ++turn) {
+        keyboard.click(list, 5);
+        QTest::qWait(5);
+    }
+    EXPECT_EQ(content().dataArr().size(), 250);
+    EXPECT_EQ(content().page(), 3);
+    QSet<qint64> ids;
+    for (const ReplyModel &reply : content().dataArr()) {
+        ids.insert(reply.ID);
+    }
+    EXPECT_EQ(ids.size(), 250);
+
+    controller->close();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    EXPECT_EQ(content().dataArr().size(), 100);
+    EXPECT_EQ(content().tableView()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(listedTexts().first(), QStringLiteral("reply 1"));
+}
+
+TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLayout) {
+    addGroup(QStringLiteral("Greetings"), numbered(QStringLiteral("reply"), 9));
+    makeWindow();
+    struct Case {
+        const char *name;
+        quint64 numberFlags;
+        QList<quint8> keys;
+        QStringList layout;
+        bool locks;
+        QString expected; // empty: nothing is typed
+    };
+    const QList<Case> cases = {
+        {"Control-3", 0x40000, {Keycode::Control, Keycode::digit(3)}, {}, false, "reply 3"},
+        {"a plain 3 with Control set", 0x40000, {Keycode::digit(3)}, {}, false, ""},
+        {"Control-2 with Caps Lock and Num Lock on",
+         0x40000,
+         {Keycode::Control, Keycode::digit(2)},
+         {},
+         true,
+         "reply 2"},
+        {"Shift-1, Shift still held", 0x20000, {Keycode::Shift, Keycode::digit(1)}, {}, false, "reply 1"},
+        {"Option-4 under Dvorak",
+         0x80000,
+         {Keycode::Alt, Keycode::digit(4)},
+         {"-layout", "us", "-variant", "dvorak"},
+         false,
+         "reply 4"},
+        {"Control-5 under a Russian layout",
+         0x40000,
+         {Keycode::Control, Keycode::digit(5)},
+         {"-layout", "ru"},
+         false,
+         "reply 5"},
+        {"a plain 6 without a modifier set", 0, {Keycode::digit(6)}, {}, false, "reply 6"},
+        {"Shift-6 without a modifier set", 0, {Keycode::Shift, Keycode::digit(6)}, {}, false, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        host.settings.numberFlags = c.numberFlags;
+        target->clear();
+        if (!c.layout.isEmpty()) {
+            setLayout(c.layout);
+        }
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        if (c.locks) {
+            chord({Keycode::CapsLock});
+            chord({Keycode::NumLock});
+        }
+        chord(c.keys);
+        if (c.expected.isEmpty()) {
+            QTest::qWait(400);
+            EXPECT_TRUE(controller->isVisible());
+            EXPECT_TRUE(target->toPlainText().isEmpty());
+        } else {
+            EXPECT_TRUE(waitForTarget(c.expected)) << target->toPlainText().toStdString();
+            EXPECT_TRUE(waitClosed());
+        }
+        if (c.locks) {
+            chord({Keycode::CapsLock});
+            chord({Keycode::NumLock});
+        }
+        if (!c.layout.isEmpty()) {
+            setLayout({"-layout", "us"});
+        }
+        controller->close();
+    }
+}
+
+TEST_F(QuickReplyWindow, ArrowsTabAndReturnChooseAReply) {
+    addGroup(QStringLiteral("Greetings"),
+             {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    addGroup(QStringLiteral("Support"), {QStringLiteral("support one")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ReplyTableView *table = content().tableView();
+    chord({Keycode::Tab});
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Support"));
+    chord({Keycode::Right});
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Greetings"));
+    chord({Keycode::Left});
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Support"));
+    chord({Keycode::Left});
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Greetings"));
+    chord({Keycode::Down});
+    EXPECT_EQ(table->selectedRow(), 0);
+    chord({Keycode::Down});
+    chord({Keycode::Down});
+    chord({Keycode::Down});
+    EXPECT_EQ(table->selectedRow(), 2);
+    chord({Keycode::Up});
+    EXPECT_EQ(table->selectedRow(), 1);
+    chord({38}); // a letter: swallowed, nothing changes
+    EXPECT_TRUE(controller->isVisible());
+    EXPECT_EQ(table->selectedRow(), 1);
+    chord({Keycode::Return});
+    EXPECT_TRUE(waitForTarget(QStringLiteral("second")));
+}
+
+TEST_F(QuickReplyWindow, ADoubleClickPastesAndThePinKeepsTheWindowOpen) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("second")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    PlainButton *pin = content().headView()->topBtn();
+    click(globalCentre(pin));
+    EXPECT_TRUE(host.pinned);
+    EXPECT_TRUE(pin->isChecked());
+    doubleClick(rowCentre(1));
+    EXPECT_TRUE(waitForTarget(QStringLiteral("second")));
+    QTest::qWait(200);
+    EXPECT_TRUE(controller->isVisible());
+
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    click(globalCentre(pin));
+    EXPECT_FALSE(host.pinned);
+    target->clear();
+    doubleClick(rowCentre(0));
+    EXPECT_TRUE(waitForTarget(QStringLiteral("first")));
+    EXPECT_TRUE(waitClosed());
+}
+
+TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardAndPostsNoKey) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("copied reply")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    target->keys.clear();
+    const ReplyRowView *row = content().tableView()->rowView(1);
+    ASSERT_NE(row, nullptr);
+    click(globalCentre(row->card()->copBtn()));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->text() == QLatin1String("copied reply"); }, 5000));
+    EXPECT_TRUE(waitClosed());
+    QTest::qWait(200);
+    EXPECT_TRUE(target->keys.isEmpty());
+    EXPECT_TRUE(target->toPlainText().isEmpty());
+}
+
+TEST_F(QuickReplyWindow, SendPastesIntoTheTargetAndThenPressesReturnThere) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("sent reply")});
+    makeWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    const ReplyRowView *row = content().tableView()->rowView(1);
+    ASSERT_NE(row, nullptr);
+    click(globalCentre(row->card()->replyBtn()));
+    EXPECT_TRUE(waitForTarget(QStringLiteral("sent reply\n")));
+    ASSERT_FALSE(target->keys.isEmpty());
+    EXPECT_EQ(target->keys.last().first, int(Qt::Key_Return));
+    EXPECT_EQ(target->keys.last().second, Qt::NoModifier);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->text() == QLatin1String("the user's clipboard"); }, 5000));
+}
+
+TEST_F(QuickReplyWindow, APasteIntoATargetThatClosedTypesNothingAnywhere) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("must not arrive")});
+    makeWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    {
+        TargetEditor gone(QStringLiteral("gone"));
+        ASSERT_TRUE(showAndWait(gone));
+        host.target(gone);
+    }
+    target->keys.clear();
+    controller->showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
+    const ReplyRowView *row = content().tableView()->rowView(0);
+    ASSERT_NE(row, nullptr);
+    click(globalCentre(row->card()->replyBtn()));
+    QTest::qWait(1500);
+    EXPECT_TRUE(target->keys.isEmpty());
+    EXPECT_TRUE(target->toPlainText().isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return QGuiApplication::clipboard()->text() == QLatin1String("the user's clipboard"); }, 5000));
+}
+
+TEST_F(QuickReplyWindow, DraggingARowStoresTheNewOrder) {
+    const ReplyGroupModel group = addGroup(QStringLiteral("Letters"), {"A", "B", "C", "D", "E"});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    const auto stored = [&] {
+        QStringList texts;
+        for (const ReplyModel &reply : store->getReplysWithGroup(group, 1, {})) {
+            texts.append(reply.content.plainText());
+        }
+        return texts;
+    };
+    // E onto the line between A and B.
+    const QRect second = content().tableView()->rectOfRow(1);
+    const QPoint between = content().tableView()->viewport()->mapToGlobal(QPoint(120, second.top() + 2));
+    ASSERT_NO_FATAL_FAILURE(drag(rowCentre(4), between));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return stored() == QStringList{"A", "E", "B", "C", "D"};
+        },
+        5000))
+        << stored().join(',').toStdString();
+    EXPECT_EQ(listedTexts(), (QStringList{"A", "E", "B", "C", "D"}));
+    EXPECT_EQ(content().tableView()->selectedRow(), 1);
+
+    // A reorder the store refuses (a reply went behind the list's back): the list shows what is stored.
+    const ReplyModel b = content().dataArr().at(2);
+    ASSERT_TRUE(store->deleteReply(b));
+    const QRect fourth = content().tableView()->rectOfRow(3);
+    const QPoint above = content().tableView()->viewport()->mapToGlobal(QPoint(120, fourth.top() + 2));
+    ASSERT_NO_FATAL_FAILURE(drag(rowCentre(0), above));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts() == stored(); }, 5000))
+        << listedTexts().join(',').toStdString();
+    EXPECT_EQ(stored(), (QStringList{"A", "E", "C", "D"}));
+}
+
+TEST_F(QuickReplyWindow, TheWindowKeepsItsSizeAndStaysOffTheTaskBar) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first")});
+    makeWindow();
+    EXPECT_EQ(controller->window()->size(), ReplyViewController::kMinimumSize);
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    controller->window()->resize(520, 330);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return controller->window()->size() == QSize(520, 330); }, 3000));
+    const std::optional<PlistValue::Dictionary> size =
+        DefaultsStore::standard()->dictionary(ReplyViewController::kWindowSizeKey);
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->value(QStringLiteral("width")).toReal(), 520.0);
+    EXPECT_EQ(size->value(QStringLiteral("height")).toReal(), 330.0);
+    const ProcessResult properties = runProcess(
+        QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(controller->window()->winId())});
+    EXPECT_TRUE(properties.output.contains("_NET_WM_WINDOW_TYPE_UTILITY") ||
+                properties.output.contains("_NET_WM_STATE_SKIP_TASKBAR"))
+        << properties.output.toStdString();
+
+    controller.reset();
+    makeWindow();
+    EXPECT_EQ(controller->window()->size(), QSize(520, 330));
+}
+
+TEST_F(QuickReplyWindow, TheFirstShowingHasTheFirstGroupsRowsAtOnce) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello"), QStringLiteral("Good morning")});
+    addGroup(QStringLiteral("Support"), {QStringLiteral("Have you tried again?")});
+    makeWindow();
+    // Built while idle: the rows are there before any showing, with no wait.
+    EXPECT_EQ(listedTexts(), (QStringList{"Hello", "Good morning"}));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    const ReplyRowView *first = content().tableView()->rowView(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->card()->model().content.plainText(), QStringLiteral("Hello"));
+    EXPECT_EQ(first->card()->sort(), QStringLiteral("⌃ + 1"));
+}
+
+TEST_F(QuickReplyWindow, EscClosesTheWindow) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    chord({Keycode::Escape});
+    EXPECT_TRUE(waitClosed());
+    EXPECT_TRUE(target->keys.isEmpty());
+}
+
+} // namespace
+} // namespace velmora::test
