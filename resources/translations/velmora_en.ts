@@ -164,6 +164,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <translation>Kind tips</translation>
     </message>
     <message>
+        <source>No yet</source>
+        <translation>Not yet</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nothing</translation>
     </message>
@@ -202,6 +206,30 @@ If you really want to use this key combination, most shortcuts can be changed in
     <message>
         <source>To Authorize</source>
         <translation>Show Details</translation>
+    </message>
+    <message>
+        <source>iCloud has backed up</source>
+        <translation>Backed up to the cloud folder</translation>
+    </message>
+    <message>
+        <source>iCloud hasn't backed up</source>
+        <translation>Not backed up to the cloud folder yet</translation>
+    </message>
+    <message>
+        <source>iCloud permissions are not turned on</source>
+        <translation>No cloud folder is chosen</translation>
+    </message>
+    <message>
+        <source>iCloud sync failed</source>
+        <translation>Cloud folder sync failed</translation>
+    </message>
+    <message>
+        <source>iCloud sync succeeded</source>
+        <translation>Cloud folder sync succeeded</translation>
+    </message>
+    <message>
+        <source>iCloud syncing</source>
+        <translation>Syncing with the cloud folder</translation>
     </message>
 </context>
 </TS>

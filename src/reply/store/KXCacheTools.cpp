@@ -1,7 +1,11 @@
 #include "reply/store/KXCacheTools.h"
 
 #include "platform/core/Folders.h"
+#include "reply/store/SqliteBackup.h"
 #include "reply/store/SqliteDatabase.h"
+
+#include <QFileInfo>
+#include <QThread>
 
 #include <algorithm>
 #include <limits>
@@ -92,6 +96,7 @@ KXCacheTools::KXCacheTools(QString path) : m_path(std::move(path)) {
 KXCacheTools::~KXCacheTools() = default;
 
 void KXCacheTools::openLocked() const {
+    ++m_generation;
     m_db.reset();
     auto db = std::make_unique<SqliteDatabase>(m_path);
     if (!db->isOpen()) {
@@ -124,6 +129,7 @@ void KXCacheTools::closeReplyDB() {
     if (m_db && m_db->inTransaction()) {
         return;
     }
+    ++m_generation;
     m_db.reset();
 }
 
@@ -132,10 +138,72 @@ bool KXCacheTools::replaceReplyDB(const std::function<bool()> &replace) {
     if (m_db && m_db->inTransaction()) {
         return false;
     }
+    ++m_generation;
     m_db.reset();
     const bool replaced = replace();
     openLocked();
     return replaced;
+}
+
+bool KXCacheTools::backupReplyDB(const QString &target, const std::function<bool()> &between) {
+    // About 1 MiB of 4 KiB pages: a step keeps other callers waiting for a few milliseconds at most.
+    constexpr int kPagesPerStep = 256;
+    // Another process writing the file: give it this many turns before giving up.
+    constexpr int kBusyTurns = 200;
+    if (QFileInfo::exists(target)) {
+        return false;
+    }
+    SqliteDatabase destination(target);
+    if (!destination.isOpen()) {
+        return false;
+    }
+    std::unique_ptr<SqliteBackup> backup;
+    quint64 generation = 0;
+    int busyTurns = 0;
+    for (;;) {
+        bool busy = false;
+        {
+            const std::lock_guard lock(m_queue);
+            if (!backup) {
+                SqliteDatabase *source = connection();
+                if (source == nullptr || source->inTransaction()) {
+                    return false;
+                }
+                backup = std::make_unique<SqliteBackup>(destination, *source);
+                generation = m_generation;
+                if (!backup->isValid()) {
+                    return false;
+                }
+            } else if (generation != m_generation) {
+                backup.reset(); // the source connection is gone; SQLite kept it until now
+                return false;
+            }
+            switch (backup->step(kPagesPerStep)) {
+            case SqliteBackup::Step::Done:
+                return backup->finish();
+            case SqliteBackup::Step::Failed:
+                backup.reset();
+                return false;
+            case SqliteBackup::Step::Busy:
+                if (++busyTurns > kBusyTurns) {
+                    backup.reset();
+                    return false;
+                }
+                busy = true;
+                break;
+            case SqliteBackup::Step::More:
+                break;
+            }
+        }
+        if (busy) {
+            QThread::msleep(25);
+        }
+        if (between && !between()) {
+            const std::lock_guard lock(m_queue);
+            backup.reset();
+            return false;
+        }
+    }
 }
 
 bool KXCacheTools::transaction(const std::function<bool()> &body) {

@@ -43,6 +43,13 @@ public:
     /// transaction.
     bool replaceReplyDB(const std::function<bool()> &replace);
 
+    /// Copies the database into a new file at `target` (which must not exist) through SQLite's online backup,
+    /// a few pages at a time: other calls are served between the steps, and writes made meanwhile reach the
+    /// copy. `between` runs after each step without holding the store; answering false cancels. False when
+    /// the copy could not be completed, or the store was closed or swapped meanwhile; a failed copy may leave
+    /// a partial file at `target`, which the caller removes.
+    bool backupReplyDB(const QString &target, const std::function<bool()> &between = {});
+
     /// Runs the body, which calls this store's operations, as one transaction: all of its writes are kept
     /// when it answers true, none when it answers false, and a process killed meanwhile leaves none. Other
     /// threads wait until it ends, so the body must not wait for one of them. Bodies may nest.
@@ -89,6 +96,8 @@ private:
     // The serial queue: every call holds it; recursive so that a transaction body can call operations.
     mutable std::recursive_mutex m_queue;
     mutable std::unique_ptr<SqliteDatabase> m_db;
+    // Counts the connections opened and closed, so that a backup notices its source went away between steps.
+    mutable quint64 m_generation = 0;
 };
 
 } // namespace velmora

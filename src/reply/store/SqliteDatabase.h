@@ -38,6 +38,8 @@ public:
     [[nodiscard]] bool inTransaction() const { return m_depth > 0; }
 
 private:
+    friend class SqliteBackup;
+
     sqlite3 *m_db = nullptr;
     SqliteStatement::Encoding m_encoding = SqliteStatement::Encoding::Utf8;
     int m_depth = 0;
