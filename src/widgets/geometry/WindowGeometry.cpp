@@ -10,7 +10,10 @@ namespace {
 /// Moves its window while the background is dragged: presses that no child took reach the window itself.
 class BackgroundDrag : public QObject {
 public:
+    static inline const QString kName = QStringLiteral("velmoraBackgroundDrag");
+
     explicit BackgroundDrag(QWidget *window) : QObject(window), m_window(window) {
+        setObjectName(kName);
         window->installEventFilter(this);
     }
 
@@ -58,8 +61,15 @@ std::unique_ptr<QWidget> WindowGeometry::windowWithClearBackground() {
     window->setAttribute(Qt::WA_TranslucentBackground);
     window->setAutoFillBackground(false);
     window->resize(0, 0);
-    new BackgroundDrag(window.get());
+    setMovableByWindowBackground(window.get());
     return window;
+}
+
+void WindowGeometry::setMovableByWindowBackground(QWidget *window) {
+    if (window != nullptr &&
+        window->findChild<QObject *>(BackgroundDrag::kName, Qt::FindDirectChildrenOnly) == nullptr) {
+        new BackgroundDrag(window);
+    }
 }
 
 } // namespace velmora

@@ -23,6 +23,9 @@ public:
     /// lets its content draw every pixel, movable by dragging its background. It has no size until the
     /// caller gives it one.
     [[nodiscard]] static std::unique_ptr<QWidget> windowWithClearBackground();
+
+    /// Lets the window be dragged by any point of its background: a press that no child takes moves it.
+    static void setMovableByWindowBackground(QWidget *window);
 };
 
 } // namespace velmora
