@@ -1,4 +1,4 @@
-#include "platform/appearance/DesktopAppearance.h"
+#include "platform/appearance/Appearance.h"
 
 #include "support/PrivateBus.h"
 
@@ -61,22 +61,22 @@ QPalette paletteWith(QColor window, QColor text) {
     return palette;
 }
 
-TEST(DesktopAppearance, RulesForTheColourSchemeAndThePalette) {
-    EXPECT_EQ(DesktopAppearance::darkFromColorScheme(0), std::nullopt);
-    EXPECT_EQ(DesktopAppearance::darkFromColorScheme(1), std::optional<bool>(true));
-    EXPECT_EQ(DesktopAppearance::darkFromColorScheme(2), std::optional<bool>(false));
-    EXPECT_EQ(DesktopAppearance::darkFromColorScheme(7), std::nullopt);
-    EXPECT_TRUE(DesktopAppearance::isDarkPalette(paletteWith(QColor(30, 30, 30), Qt::white)));
-    EXPECT_FALSE(DesktopAppearance::isDarkPalette(paletteWith(QColor(240, 240, 240), Qt::black)));
+TEST(Appearance, RulesForTheColourSchemeAndThePalette) {
+    EXPECT_EQ(Appearance::darkFromColorScheme(0), std::nullopt);
+    EXPECT_EQ(Appearance::darkFromColorScheme(1), std::optional<bool>(true));
+    EXPECT_EQ(Appearance::darkFromColorScheme(2), std::optional<bool>(false));
+    EXPECT_EQ(Appearance::darkFromColorScheme(7), std::nullopt);
+    EXPECT_TRUE(Appearance::isDarkPalette(paletteWith(QColor(30, 30, 30), Qt::white)));
+    EXPECT_FALSE(Appearance::isDarkPalette(paletteWith(QColor(240, 240, 240), Qt::black)));
 }
 
-TEST(DesktopAppearance, FollowsThePortalAndItsChanges) {
+TEST(Appearance, FollowsThePortalAndItsChanges) {
     test::PrivateBus bus;
     ASSERT_TRUE(bus.isRunning());
     FakePortal portal(1, bus);
     ASSERT_TRUE(portal.serving());
-    DesktopAppearance appearance(bus.connect(QStringLiteral("appearance")));
-    QSignalSpy changes(&appearance, &DesktopAppearance::darkChanged);
+    Appearance appearance(bus.connect(QStringLiteral("appearance")));
+    QSignalSpy changes(&appearance, &Appearance::darkChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return appearance.portalPreference().has_value(); }, 5000));
     EXPECT_TRUE(appearance.isDark());
 
@@ -90,14 +90,14 @@ TEST(DesktopAppearance, FollowsThePortalAndItsChanges) {
     // No preference: the palette decides again.
     portal.change(0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !appearance.portalPreference().has_value(); }, 5000));
-    EXPECT_EQ(appearance.isDark(), DesktopAppearance::isDarkPalette(QGuiApplication::palette()));
+    EXPECT_EQ(appearance.isDark(), Appearance::isDarkPalette(QGuiApplication::palette()));
 }
 
-TEST(DesktopAppearance, WithoutAPortalThePaletteDecides) {
+TEST(Appearance, WithoutAPortalThePaletteDecides) {
     test::PrivateBus bus;
-    DesktopAppearance appearance(bus.connect(QStringLiteral("appearance")));
-    QSignalSpy dark(&appearance, &DesktopAppearance::darkChanged);
-    QSignalSpy paletteDark(&appearance, &DesktopAppearance::paletteDarkChanged);
+    Appearance appearance(bus.connect(QStringLiteral("appearance")));
+    QSignalSpy dark(&appearance, &Appearance::darkChanged);
+    QSignalSpy paletteDark(&appearance, &Appearance::paletteDarkChanged);
     const QPalette original = QApplication::palette();
     const bool wasDark = appearance.isDark();
 

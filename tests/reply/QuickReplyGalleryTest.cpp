@@ -4,7 +4,7 @@
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
 #include "support/RealPointer.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -33,7 +33,7 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
     }
     auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
     FixedAppearanceSource *desktop = owned.get();
-    Appearance::share().setSource(std::move(owned));
+    WidgetTheme::share().setSource(std::move(owned));
 
     ASSERT_TRUE(store->addReplyGroupWithName(QStringLiteral("Greetings")));
     const ReplyGroupModel greetings = store->getReplyGroups().last();
@@ -75,7 +75,7 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
         QTest::qWait(300);
         for (auto *tab : controller->window()->findChildren<QWidget *>()) {
             if (QString(tab->metaObject()->className()).contains("GroupButton")) {
-                qWarning() << "tab" << tab->accessibleName() << Appearance::share().isDark(tab)
+                qWarning() << "tab" << tab->accessibleName() << WidgetTheme::share().isDark(tab)
                            << tab->isVisible();
                 break;
             }

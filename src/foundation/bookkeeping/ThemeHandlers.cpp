@@ -1,7 +1,7 @@
 #include "foundation/bookkeeping/ThemeHandlers.h"
 
 #include "foundation/bookkeeping/ObjectSlots.h"
-#include "platform/appearance/DesktopAppearance.h"
+#include "platform/appearance/Appearance.h"
 
 #include <memory>
 
@@ -17,8 +17,7 @@ struct Observation {
     QMetaObject::Connection connection;
 };
 
-void set(QObject *self, const char *key, ThemeChangedHandler handler,
-         void (DesktopAppearance::*signal)(bool)) {
+void set(QObject *self, const char *key, ThemeChangedHandler handler, void (Appearance::*signal)(bool)) {
     if (self == nullptr) {
         return;
     }
@@ -33,7 +32,7 @@ void set(QObject *self, const char *key, ThemeChangedHandler handler,
     observation.handler = std::make_shared<const ThemeChangedHandler>(std::move(handler));
     if (!observation.connection) {
         observation.connection =
-            QObject::connect(&DesktopAppearance::shared(), signal, self, [self, key](bool dark) {
+            QObject::connect(&Appearance::shared(), signal, self, [self, key](bool dark) {
                 if (auto *current = ObjectSlots::get<Observation>(self, key)) {
                     const std::shared_ptr<const ThemeChangedHandler> run = current->handler;
                     (*run)(self, dark);
@@ -45,7 +44,7 @@ void set(QObject *self, const char *key, ThemeChangedHandler handler,
 } // namespace
 
 void setSystemThemeChangedHandler(QObject *self, ThemeChangedHandler handler) {
-    set(self, kSystemTheme, std::move(handler), &DesktopAppearance::darkChanged);
+    set(self, kSystemTheme, std::move(handler), &Appearance::darkChanged);
 }
 
 bool hasSystemThemeChangedHandler(const QObject *self) {
@@ -53,7 +52,7 @@ bool hasSystemThemeChangedHandler(const QObject *self) {
 }
 
 void setAppThemeChangedHandler(QObject *self, ThemeChangedHandler handler) {
-    set(self, kAppTheme, std::move(handler), &DesktopAppearance::paletteDarkChanged);
+    set(self, kAppTheme, std::move(handler), &Appearance::paletteDarkChanged);
 }
 
 bool hasAppThemeChangedHandler(const QObject *self) {

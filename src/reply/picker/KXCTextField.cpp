@@ -1,6 +1,6 @@
 #include "reply/picker/KXCTextField.h"
 
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
 
 #include <QEvent>
@@ -78,7 +78,7 @@ QTextLayout &KXCTextField::layout() const {
     if (m_layout && m_layoutWidth == width) {
         return *m_layout;
     }
-    const ColorScheme scheme = Appearance::share().schemeOf(this);
+    const ColorScheme scheme = WidgetTheme::share().schemeOf(this);
     const QColor plainColor = m_color.value_or(SystemColors::color(SystemColor::Label)).resolved(scheme);
     QList<QTextLayout::FormatRange> formats;
     QString text;

@@ -2,7 +2,7 @@
 
 #include "reply/ReplyHost.h"
 #include "settings/ConfigModel.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Font.h"
 
 #include <QMouseEvent>
@@ -56,7 +56,7 @@ void ReplyGroupButton::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     // Faded tabs keep their hue, and their text stays readable on light and dark windows alike.
-    const bool dark = Appearance::share().isDark(this);
+    const bool dark = WidgetTheme::share().isDark(this);
     QColor background = m_color;
     QColor text = Qt::white;
     if (!m_select) {

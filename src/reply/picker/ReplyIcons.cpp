@@ -1,6 +1,6 @@
 #include "reply/picker/ReplyIcons.h"
 
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
 
 #include <QFile>
@@ -23,7 +23,7 @@ public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
         const auto *widget = dynamic_cast<const QWidget *>(painter->device());
         const ColorScheme scheme =
-            widget ? Appearance::share().schemeOf(widget) : Appearance::share().applicationScheme();
+            widget ? WidgetTheme::share().schemeOf(widget) : WidgetTheme::share().applicationScheme();
         const QColor color = m_tint.resolved(scheme);
         painter->save();
         // A coloured picture keeps its colours whole; a monochrome one takes the tint's alpha too.

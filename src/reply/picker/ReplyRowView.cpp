@@ -1,7 +1,7 @@
 #include "reply/picker/ReplyRowView.h"
 
 #include "reply/picker/ReplyContentView.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QPainter>
 
@@ -39,7 +39,7 @@ void ReplyRowView::paintEvent(QPaintEvent *) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     const ThemeColor color = m_selected ? kSelection : kHover;
-    painter.setBrush(Appearance::share().resolve(color, this));
+    painter.setBrush(WidgetTheme::share().resolve(color, this));
     painter.drawRoundedRect(QRectF(rect()).adjusted(2, 1, -2, -1), kHighlightRadius, kHighlightRadius);
 }
 

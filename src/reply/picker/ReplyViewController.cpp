@@ -19,7 +19,7 @@
 #include "settings/ConfigModel.h"
 #include "usage/AppCenter.h"
 #include "widgets/alert/Alert.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/geometry/ViewGeometry.h"
 
@@ -383,7 +383,7 @@ void ReplyViewController::mouseReleaseEvent(QMouseEvent *event) {
 
 void ReplyViewController::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    const Appearance &appearance = Appearance::share();
+    const WidgetTheme &appearance = WidgetTheme::share();
     painter.fillRect(rect(), appearance.resolve(SystemColors::color(SystemColor::ControlBackground), this));
     // A hairline under the head bar and round the window, which has no frame of its own.
     painter.setPen(appearance.resolve(SystemColors::color(SystemColor::Separator), this));

@@ -3,7 +3,7 @@
 #include "foundation/localization/Localization.h"
 #include "reply/picker/KXTextInputField.h"
 #include "reply/picker/ReplyIcons.h"
-#include "widgets/appearance/Appearance.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/ViewGeometry.h"
@@ -67,14 +67,14 @@ void SearchField::becomeFirstResponder() {
 }
 
 bool SearchField::isDark() const {
-    return Appearance::share().isDark(this);
+    return WidgetTheme::share().isDark(this);
 }
 
 void SearchField::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Appearance::share().resolve(kBackground, this));
+    painter.setBrush(WidgetTheme::share().resolve(kBackground, this));
     const double radius = height() / 2.0;
     painter.drawRoundedRect(QRectF(rect()), radius, radius);
     const QRectF icon(kIconX, (height() - kIconSize) / 2.0, kIconSize, kIconSize);

@@ -11,15 +11,15 @@ namespace velmora {
 
 /// Light or dark, as the desktop would have it: the settings portal's colour scheme when the portal states a
 /// preference, else the application palette. Watches both and says when the answer changes.
-class DesktopAppearance : public QObject {
+class Appearance : public QObject {
     Q_OBJECT
 public:
     /// The appearance on the user's session bus.
-    static DesktopAppearance &shared();
+    static Appearance &shared();
 
     /// Asks the portal on `bus` (a test hands in its own); the answer arrives later, until then the palette
     /// rules.
-    explicit DesktopAppearance(const QDBusConnection &bus, QObject *parent = nullptr);
+    explicit Appearance(const QDBusConnection &bus, QObject *parent = nullptr);
 
     /// The desktop's choice: the portal's preference, else the palette.
     [[nodiscard]] bool isDark() const;

@@ -1,4 +1,4 @@
-#include "platform/appearance/DesktopAppearance.h"
+#include "platform/appearance/Appearance.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -27,19 +27,17 @@ std::optional<bool> fromValue(const QVariant &value) {
     const QVariant plain = unwrapped(value);
     bool ok = false;
     const uint scheme = plain.toUInt(&ok);
-    return ok ? DesktopAppearance::darkFromColorScheme(scheme) : std::nullopt;
+    return ok ? Appearance::darkFromColorScheme(scheme) : std::nullopt;
 }
 
 } // namespace
 
-DesktopAppearance &DesktopAppearance::shared() {
-    static auto *appearance =
-        new DesktopAppearance(QDBusConnection::sessionBus(), QCoreApplication::instance());
+Appearance &Appearance::shared() {
+    static auto *appearance = new Appearance(QDBusConnection::sessionBus(), QCoreApplication::instance());
     return *appearance;
 }
 
-DesktopAppearance::DesktopAppearance(const QDBusConnection &bus, QObject *parent)
-    : QObject(parent), m_bus(bus) {
+Appearance::Appearance(const QDBusConnection &bus, QObject *parent) : QObject(parent), m_bus(bus) {
     m_paletteDark = isDarkPalette(QGuiApplication::palette());
     m_dark = m_paletteDark;
     QCoreApplication::instance()->installEventFilter(this);
@@ -50,15 +48,15 @@ DesktopAppearance::DesktopAppearance(const QDBusConnection &bus, QObject *parent
     }
 }
 
-bool DesktopAppearance::isDark() const {
+bool Appearance::isDark() const {
     return m_dark;
 }
 
-bool DesktopAppearance::isPaletteDark() const {
+bool Appearance::isPaletteDark() const {
     return m_paletteDark;
 }
 
-std::optional<bool> DesktopAppearance::darkFromColorScheme(uint scheme) {
+std::optional<bool> Appearance::darkFromColorScheme(uint scheme) {
     switch (scheme) {
     case 1:
         return true;
@@ -69,11 +67,11 @@ std::optional<bool> DesktopAppearance::darkFromColorScheme(uint scheme) {
     }
 }
 
-bool DesktopAppearance::isDarkPalette(const QPalette &palette) {
+bool Appearance::isDarkPalette(const QPalette &palette) {
     return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
 }
 
-bool DesktopAppearance::eventFilter(QObject *watched, QEvent *event) {
+bool Appearance::eventFilter(QObject *watched, QEvent *event) {
     if (watched == QCoreApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
         const bool paletteDark = isDarkPalette(QGuiApplication::palette());
         if (paletteDark != m_paletteDark) {
@@ -85,14 +83,14 @@ bool DesktopAppearance::eventFilter(QObject *watched, QEvent *event) {
     return QObject::eventFilter(watched, event);
 }
 
-void DesktopAppearance::settingChanged(const QDBusMessage &message) {
+void Appearance::settingChanged(const QDBusMessage &message) {
     const QVariantList arguments = message.arguments();
     if (arguments.size() == 3 && arguments.at(0).toString() == kGroup && arguments.at(1).toString() == kKey) {
         setPortal(fromValue(arguments.at(2)));
     }
 }
 
-void DesktopAppearance::readPortal() {
+void Appearance::readPortal() {
     QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Read"));
     call << kGroup << kKey;
     auto *watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
@@ -105,7 +103,7 @@ void DesktopAppearance::readPortal() {
     });
 }
 
-void DesktopAppearance::setPortal(std::optional<bool> portal) {
+void Appearance::setPortal(std::optional<bool> portal) {
     m_portal = portal;
     const bool dark = m_portal.value_or(m_paletteDark);
     if (dark != m_dark) {
