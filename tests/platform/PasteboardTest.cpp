@@ -2,6 +2,7 @@
 
 #include "platform/pasteboard/AttributedTextContent.h"
 #include "platform/x11/XConnection.h"
+#include "support/Pictures.h"
 #include "support/Processes.h"
 
 #include <QBuffer>
@@ -21,13 +22,7 @@ namespace {
 using test::runProcess;
 
 QByteArray png(QColor color, int size = 8) {
-    QImage image(size, size, QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngBytes(color, QSize(size, size));
 }
 
 QByteArray fetch(const QString &target) {

@@ -3,11 +3,10 @@
 #include "QuickReplyFixture.h"
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
+#include "support/Pictures.h"
 #include "support/RealPointer.h"
 #include "widgets/appearance/WidgetTheme.h"
 
-#include <QBuffer>
-#include <QImage>
 #include <QProcess>
 #include <QTest>
 
@@ -15,16 +14,6 @@ namespace velmora::test {
 namespace {
 
 class QuickReplyGallery : public QuickReplyFixture {};
-
-QByteArray picture() {
-    QImage image(QSize(40, 30), QImage::Format_ARGB32);
-    image.fill(QColor(90, 197, 236));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
 
 TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
     const QString out = qEnvironmentVariable("VELMORA_GALLERY");
@@ -39,7 +28,7 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
     const ReplyGroupModel greetings = store->getReplyGroups().last();
     AttributedText withPicture;
     withPicture.append(QStringLiteral("Here is where to find it: "));
-    withPicture.appendPicture(picture(), QStringLiteral("map.png"));
+    withPicture.appendPicture(pngBytes(QColor(90, 197, 236), QSize(40, 30)), QStringLiteral("map.png"));
     withPicture.append(QStringLiteral(" just past the station."));
     const QList<std::pair<QString, AttributedText>> replies = {
         {QStringLiteral("Hello"),
@@ -73,13 +62,6 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
                                        std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
         desktop->setScheme(scheme);
         QTest::qWait(300);
-        for (auto *tab : controller->window()->findChildren<QWidget *>()) {
-            if (QString(tab->metaObject()->className()).contains("GroupButton")) {
-                qWarning() << "tab" << tab->accessibleName() << WidgetTheme::share().isDark(tab)
-                           << tab->isVisible();
-                break;
-            }
-        }
         EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
                                     {QStringLiteral("-window"), QStringLiteral("root"),
                                      out + QStringLiteral("/quick-reply-%1.png").arg(name)}),

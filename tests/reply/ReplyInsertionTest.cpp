@@ -6,12 +6,11 @@
 #include "reply/insertion/KXTools.h"
 #include "reply/insertion/PictureFiles.h"
 #include "reply/insertion/ReplyPasteboard.h"
+#include "support/Pictures.h"
 #include "support/TestHome.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -19,13 +18,7 @@ namespace velmora {
 namespace {
 
 QByteArray png(QColor color) {
-    QImage image(QSize(4, 4), QImage::Format_ARGB32);
-    image.fill(color);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return test::pngBytes(color, QSize(4, 4));
 }
 
 /// "ab", a picture, "cd": the text of the chat applications' cases.
