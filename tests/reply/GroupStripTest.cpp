@@ -3,7 +3,7 @@
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/ReplyGroupsView.h"
 #include "support/RealPointer.h"
-#include "support/ShowWindow.h"
+#include "support/Windows.h"
 
 #include <QTest>
 
@@ -78,7 +78,7 @@ TEST_F(GroupStrip, TheSettingSaysWhetherPointingOrClickingSwitches) {
     strip->setGroupChangedHandler([&](const ReplyGroupModel &group) { told.append(group.name); });
     strip->setDefaultGroup(std::nullopt);
     told.clear();
-    ASSERT_TRUE(showWindow(&window));
+    ASSERT_TRUE(showAndWait(window));
     const auto centre = [&](int tab) {
         return strip->tabs().at(tab)->mapToGlobal(strip->tabs().at(tab)->rect().center());
     };

@@ -3,7 +3,6 @@
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
 #include "support/RealPointer.h"
-#include "support/ShowWindow.h"
 #include "support/Windows.h"
 
 #include <QClipboard>
@@ -27,7 +26,6 @@ void TargetEditor::keyPressEvent(QKeyEvent *event) {
 
 void QuickReplyFixture::SetUp() {
     ASSERT_TRUE(keyboard.isOpen());
-    holdDesktop();
     store = std::make_unique<KXCacheTools>(folder.filePath(QStringLiteral("reply.sqlite")));
     target = std::make_unique<TargetEditor>(QStringLiteral("target"));
     ASSERT_TRUE(showAndWait(*target));
