@@ -1,0 +1,10 @@
+#include "widgets/hud/KXHudConfig.h"
+
+namespace velmora {
+
+KXHudConfig &KXHudConfig::share() {
+    static KXHudConfig config;
+    return config;
+}
+
+} // namespace velmora
