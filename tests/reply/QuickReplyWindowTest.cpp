@@ -15,6 +15,9 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QSet>
 #include <QTest>
@@ -147,7 +150,11 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
             chord({Keycode::CapsLock});
             chord({Keycode::NumLock});
         }
-        chord(c.keys);
+        // The modifiers stay down until the reply has arrived, as a user's fingers do.
+        for (const quint8 key : c.keys) {
+            keyboard.press(key);
+        }
+        keyboard.release(c.keys.last());
         if (c.expected.isEmpty()) {
             QTest::qWait(400);
             EXPECT_TRUE(controller->isVisible());
@@ -155,6 +162,9 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
         } else {
             EXPECT_TRUE(waitForTarget(c.expected)) << target->toPlainText().toStdString();
             EXPECT_TRUE(waitClosed());
+        }
+        for (qsizetype i = c.keys.size() - 2; i >= 0; --i) {
+            keyboard.release(c.keys.at(i));
         }
         if (c.locks) {
             chord({Keycode::CapsLock});
@@ -238,7 +248,14 @@ TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardAndPostsNoKey) {
 TEST_F(QuickReplyWindow, SendPastesIntoTheTargetAndThenPressesReturnThere) {
     addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("sent reply")});
     makeWindow();
-    QGuiApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
+    // The user's clipboard holds text, HTML and a picture at once; all of it comes back.
+    auto *mime = new QMimeData;
+    mime->setText(QStringLiteral("the user's clipboard"));
+    mime->setHtml(QStringLiteral("<b>the user's html</b>"));
+    QImage image(QSize(6, 6), QImage::Format_ARGB32);
+    image.fill(Qt::green);
+    mime->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(mime);
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
     const ReplyRowView *row = content().tableView()->rowView(1);
     ASSERT_NE(row, nullptr);
@@ -247,8 +264,77 @@ TEST_F(QuickReplyWindow, SendPastesIntoTheTargetAndThenPressesReturnThere) {
     ASSERT_FALSE(target->keys.isEmpty());
     EXPECT_EQ(target->keys.last().first, int(Qt::Key_Return));
     EXPECT_EQ(target->keys.last().second, Qt::NoModifier);
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clipboard->mimeData()->hasHtml(); }, 5000));
+    EXPECT_EQ(clipboard->text(), QStringLiteral("the user's clipboard"));
+    EXPECT_TRUE(clipboard->mimeData()->html().contains(QLatin1String("<b>the user's html</b>")));
+    EXPECT_EQ(qvariant_cast<QImage>(clipboard->mimeData()->imageData()).pixelColor(2, 2), QColor(Qt::green));
+}
+
+TEST_F(QuickReplyWindow, ASecondPasteWaitsForTheFirstAndTheClipboardComesBackOnce) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first "), QStringLiteral("second")});
+    makeWindow();
+    QGuiApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
+    host.pinned = true; // the window stays, so that the second key reaches it
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    chord({Keycode::Control, Keycode::digit(1)});
+    chord({Keycode::Control, Keycode::digit(2)});
+    EXPECT_TRUE(waitForTarget(QStringLiteral("first second"))) << target->toPlainText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return QGuiApplication::clipboard()->text() == QLatin1String("the user's clipboard"); }, 5000));
+}
+
+TEST_F(QuickReplyWindow, TheHeadBarsButtonsAskTheApplication) {
+    const ReplyGroupModel greetings = addGroup(QStringLiteral("Greetings"), {QStringLiteral("first")});
+    makeWindow();
+    std::optional<std::optional<ReplyGroupModel>> added;
+    std::optional<std::optional<ReplyModel>> edited;
+    QObject::connect(&content(), &ReplyViewController::addReplyRequested,
+                     [&](const std::optional<ReplyGroupModel> &group) { added = group; });
+    QObject::connect(&content(), &ReplyViewController::editReplyRequested,
+                     [&](const std::optional<ReplyModel> &reply) { edited = reply; });
+    ReplyHeadView *head = content().headView();
+    struct Case {
+        const char *name;
+        std::function<void()> act;
+        std::function<bool()> done;
+    };
+    const QList<Case> cases = {
+        {"add", [&] { click(globalCentre(head->addBtn())); },
+         [&] { return added && *added && (*added)->ID == greetings.ID; }},
+        {"edit without a selection", [&] { click(globalCentre(head->editBtn())); },
+         [&] { return edited && !*edited; }},
+        {"edit with a selection",
+         [&] {
+             chord({Keycode::Down});
+             click(globalCentre(head->editBtn()));
+         },
+         [&] { return edited && *edited && (*edited)->content.plainText() == QLatin1String("first"); }},
+        {"settings", [&] { click(globalCentre(head->settingBtn())); },
+         [&] { return host.settingsShown == 1; }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        added.reset();
+        edited.reset();
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        c.act();
+        EXPECT_TRUE(QTest::qWaitFor(c.done, 3000));
+        EXPECT_TRUE(waitClosed());
+    }
+}
+
+TEST_F(QuickReplyWindow, ADeletedReplyLeavesTheList) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("second")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    content().deleteReply(content().dataArr().first());
+    EXPECT_EQ(listedTexts(), QStringList{"second"});
+    const ReplyContentView *card = content().tableView()->rowView(0)->card();
+    std::unique_ptr<QMenu> menu(const_cast<ReplyContentView *>(card)->menu());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions().at(0)->text(), QStringLiteral("Edit"));
+    EXPECT_EQ(menu->actions().at(1)->text(), QStringLiteral("Delete"));
 }
 
 TEST_F(QuickReplyWindow, APasteIntoATargetThatClosedTypesNothingAnywhere) {
@@ -323,9 +409,8 @@ TEST_F(QuickReplyWindow, TheWindowKeepsItsSizeAndStaysOffTheTaskBar) {
     EXPECT_EQ(size->value(QStringLiteral("height")).toReal(), 330.0);
     const ProcessResult properties = runProcess(
         QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(controller->window()->winId())});
-    EXPECT_TRUE(properties.output.contains("_NET_WM_WINDOW_TYPE_UTILITY") ||
-                properties.output.contains("_NET_WM_STATE_SKIP_TASKBAR"))
-        << properties.output.toStdString();
+    EXPECT_TRUE(properties.output.contains("_NET_WM_STATE_SKIP_TASKBAR")) << properties.output.toStdString();
+    EXPECT_TRUE(properties.output.contains("_NET_WM_STATE_ABOVE")) << properties.output.toStdString();
 
     controller.reset();
     makeWindow();

@@ -73,6 +73,15 @@ void PasteSequencer::startStep(qsizetype index) {
     const PasteRequest &request = m_queue.constFirst().request;
     m_step = index;
     if (index >= request.steps.size()) {
+        if (request.then && index > 0) {
+            const KeyChord key = *request.then;
+            at(m_clock.elapsed() + request.thenAfter.count(), [this, key] {
+                // The paste went in; a target that lost the focus since gets no key, and that is all.
+                static_cast<void>(m_desktop.postChord(m_queue.constFirst().request.target, key));
+                complete(PasteOutcome::Pasted);
+            });
+            return;
+        }
         complete(PasteOutcome::Pasted);
         return;
     }

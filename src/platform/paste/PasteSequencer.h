@@ -31,6 +31,10 @@ struct PasteRequest {
     QList<PasteStep> steps;
     /// The least time from a chord to the next step or the end, also when the receiver fetched sooner.
     std::chrono::milliseconds after{50};
+    /// A key posted into the target `thenAfter` once the last step is done (a send's Return), still in this
+    /// paste's turn: no later paste's chord can come before it. Like every key, only into the target.
+    std::optional<KeyChord> then;
+    std::chrono::milliseconds thenAfter{100};
 
     /// To the given application, with its paste chord (Ctrl+V, or its terminal chord).
     [[nodiscard]] static PasteRequest to(const FrontApplication &target, QList<PasteStep> steps);

@@ -158,6 +158,31 @@ void Workspace::hide(QWidget *window) {
     }
 }
 
+void Workspace::keepOffTaskBar(QWidget *window) {
+    if (!isValid() || window == nullptr || window->isVisible()) {
+        return;
+    }
+    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
+    const xcb_atom_t state = m_x->atom("_NET_WM_STATE");
+    QList<xcb_atom_t> atoms;
+    if (const auto current = m_x->property(id, state, false, 4096);
+        current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
+        atoms.resize(current->data.size() / 4);
+        std::memcpy(atoms.data(), current->data.constData(), atoms.size() * 4);
+    }
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t atom = m_x->atom(name);
+        if (!atoms.contains(atom)) {
+            atoms.append(atom);
+        }
+    }
+    // Qt keeps what it finds in the property when it maps the window, and adds its own states.
+    xcb_change_property(m_x->get(), XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
+                        static_cast<uint32_t>(atoms.size()), atoms.constData());
+    // The server has the property before Qt's own connection maps the window.
+    m_x->sync();
+}
+
 void Workspace::onEvent(const void *raw) {
     const auto *event = static_cast<const xcb_generic_event_t *>(raw);
     switch (event->response_type & kEventMask) {

@@ -56,6 +56,9 @@ public:
 
     /// Hides one of our windows so that it does not come back in front of the target.
     static void hide(QWidget *window);
+    /// Marks one of our windows, while it is off the screen, as one that task bars and pagers leave out. Call
+    /// it before each showing: a window manager drops the mark when the window is withdrawn.
+    void keepOffTaskBar(QWidget *window);
 
 Q_SIGNALS:
     void activeWindowChanged(quint32 window);

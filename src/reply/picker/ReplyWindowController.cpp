@@ -74,6 +74,7 @@ QWidget *ReplyWindowController::window() const {
 
 void ReplyWindowController::showWindow() {
     m_content->viewDidAppear();
+    Workspace::shared().keepOffTaskBar(m_window.get());
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
