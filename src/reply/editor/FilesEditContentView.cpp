@@ -16,8 +16,8 @@ FilesEditContentView::FilesEditContentView(QWidget *parent) : QWidget(parent) {
     m_pathLabel = new KXCTextField(this);
     m_pathLabel->setEditable(false);
     m_pathLabel->setFont(Font::system(12));
-    m_delBtn = ReplyButtons::imageButton(this, QStringLiteral("delete"), KXLocalizedString(QStringLiteral("Delete")),
-                                         [this] {
+    m_delBtn = ReplyButtons::imageButton(this, QStringLiteral("delete"),
+                                         KXLocalizedString(QStringLiteral("Delete")), [this] {
                                              if (m_deleteHandler) {
                                                  m_deleteHandler(m_url);
                                              }

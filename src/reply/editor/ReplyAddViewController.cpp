@@ -111,13 +111,16 @@ void ReplyAddViewController::viewDidLoad() {
     m_fontSizeBtn->setToolTip(m_fontSizeBtn->accessibleName());
     connect(m_fontSizeBtn, &QComboBox::activated, this, &ReplyAddViewController::fontSizeChoose);
 
-    m_picBtn = ReplyButtons::imageButton(this, QStringLiteral("reply_picture"),
-                                         KXLocalizedString(QStringLiteral("Insert picture")), [this] { addPic(); });
-    m_emojiBtn = ReplyButtons::imageButton(this, QStringLiteral("reply_emoji"),
-                                           KXLocalizedString(QStringLiteral("Emoji")), [this] { addEmoji(); });
+    m_picBtn =
+        ReplyButtons::imageButton(this, QStringLiteral("reply_picture"),
+                                  KXLocalizedString(QStringLiteral("Insert picture")), [this] { addPic(); });
+    m_emojiBtn =
+        ReplyButtons::imageButton(this, QStringLiteral("reply_emoji"),
+                                  KXLocalizedString(QStringLiteral("Emoji")), [this] { addEmoji(); });
     m_emojiBtn->setToolTip(KXLocalizedString(QStringLiteral("Emoji Accessibility Tips")));
-    m_fileBtn = ReplyButtons::imageButton(this, QStringLiteral("reply_file"),
-                                          KXLocalizedString(QStringLiteral("Attach files")), [this] { addFile(); });
+    m_fileBtn =
+        ReplyButtons::imageButton(this, QStringLiteral("reply_file"),
+                                  KXLocalizedString(QStringLiteral("Attach files")), [this] { addFile(); });
     m_fileListBtn = ReplyButtons::imageButton(this, QStringLiteral("reply_file_list"),
                                               KXLocalizedString(QStringLiteral("Attached files")),
                                               [this] { showFiles(); });
@@ -161,7 +164,8 @@ void ReplyAddViewController::viewDidLoad() {
     m_textView->document()->clearUndoRedoStacks();
     showFileCount();
 
-    addNotificationName(this, ReplyNotifications::kReplyGroupsChanged, [this](const Notification &) { getGroups(); });
+    addNotificationName(this, ReplyNotifications::kReplyGroupsChanged,
+                        [this](const Notification &) { getGroups(); });
     setTabOrder(m_titleTextField, m_textView);
 }
 
@@ -235,7 +239,8 @@ void ReplyAddViewController::fontSizeChoose(int index) {
 
 void ReplyAddViewController::addPic() {
     OpenPanelSettings settings;
-    settings.allowedFileTypes = QStringList{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("jpg")};
+    settings.allowedFileTypes =
+        QStringList{QStringLiteral("png"), QStringLiteral("jpeg"), QStringLiteral("jpg")};
     settings.identifier = QStringLiteral("ReplyPicture");
     const QPointer<ReplyAddViewController> self(this);
     OpenPanel::present(window(), settings, [self](PanelResponse response, std::optional<QList<QUrl>> urls) {
@@ -322,7 +327,8 @@ void ReplyAddViewController::showFiles() {
 void ReplyAddViewController::showFileCount() {
     const qsizetype count = m_fileUrls.size();
     m_fileCountLabel->setStringValue(QString::number(count));
-    const double textWidth = QFontMetricsF(m_fileCountLabel->font()).horizontalAdvance(QString::number(count));
+    const double textWidth =
+        QFontMetricsF(m_fileCountLabel->font()).horizontalAdvance(QString::number(count));
     const double width = std::max(kBadgeHeight, std::ceil(textWidth) + 8);
     ViewGeometry(m_fileCountLabel)
         .size_is(width, kBadgeHeight)
@@ -363,7 +369,8 @@ void ReplyAddViewController::save() {
         break;
     }
     addOrEditSuccess(result.kind);
-    AppCenter::trackEvent(editing && result.kind == ReplySaving::Result::Kind::Edited ? kEditEvent : kAddEvent);
+    AppCenter::trackEvent(editing && result.kind == ReplySaving::Result::Kind::Edited ? kEditEvent
+                                                                                      : kAddEvent);
 }
 
 void ReplyAddViewController::addOrEditSuccess(ReplySaving::Result::Kind kind) {

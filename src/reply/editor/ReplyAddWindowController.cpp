@@ -22,8 +22,9 @@ ReplyAddWindowController::initWithSelectGroup(const std::optional<ReplyGroupMode
     return initWithSelectGroup(group, KXCacheTools::share());
 }
 
-ReplyAddWindowController *ReplyAddWindowController::initWithSelectGroup(const std::optional<ReplyGroupModel> &group,
-                                                                        KXCacheTools &store) {
+ReplyAddWindowController *
+ReplyAddWindowController::initWithSelectGroup(const std::optional<ReplyGroupModel> &group,
+                                              KXCacheTools &store) {
     // The search pseudo-group stands for every group, which no reply can belong to.
     const std::optional<ReplyGroupModel> stored = group && group->ID >= 0 ? group : std::nullopt;
     return new ReplyAddWindowController(new ReplyAddViewController(stored, store));

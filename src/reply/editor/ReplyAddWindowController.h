@@ -23,12 +23,14 @@ class ReplyAddWindowController : public QObject {
     Q_OBJECT
 public:
     /// A window for a new reply in the group (none, or the search pseudo-group: the first group).
-    [[nodiscard]] static ReplyAddWindowController *initWithSelectGroup(const std::optional<ReplyGroupModel> &group);
-    [[nodiscard]] static ReplyAddWindowController *initWithSelectGroup(const std::optional<ReplyGroupModel> &group,
-                                                                       KXCacheTools &store);
+    [[nodiscard]] static ReplyAddWindowController *
+    initWithSelectGroup(const std::optional<ReplyGroupModel> &group);
+    [[nodiscard]] static ReplyAddWindowController *
+    initWithSelectGroup(const std::optional<ReplyGroupModel> &group, KXCacheTools &store);
     /// A window that edits the reply.
     [[nodiscard]] static ReplyAddWindowController *initWithEditReply(const ReplyModel &reply);
-    [[nodiscard]] static ReplyAddWindowController *initWithEditReply(const ReplyModel &reply, KXCacheTools &store);
+    [[nodiscard]] static ReplyAddWindowController *initWithEditReply(const ReplyModel &reply,
+                                                                     KXCacheTools &store);
 
     [[nodiscard]] QWidget *window() const { return m_window; }
     [[nodiscard]] ReplyAddViewController *contentViewController() const { return m_content; }

@@ -36,14 +36,15 @@ void ReplyGroupContentView::setShowDeleteBtn(bool show) {
 
 void ReplyGroupContentView::confirmDelete() {
     const QPointer<ReplyGroupContentView> self(this);
-    showForModalWindow(window(), KXLocalizedString(QStringLiteral("Kind tips")),
-                       KXLocalizedString(QStringLiteral("Delete ground Tips")),
-                       {KXLocalizedString(QStringLiteral("Sure")), KXLocalizedString(QStringLiteral("Cancel"))},
-                       [self](qint64 index) {
-                           if (self && index == 0 && self->m_deleteGroupHandler) {
-                               self->m_deleteGroupHandler(self->m_group);
-                           }
-                       });
+    showForModalWindow(
+        window(), KXLocalizedString(QStringLiteral("Kind tips")),
+        KXLocalizedString(QStringLiteral("Delete ground Tips")),
+        {KXLocalizedString(QStringLiteral("Sure")), KXLocalizedString(QStringLiteral("Cancel"))},
+        [self](qint64 index) {
+            if (self && index == 0 && self->m_deleteGroupHandler) {
+                self->m_deleteGroupHandler(self->m_group);
+            }
+        });
 }
 
 void ReplyGroupContentView::resizeEvent(QResizeEvent *event) {

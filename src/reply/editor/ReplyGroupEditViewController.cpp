@@ -34,7 +34,8 @@ ReplyGroupEditViewController::ReplyGroupEditViewController(KXCacheTools &store, 
 
     m_tableView = new ReplyGroupTableView(this);
     m_tableView->setAccessibleName(KXLocalizedString(QStringLiteral("Groups")));
-    connect(m_tableView, &QListWidget::itemSelectionChanged, this, &ReplyGroupEditViewController::selectionChanged);
+    connect(m_tableView, &QListWidget::itemSelectionChanged, this,
+            &ReplyGroupEditViewController::selectionChanged);
     connect(m_tableView, &ReplyGroupTableView::rowDropped, this, &ReplyGroupEditViewController::moveRow);
 
     m_textField = new QLineEdit(this);
@@ -198,8 +199,9 @@ void ReplyGroupEditViewController::moveRow(int from, int to) {
 void ReplyGroupEditViewController::groupsChangedElsewhere() {
     m_dataArr = m_store.getReplyGroups();
     if (m_selectGroup) {
-        const auto found = std::find_if(m_dataArr.cbegin(), m_dataArr.cend(),
-                                        [this](const ReplyGroupModel &group) { return group.ID == m_selectGroup->ID; });
+        const auto found =
+            std::find_if(m_dataArr.cbegin(), m_dataArr.cend(),
+                         [this](const ReplyGroupModel &group) { return group.ID == m_selectGroup->ID; });
         if (found == m_dataArr.cend()) {
             // The group being renamed is gone: what is typed stays, and saving adds it as a new group.
             m_selectGroup.reset();

@@ -12,8 +12,8 @@
 namespace velmora::ReplyWindows {
 
 std::unique_ptr<QWidget> make(QWidget *content, QSize size, const QString &title) {
-    auto window = std::make_unique<QWidget>(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                                                         Qt::WindowMinimizeButtonHint);
+    auto window = std::make_unique<QWidget>(
+        nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     window->setWindowTitle(title);
     auto *layout = new QVBoxLayout(window.get());
     layout->setContentsMargins(0, 0, 0, 0);
@@ -64,7 +64,8 @@ QWidget *showPopover(QWidget *content, QWidget *anchor) {
         if (frame.top() < area.top()) {
             frame.moveTop(button.bottom() + 4);
         }
-        frame.moveLeft(std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
+        frame.moveLeft(
+            std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width())));
     }
     popover->move(frame.topLeft());
     popover->show();

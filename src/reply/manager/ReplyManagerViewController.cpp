@@ -59,7 +59,8 @@ OpenPanelSettings folderPanel(const QString &prompt, const QString &message) {
 
 } // namespace
 
-ReplyManagerViewController::ReplyManagerViewController(KXCacheTools &store, BackupEngine &engine, QWidget *parent)
+ReplyManagerViewController::ReplyManagerViewController(KXCacheTools &store, BackupEngine &engine,
+                                                       QWidget *parent)
     : BaseViewController(parent), m_store(store), m_engine(engine) {
     resize(kSize);
     setAccessibleName(KXLocalizedString(QStringLiteral("Manage replies")));
@@ -88,15 +89,19 @@ ReplyManagerViewController::ReplyManagerViewController(KXCacheTools &store, Back
         card->setEditable(true);
         return card;
     });
-    m_tableView->setCardConfigurer([this](ReplyContentView *card, qsizetype row) { configureCard(card, row); });
+    m_tableView->setCardConfigurer(
+        [this](ReplyContentView *card, qsizetype row) { configureCard(card, row); });
     connect(m_tableView, &ReplyTableView::scrolledToEnd, this, &ReplyManagerViewController::loadMore);
     connect(m_tableView, &ReplyTableView::rowDropped, this, &ReplyManagerViewController::moveRow);
 
-    m_addBtn = actionButton(this, QStringLiteral("add_white"), KXLocalizedString(QStringLiteral("Add reply")));
+    m_addBtn =
+        actionButton(this, QStringLiteral("add_white"), KXLocalizedString(QStringLiteral("Add reply")));
     connect(m_addBtn, &QPushButton::clicked, this, &ReplyManagerViewController::addReply);
-    m_importBtn = actionButton(this, QStringLiteral("reply_import"), KXLocalizedString(QStringLiteral("Import")));
+    m_importBtn =
+        actionButton(this, QStringLiteral("reply_import"), KXLocalizedString(QStringLiteral("Import")));
     connect(m_importBtn, &QPushButton::clicked, this, &ReplyManagerViewController::importReplies);
-    m_exportBtn = actionButton(this, QStringLiteral("reply_export"), KXLocalizedString(QStringLiteral("Export")));
+    m_exportBtn =
+        actionButton(this, QStringLiteral("reply_export"), KXLocalizedString(QStringLiteral("Export")));
     connect(m_exportBtn, &QPushButton::clicked, this, &ReplyManagerViewController::exportReplies);
 
     addNotificationName(this, ReplyNotifications::kReplyGroupsChanged,
@@ -109,7 +114,8 @@ ReplyManagerViewController::ReplyManagerViewController(KXCacheTools &store, Back
             getData();
         }
     });
-    addLocalEventMonitor(this, EventMaskBits::KeyDown, [this](const InputEvent &event) { return handleKey(event); });
+    addLocalEventMonitor(this, EventMaskBits::KeyDown,
+                         [this](const InputEvent &event) { return handleKey(event); });
     auto *closeKey = new QShortcut(QKeySequence::Close, this);
     connect(closeKey, &QShortcut::activated, this, [this] { window()->close(); });
 
@@ -248,11 +254,12 @@ void ReplyManagerViewController::importWorkbook() {
         }
         AppCenter::trackEvent(kImportEvent);
         // The engine announces the new groups itself once the import is stored.
-        self->m_engine.importDataFromExcel(urls->first().toLocalFile(), [self](const ExchangeOutcome &outcome) {
-            if (self) {
-                self->showOutcome(outcome);
-            }
-        });
+        self->m_engine.importDataFromExcel(urls->first().toLocalFile(),
+                                           [self](const ExchangeOutcome &outcome) {
+                                               if (self) {
+                                                   self->showOutcome(outcome);
+                                               }
+                                           });
     });
 }
 
@@ -265,16 +272,18 @@ void ReplyManagerViewController::downloadTemplate() {
         if (!self || response != kPanelOK || !urls || urls->isEmpty()) {
             return;
         }
-        self->m_engine.exportExcelTemplateToDir(urls->first().toLocalFile(), [self](const ExchangeOutcome &outcome) {
-            if (self) {
-                self->showOutcome(outcome);
-            }
-        });
+        self->m_engine.exportExcelTemplateToDir(urls->first().toLocalFile(),
+                                                [self](const ExchangeOutcome &outcome) {
+                                                    if (self) {
+                                                        self->showOutcome(outcome);
+                                                    }
+                                                });
     });
 }
 
 void ReplyManagerViewController::exportReplies() {
-    OpenPanelSettings settings = folderPanel(QStringLiteral("Export"), QStringLiteral("Export to current folder"));
+    OpenPanelSettings settings =
+        folderPanel(QStringLiteral("Export"), QStringLiteral("Export to current folder"));
     settings.identifier = QStringLiteral("ReplyExportFolder");
     const QPointer<ReplyManagerViewController> self(this);
     OpenPanel::present(nullptr, settings, [self](PanelResponse response, std::optional<QList<QUrl>> urls) {

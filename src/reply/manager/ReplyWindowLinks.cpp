@@ -23,7 +23,8 @@ ReplyWindowLinks *ReplyWindowLinks::link(ReplyViewController *quickReply, KXCach
 }
 
 ReplyWindowLinks *ReplyWindowLinks::of(const ReplyViewController *quickReply) {
-    return quickReply ? quickReply->findChild<ReplyWindowLinks *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    return quickReply ? quickReply->findChild<ReplyWindowLinks *>(QString(), Qt::FindDirectChildrenOnly)
+                      : nullptr;
 }
 
 ReplyWindowLinks::ReplyWindowLinks(ReplyViewController *quickReply, KXCacheTools &store, BackupEngine &engine)

@@ -24,6 +24,12 @@ const QString kFileNameKey = QStringLiteral("fileName");
 constexpr qint64 kLargestLocalPicture = 64 * 1024 * 1024;
 constexpr int kPlaceholderSide = 48;
 
+/// A document keeps one resource per address whatever its type: the bytes go under an address of their own.
+QUrl bytesUrl(QUrl picture) {
+    picture.setFragment(QStringLiteral("bytes"));
+    return picture;
+}
+
 QUrl pictureUrl(const QByteArray &bytes, const QString &fileName) {
     // Named by what it is: the same picture under the same name is one resource, however often it is pasted.
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -56,7 +62,7 @@ QTextImageFormat keep(QTextDocument &document, const QByteArray &bytes, const QS
     const QUrl url = pictureUrl(bytes, fileName);
     const QImage shown = decoded.isNull() ? placeholder() : decoded;
     document.addResource(QTextDocument::ImageResource, url, QVariant(shown));
-    document.addResource(QTextDocument::UserResource, url,
+    document.addResource(QTextDocument::UserResource, bytesUrl(url),
                          QVariantMap{{kBytesKey, bytes}, {kFileNameKey, fileName}});
     QTextImageFormat format;
     format.merge(base);
@@ -137,12 +143,10 @@ public:
         m_pictures.append(TextPicture{m_text.size(), bytes, fileName});
         m_text += QChar(AttributedText::kPictureCharacter);
     }
-    [[nodiscard]] const TextStyle &lastStyle() const { return m_last; }
     [[nodiscard]] AttributedText result() const { return AttributedText(m_text, m_runs, m_pictures); }
 
 private:
     void run(qsizetype length, const TextStyle &style) {
-        m_last = style;
         if (style.isPlain()) {
             return;
         }
@@ -156,7 +160,6 @@ private:
     QString m_text;
     QList<TextRun> m_runs;
     QList<TextPicture> m_pictures;
-    TextStyle m_last;
 };
 
 TextStyle withBase(TextStyle style, const TextStyle &base) {
@@ -246,10 +249,10 @@ QTextCharFormat formatOf(const TextStyle &style, QTextCharFormat format) {
 
 std::optional<TextPicture> pictureNamed(const QTextDocument &document, const QString &name) {
     const QUrl url(name);
-    if (url.scheme() != kPictureScheme) {
+    if (url.scheme() != kPictureScheme || url.hasFragment()) {
         return std::nullopt;
     }
-    const QVariantMap kept = document.resource(QTextDocument::UserResource, url).toMap();
+    const QVariantMap kept = document.resource(QTextDocument::UserResource, bytesUrl(url)).toMap();
     if (!kept.contains(kBytesKey)) {
         return std::nullopt;
     }
@@ -360,10 +363,10 @@ AttributedText attributedText(const QTextDocument &document, int from, int to, c
             part.remove(QChar(AttributedText::kPictureCharacter));
             builder.text(part, style);
         }
-        // The break between two blocks, in the look of what stands before it so that runs stay whole.
+        // The break between two blocks; its look is the one the next block begins with.
         const int separator = block.position() + block.length() - 1;
         if (block.next().isValid() && separator >= from && separator < end) {
-            builder.text(QStringLiteral("\n"), builder.lastStyle().isPlain() ? base : builder.lastStyle());
+            builder.text(QStringLiteral("\n"), withBase(styleOf(block.next().charFormat()), base));
         }
     }
     return builder.result();

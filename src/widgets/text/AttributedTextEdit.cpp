@@ -221,7 +221,8 @@ void AttributedTextEdit::insertFromMimeData(const QMimeData *source) {
     if (html.textWithoutPictures().trimmed().isEmpty()) {
         if (const std::optional<QByteArray> bytes = offeredPicture(source)) {
             const QString suffix = QMimeDatabase().mimeTypeForData(*bytes).preferredSuffix();
-            insertPicture(*bytes, QStringLiteral("image.") + (suffix.isEmpty() ? QStringLiteral("png") : suffix));
+            insertPicture(*bytes,
+                          QStringLiteral("image.") + (suffix.isEmpty() ? QStringLiteral("png") : suffix));
             return;
         }
     }

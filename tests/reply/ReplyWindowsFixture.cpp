@@ -1,0 +1,191 @@
+#include "ReplyWindowsFixture.h"
+
+#include "reply/editor/ReplyAddViewController.h"
+#include "reply/editor/ReplyAddWindowController.h"
+#include "support/Processes.h"
+#include "support/RealPointer.h"
+#include "widgets/alert/AlertDialog.h"
+#include "widgets/hud/KXHud.h"
+#include "widgets/hud/KXHudImageView.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+
+namespace velmora::test {
+
+void EditorHost::showReplyGroupManager() {
+    ++groupManagerShown;
+    if (!replyGroupWC) {
+        replyGroupWC = std::make_unique<ReplyGroupEditWindowController>(*m_store);
+    }
+    replyGroupWC->showWindow();
+}
+
+void ReplyWindowsFixture::SetUp() {
+    ASSERT_TRUE(keyboard.isOpen());
+    ownedStore = std::make_unique<KXCacheTools>(folder.filePath(QStringLiteral("reply.sqlite")));
+    store = ownedStore.get();
+}
+
+void ReplyWindowsFixture::TearDown() {
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        delete window.data();
+    }
+    host.replyGroupWC.reset();
+    // Toasts and closed windows go on the next turns of the loop.
+    QTest::qWait(50);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+ReplyGroupModel ReplyWindowsFixture::addGroup(const QString &name) {
+    EXPECT_TRUE(store->addReplyGroupWithName(name));
+    return store->getReplyGroups().last();
+}
+
+ReplyModel ReplyWindowsFixture::addReply(const ReplyGroupModel &group, const QString &text,
+                                         const QString &title) {
+    EXPECT_TRUE(store->addReplyWithTitle(title, AttributedText(text), {}, group));
+    return store->getAllReplysWithGroup(group).last();
+}
+
+QList<ReplyModel> ReplyWindowsFixture::repliesOf(const ReplyGroupModel &group) const {
+    return store->getAllReplysWithGroup(group);
+}
+
+namespace {
+
+ReplyAddViewController *shown(ReplyAddWindowController *controller, QList<QPointer<QWidget>> &windows) {
+    windows.append(controller->window());
+    controller->showWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
+    return controller->contentViewController();
+}
+
+} // namespace
+
+ReplyAddViewController *ReplyWindowsFixture::openEditor(const std::optional<ReplyGroupModel> &group) {
+    return shown(ReplyAddWindowController::initWithSelectGroup(group, *store), windows);
+}
+
+ReplyAddViewController *ReplyWindowsFixture::openEditor(const ReplyModel &reply) {
+    return shown(ReplyAddWindowController::initWithEditReply(reply, *store), windows);
+}
+
+QPoint ReplyWindowsFixture::globalCentre(const QWidget *widget) {
+    return widget->mapToGlobal(widget->rect().center());
+}
+
+void ReplyWindowsFixture::click(const QWidget *widget) {
+    click(globalCentre(widget));
+}
+
+void ReplyWindowsFixture::click(QPoint where) {
+    ASSERT_TRUE(RealPointer::moveTo(where));
+    ASSERT_TRUE(RealPointer::press());
+    ASSERT_TRUE(RealPointer::release());
+    QTest::qWait(50);
+}
+
+void ReplyWindowsFixture::type(const QString &text) {
+    ASSERT_EQ(runProcess(QStringLiteral("xdotool"),
+                         {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text})
+                  .exitCode,
+              0);
+    QTest::qWait(100);
+}
+
+void ReplyWindowsFixture::chord(const QList<quint8> &keys) {
+    for (const quint8 key : keys) {
+        keyboard.press(key);
+    }
+    for (auto it = keys.crbegin(); it != keys.crend(); ++it) {
+        keyboard.release(*it);
+    }
+    keyboard.sync();
+    QTest::qWait(60);
+}
+
+void ReplyWindowsFixture::key(const QString &name) {
+    ASSERT_EQ(runProcess(QStringLiteral("xdotool"), {QStringLiteral("key"), name}).exitCode, 0);
+    QTest::qWait(60);
+}
+
+void ReplyWindowsFixture::drag(QPoint from, QPoint to) {
+    QStringList steps = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (to - from) * step / 8;
+        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+              << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+          << QStringLiteral("1");
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), steps);
+    ASSERT_TRUE(xdotool.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(xdotool.exitCode(), 0);
+    QTest::qWait(150);
+}
+
+ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, int timeoutMs) {
+    Toast toast;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (KXHud *hud : window->findChildren<KXHud *>()) {
+                if (hud->isHidden() || hud->textLabel() == nullptr) {
+                    continue;
+                }
+                toast.text = hud->textLabel()->text();
+                const auto *mark = qobject_cast<KXHudImageView *>(hud->customView());
+                toast.kind = mark == nullptr                              ? QStringLiteral("text")
+                             : mark->tag() == KXHudImageView::kSuccessTag ? QStringLiteral("success")
+                                                                          : QStringLiteral("error");
+                return true;
+            }
+            return false;
+        },
+        timeoutMs));
+    return toast;
+}
+
+QWidget *ReplyWindowsFixture::waitForAlert(QWidget *window, int timeoutMs) {
+    AlertDialog *found = nullptr;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (AlertDialog *alert : window->findChildren<AlertDialog *>()) {
+                if (alert->isVisible()) {
+                    found = alert;
+                    return true;
+                }
+            }
+            return false;
+        },
+        timeoutMs));
+    return found;
+}
+
+QString ReplyWindowsFixture::alertText(QWidget *alert) {
+    QStringList texts;
+    for (const QLabel *label : alert->findChildren<QLabel *>()) {
+        if (!label->text().isEmpty()) {
+            texts << label->text();
+        }
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+void ReplyWindowsFixture::pressAlertButton(QWidget *alert, const QString &title) {
+    for (QPushButton *button : alert->findChildren<QPushButton *>()) {
+        if (button->text() == title) {
+            click(button);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << title.toStdString();
+}
+
+} // namespace velmora::test

@@ -1,0 +1,88 @@
+// The editor, the group editor and the manager light and dark, photographed from the X server for a person to
+// look at. Runs only when VELMORA_GALLERY names a folder for the pictures.
+#include "ReplyWindowsFixture.h"
+#include "reply/editor/ReplyAddViewController.h"
+#include "reply/editor/ReplyGroupEditViewController.h"
+#include "reply/editor/ReplyGroupTableView.h"
+#include "reply/exchange/BackupEngine.h"
+#include "reply/manager/ReplyManagerViewController.h"
+#include "reply/manager/ReplyManagerWindowController.h"
+#include "reply/picker/ReplyTableView.h"
+#include "support/Pictures.h"
+#include "widgets/appearance/WidgetTheme.h"
+#include "widgets/controls/PlainButton.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace velmora::test {
+namespace {
+
+class ReplyWindowsGallery : public ReplyWindowsFixture {};
+
+TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
+    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
+    if (out.isEmpty()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
+    FixedAppearanceSource *desktop = owned.get();
+    WidgetTheme::share().setSource(std::move(owned));
+
+    const ReplyGroupModel greetings = addGroup(QStringLiteral("Greetings"));
+    for (const QString &name :
+         {QStringLiteral("Support"), QStringLiteral("Sales"), QStringLiteral("Shipping")}) {
+        addGroup(name);
+    }
+    AttributedText text;
+    TextStyle bold;
+    bold.bold = true;
+    bold.fontSize = 14;
+    text.append(QStringLiteral("Directions"), bold);
+    TextStyle plain;
+    plain.fontSize = 14;
+    text.append(QStringLiteral("\nTake the tram to the station, then walk past the bakery:\n"), plain);
+    text.appendPicture(pngBytes(QColor(90, 197, 236), QSize(160, 90)), QStringLiteral("map.png"));
+    text.append(QStringLiteral("\nSee you soon!"), plain);
+    const QList<QUrl> files = {QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing price list.pdf"))),
+                               QUrl::fromLocalFile(folder.path())};
+    ASSERT_TRUE(store->addReplyWithTitle(QStringLiteral("How to find us"), text, files, greetings));
+    for (const QString &reply : {QStringLiteral("Hi there! Thanks for reaching out — how can I help?"),
+                                 QStringLiteral("Thank you for your order. It ships tomorrow."),
+                                 QStringLiteral("I'll get back to you within the hour."),
+                                 QStringLiteral("Have a lovely weekend!")}) {
+        addReply(greetings, reply);
+    }
+
+    BackupEngine engine(UserLibrary{store, nullptr});
+    ReplyManagerWindowController manager(*store, engine);
+    manager.window()->move(40, 40);
+    manager.showWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(manager.window(), 5000));
+    manager.contentViewController()->tableView()->selectRow(1);
+
+    host.showReplyGroupManager();
+    QWidget *groups = host.replyGroupWC->window();
+    groups->move(560, 40);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(groups, 5000));
+    host.replyGroupWC->contentViewController()->tableView()->setCurrentRow(1);
+
+    ReplyAddViewController *editor = openEditor(store->getAllReplysWithGroup(greetings).first());
+    editor->window()->move(560, 580);
+    QTest::qWait(200);
+    editor->showFiles();
+
+    for (const auto &[scheme, name] : {std::pair{ColorScheme::Light, QStringLiteral("light")},
+                                       std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
+        desktop->setScheme(scheme);
+        QTest::qWait(400);
+        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
+                                    {QStringLiteral("-window"), QStringLiteral("root"),
+                                     out + QStringLiteral("/reply-windows-%1.png").arg(name)}),
+                  0);
+    }
+    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+}
+
+} // namespace
+} // namespace velmora::test
