@@ -124,16 +124,48 @@ If you really want to use this key combination, most shortcuts can be changed in
         <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
         <source>Add reply</source>
         <translation>Add reply</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>Attach files</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>Attached files</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <source>Category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>Category manage</source>
+        <translation>Manage Categories</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Category name</translation>
+    </message>
+    <message>
         <source>Common</source>
         <translation>Common</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>Content</translation>
+    </message>
+    <message>
+        <source>Content can not be empty</source>
+        <translation>The reply needs a text or a file</translation>
     </message>
     <message>
         <source>Copy reply Only</source>
@@ -144,12 +176,72 @@ If you really want to use this key combination, most shortcuts can be changed in
         <translation>Delete</translation>
     </message>
     <message>
+        <source>Delete category</source>
+        <translation>Delete category</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>Deleting failed</translation>
+    </message>
+    <message>
+        <source>Delete ground Tips</source>
+        <translation>Delete this category and all of its replies?</translation>
+    </message>
+    <message>
+        <source>Direct import</source>
+        <translation>Import a workbook</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Download template</source>
+        <translation>Download the template</translation>
+    </message>
+    <message>
+        <source>Download to current floder</source>
+        <translation>Save the template in this folder</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>Edit</translation>
     </message>
     <message>
+        <source>Edit reply</source>
+        <translation>Edit reply</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
+        <source>Emoji Accessibility Tips</source>
+        <translation>Opens the desktop's emoji and character picker</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>Export to current folder</source>
+        <translation>Export to this folder</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>File</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>Font size</translation>
+    </message>
+    <message>
+        <source>Function need full disk access</source>
+        <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
+    </message>
+    <message>
+        <source>Group name up to 10 characters</source>
+        <translation>A category name has at most 10 characters</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -160,8 +252,28 @@ If you really want to use this key combination, most shortcuts can be changed in
         <translation>Image</translation>
     </message>
     <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>Insert picture</translation>
+    </message>
+    <message>
         <source>Kind tips</source>
         <translation>Kind tips</translation>
+    </message>
+    <message>
+        <source>Manage replies</source>
+        <translation>Manage replies</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>New category</translation>
+    </message>
+    <message>
+        <source>No character picker</source>
+        <translation>This desktop has no emoji or character picker</translation>
     </message>
     <message>
         <source>No yet</source>
@@ -180,12 +292,48 @@ If you really want to use this key combination, most shortcuts can be changed in
         <translation>Pin window</translation>
     </message>
     <message>
+        <source>Please choose a category</source>
+        <translation>Choose or add a category first</translation>
+    </message>
+    <message>
+        <source>Please input group name</source>
+        <translation>Enter a category name</translation>
+    </message>
+    <message>
+        <source>Please select excel file</source>
+        <translation>Choose a workbook (.xlsx)</translation>
+    </message>
+    <message>
         <source>Preferences</source>
         <translation>Preferences</translation>
     </message>
     <message>
         <source>Quick reply</source>
         <translation>Quick reply</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>Replies</translation>
+    </message>
+    <message>
+        <source>Reply editor</source>
+        <translation>Reply editor</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>Saving failed</translation>
+    </message>
+    <message>
+        <source>Save succeed</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>Saved as a new reply</source>
+        <translation>Saved as a new reply: the original had been changed elsewhere</translation>
     </message>
     <message>
         <source>Search</source>
@@ -202,6 +350,10 @@ If you really want to use this key combination, most shortcuts can be changed in
     <message>
         <source>Sure to delete</source>
         <translation>Delete this reply?</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Title</translation>
     </message>
     <message>
         <source>To Authorize</source>

@@ -54,16 +54,48 @@
         <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <source>Add reply</source>
         <translation>添加回复</translation>
+    </message>
+    <message>
+        <source>Attach files</source>
+        <translation>添加附件</translation>
+    </message>
+    <message>
+        <source>Attached files</source>
+        <translation>附件</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
     <message>
+        <source>Category</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>Category manage</source>
+        <translation>分类管理</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>分类名称</translation>
+    </message>
+    <message>
         <source>Common</source>
         <translation>常用</translation>
+    </message>
+    <message>
+        <source>Content</source>
+        <translation>内容</translation>
+    </message>
+    <message>
+        <source>Content can not be empty</source>
+        <translation>内容不能为空</translation>
     </message>
     <message>
         <source>Copy reply Only</source>
@@ -74,12 +106,72 @@
         <translation>删除</translation>
     </message>
     <message>
+        <source>Delete category</source>
+        <translation>删除分类</translation>
+    </message>
+    <message>
+        <source>Delete failed</source>
+        <translation>删除失败</translation>
+    </message>
+    <message>
+        <source>Delete ground Tips</source>
+        <translation>删除该分类及其中的所有回复？</translation>
+    </message>
+    <message>
+        <source>Direct import</source>
+        <translation>直接导入</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download template</source>
+        <translation>下载模板</translation>
+    </message>
+    <message>
+        <source>Download to current floder</source>
+        <translation>下载到当前文件夹</translation>
+    </message>
+    <message>
         <source>Edit</source>
         <translation>编辑</translation>
     </message>
     <message>
+        <source>Edit reply</source>
+        <translation>编辑回复</translation>
+    </message>
+    <message>
+        <source>Emoji</source>
+        <translation>表情</translation>
+    </message>
+    <message>
+        <source>Emoji Accessibility Tips</source>
+        <translation>打开桌面的表情和字符选择器</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Export to current folder</source>
+        <translation>导出到当前文件夹</translation>
+    </message>
+    <message>
         <source>File</source>
         <translation>文件</translation>
+    </message>
+    <message>
+        <source>Font size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Function need full disk access</source>
+        <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
+    </message>
+    <message>
+        <source>Group name up to 10 characters</source>
+        <translation>分类名称最多10个字</translation>
     </message>
     <message>
         <source>Groups</source>
@@ -90,8 +182,28 @@
         <translation>图片</translation>
     </message>
     <message>
+        <source>Import</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Insert picture</source>
+        <translation>插入图片</translation>
+    </message>
+    <message>
         <source>Kind tips</source>
         <translation>温馨提示</translation>
+    </message>
+    <message>
+        <source>Manage replies</source>
+        <translation>回复管理</translation>
+    </message>
+    <message>
+        <source>New category</source>
+        <translation>新建分类</translation>
+    </message>
+    <message>
+        <source>No character picker</source>
+        <translation>此桌面没有表情或字符选择器</translation>
     </message>
     <message>
         <source>Nothing</source>
@@ -106,12 +218,48 @@
         <translation>钉住窗口</translation>
     </message>
     <message>
+        <source>Please choose a category</source>
+        <translation>请先选择或新建分类</translation>
+    </message>
+    <message>
+        <source>Please input group name</source>
+        <translation>请输入分类名称</translation>
+    </message>
+    <message>
+        <source>Please select excel file</source>
+        <translation>请选择 Excel 文件</translation>
+    </message>
+    <message>
         <source>Preferences</source>
         <translation>偏好设置</translation>
     </message>
     <message>
         <source>Quick reply</source>
         <translation>快捷回复</translation>
+    </message>
+    <message>
+        <source>Replies</source>
+        <translation>回复</translation>
+    </message>
+    <message>
+        <source>Reply editor</source>
+        <translation>回复编辑</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save failed</source>
+        <translation>保存失败</translation>
+    </message>
+    <message>
+        <source>Save succeed</source>
+        <translation>保存成功</translation>
+    </message>
+    <message>
+        <source>Saved as a new reply</source>
+        <translation>已另存为新回复：原回复已在别处更改</translation>
     </message>
     <message>
         <source>Search</source>
@@ -128,6 +276,10 @@
     <message>
         <source>Sure to delete</source>
         <translation>确定删除吗？</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
     </message>
     <message>
         <source>To Authorize</source>

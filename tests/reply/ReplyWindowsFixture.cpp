@@ -2,6 +2,7 @@
 
 #include "reply/editor/ReplyAddViewController.h"
 #include "reply/editor/ReplyAddWindowController.h"
+#include "reply/store/SqliteDatabase.h"
 #include "support/Processes.h"
 #include "support/RealPointer.h"
 #include "widgets/alert/AlertDialog.h"
@@ -51,6 +52,31 @@ ReplyModel ReplyWindowsFixture::addReply(const ReplyGroupModel &group, const QSt
     return store->getAllReplysWithGroup(group).last();
 }
 
+void ReplyWindowsFixture::refuseWrites(bool refuse) {
+    SqliteDatabase db(store->path());
+    for (const char *table : {"t_reply", "t_group"}) {
+        for (const char *operation : {"insert", "update", "delete"}) {
+            const QString name =
+                QStringLiteral("refuse_%1_%2").arg(QLatin1String(table), QLatin1String(operation));
+            const QString sql = refuse
+                                    ? QStringLiteral("create trigger if not exists %1 before %2 on %3 begin "
+                                                     "select raise(abort, 'refused'); end")
+                                          .arg(name, QLatin1String(operation), QLatin1String(table))
+                                    : QStringLiteral("drop trigger if exists %1").arg(name);
+            ASSERT_TRUE(db.exec(sql.toUtf8().constData()));
+        }
+    }
+}
+
+void ReplyWindowsFixture::waitForToastsGone(QWidget *window) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QList<KXHud *> huds = window->findChildren<KXHud *>();
+            return std::all_of(huds.cbegin(), huds.cend(), [](const KXHud *hud) { return hud->isHidden(); });
+        },
+        5000));
+}
+
 QList<ReplyModel> ReplyWindowsFixture::repliesOf(const ReplyGroupModel &group) const {
     return store->getAllReplysWithGroup(group);
 }
@@ -61,6 +87,10 @@ ReplyAddViewController *shown(ReplyAddWindowController *controller, QList<QPoint
     windows.append(controller->window());
     controller->showWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
+    // Clear of the test's input window in the middle of the screen.
+    controller->window()->move(40, 40);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->window()->pos() == QPoint(40, 40); }, 3000));
+    QTest::qWait(50);
     return controller->contentViewController();
 }
 

@@ -46,6 +46,12 @@ protected:
     ReplyModel addReply(const ReplyGroupModel &group, const QString &text, const QString &title = {});
     [[nodiscard]] QList<ReplyModel> repliesOf(const ReplyGroupModel &group) const;
 
+    /// Makes the store refuse every write of replies and groups (as a full or damaged disk would), or take
+    /// them again.
+    void refuseWrites(bool refuse);
+    /// Waits until no toast shows over the window (while one shows, the window takes no clicks).
+    static void waitForToastsGone(QWidget *window);
+
     /// An editor window over the store, shown and active.
     ReplyAddViewController *openEditor(const std::optional<ReplyGroupModel> &group);
     ReplyAddViewController *openEditor(const ReplyModel &reply);

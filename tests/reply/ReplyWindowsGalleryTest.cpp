@@ -56,26 +56,28 @@ TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
 
     BackupEngine engine(UserLibrary{store, nullptr});
     ReplyManagerWindowController manager(*store, engine);
-    manager.window()->move(40, 40);
     manager.showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(manager.window(), 5000));
+    manager.window()->move(10, 30);
     manager.contentViewController()->tableView()->selectRow(1);
 
     host.showReplyGroupManager();
     QWidget *groups = host.replyGroupWC->window();
-    groups->move(560, 40);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(groups, 5000));
+    groups->move(540, 30);
     host.replyGroupWC->contentViewController()->tableView()->setCurrentRow(1);
 
     ReplyAddViewController *editor = openEditor(store->getAllReplysWithGroup(greetings).first());
-    editor->window()->move(560, 580);
-    QTest::qWait(200);
+    // Clear of the test's own input window, which stands in the middle of the screen.
+    editor->window()->move(1040, 740);
+    QTest::qWait(300);
     editor->showFiles();
 
     for (const auto &[scheme, name] : {std::pair{ColorScheme::Light, QStringLiteral("light")},
                                        std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
         desktop->setScheme(scheme);
-        QTest::qWait(400);
+        QTest::qWait(800);
+
         EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
                                     {QStringLiteral("-window"), QStringLiteral("root"),
                                      out + QStringLiteral("/reply-windows-%1.png").arg(name)}),

@@ -10,10 +10,14 @@
 namespace velmora {
 
 FilesEditViewController::FilesEditViewController(QWidget *parent) : BaseViewController(parent) {
+    setMinimumSize(kSize);
     resize(kSize);
     m_tableView = new QListWidget(this);
     m_tableView->setSelectionMode(QAbstractItemView::NoSelection);
     m_tableView->setFrameShape(QFrame::NoFrame);
+    // Long paths are cut off at the end of their row (the whole path is the row's tool tip).
+    m_tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_tableView->setResizeMode(QListView::Adjust);
     m_tableView->setAccessibleName(KXLocalizedString(QStringLiteral("Attached files")));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -44,7 +48,7 @@ void FilesEditViewController::reloadData() {
     const QPointer<FilesEditViewController> self(this);
     for (qsizetype row = 0; row < m_filesArr.size(); ++row) {
         auto *item = new QListWidgetItem(m_tableView);
-        item->setSizeHint(QSize(kSize.width() - 12, kRowHeight));
+        item->setSizeHint(QSize(m_tableView->viewport()->width(), kRowHeight));
         auto *view = new FilesEditContentView;
         view->setUrl(m_filesArr.at(row));
         view->setDeleteHandler([self, row](const QUrl &) {
