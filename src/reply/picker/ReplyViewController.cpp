@@ -19,8 +19,8 @@
 #include "settings/ConfigModel.h"
 #include "usage/AppCenter.h"
 #include "widgets/alert/Alert.h"
-#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/geometry/ViewGeometry.h"
 
 #include <QApplication>
@@ -122,9 +122,13 @@ ReplyViewController::ReplyViewController(KXCacheTools &store, QWidget *parent)
 
     addNotificationName(this, ReplyNotifications::kReplyGroupsChanged,
                         [this](const Notification &) { m_headView->reloadGroups(); });
-    addNotificationName(this, ReplyNotifications::kReplyChanged, [this](const Notification &) {
-        m_page = 1;
-        getData();
+    // Our own reorder is shown already; every other change reloads, so that no row keeps an id that now
+    // belongs to another reply.
+    addNotificationName(this, ReplyNotifications::kReplyChanged, [this](const Notification &note) {
+        if (note.sender() != this) {
+            m_page = 1;
+            getData();
+        }
     });
     addLocalEventMonitor(this, EventMaskBits::KeyDown,
                          [this](const InputEvent &event) { return handleKey(event); });
@@ -288,6 +292,8 @@ void ReplyViewController::moveRow(qsizetype from, qsizetype to) {
     const auto moved = std::find_if(m_dataArr.cbegin(), m_dataArr.cend(),
                                     [movedId](const ReplyModel &reply) { return reply.ID == movedId; });
     m_tableView->selectRow(moved - m_dataArr.cbegin());
+    // The rows' ids now hold other replies: every other list must read them again.
+    postNotification(this, ReplyNotifications::kReplyChanged);
 }
 
 void ReplyViewController::performFindPanelAction() {
