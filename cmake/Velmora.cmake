@@ -71,7 +71,8 @@ endfunction()
 # velmora_test(<folder> DEPS <targets...> [LOCKS <names...>] [SERIAL <gtest filter>])
 # Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
 # change what the whole desktop shares (clipboard, focus, keyboard layout, held keys) take the lock "desktop",
-# so that ctest runs no two of them at once; cases that match SERIAL run while no other test runs at all.
+# so that ctest runs no two of them at once. Cases that match SERIAL (they type or click on the shared X server,
+# or move its focus, and watch all input) run while no other test runs.
 function(velmora_test folder)
     cmake_parse_arguments(ARG "" "SERIAL" "DEPS;LOCKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h

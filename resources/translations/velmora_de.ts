@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Gratis-Apps</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>Schnellantwort</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Anleitung</translation>
     </message>
 </context>
 </TS>

@@ -1,387 +1,531 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>KQShortcutLocalizable</name>
-    <message>
-        <source>Accessibility Tips</source>
-        <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Click to record new shortcut</source>
-        <translation>Click to record new shortcut</translation>
-    </message>
-    <message>
-        <source>Delete shortcut</source>
-        <translation>Delete shortcut</translation>
-    </message>
-    <message>
-        <source>Empty</source>
-        <translation>Empty</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Record Shortcut</source>
-        <translation>Record Shortcut</translation>
-    </message>
-    <message>
-        <source>Shortcut cleared</source>
-        <translation>Shortcut cleared</translation>
-    </message>
-    <message>
-        <source>Shortcut set</source>
-        <translation>Shortcut set</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>The key combination %@ cannot be used</source>
-        <translation>The key combination %@ cannot be used</translation>
-    </message>
-    <message>
-        <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+    <context>
+        <name>KQShortcutLocalizable</name>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Click to record new shortcut</source>
+            <translation>Click to record new shortcut</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>Delete shortcut</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>Empty</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Record Shortcut</source>
+            <translation>Record Shortcut</translation>
+        </message>
+        <message>
+            <source>Shortcut cleared</source>
+            <translation>Shortcut cleared</translation>
+        </message>
+        <message>
+            <source>Shortcut set</source>
+            <translation>Shortcut set</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>Space</translation>
+        </message>
+        <message>
+            <source>The key combination %@ cannot be used</source>
+            <translation>The key combination %@ cannot be used</translation>
+        </message>
+        <message>
+            <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
 If you really want to use this key combination, most shortcuts can be changed in the Keyboard &amp; Mouse panel in System Preferences.</source>
-        <translation>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+            <translation>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
 If you really want to use this key combination, most shortcuts can be changed in your desktop's keyboard settings.</translation>
-    </message>
-    <message>
-        <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
-        <translation>This shortcut cannot be used because it is already used by the menu item ‘%@’.</translation>
-    </message>
-    <message>
-        <source>To Authorize</source>
-        <translation>Show Details</translation>
-    </message>
-    <message>
-        <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
-        <translation>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</translation>
-    </message>
-    <message>
-        <source>Type New Shortcut</source>
-        <translation>Type New Shortcut</translation>
-    </message>
-    <message>
-        <source>Type Shortcut</source>
-        <translation>Type Shortcut</translation>
-    </message>
-    <message>
-        <source>Use Old Shortcut</source>
-        <translation>Use Old Shortcut</translation>
-    </message>
-    <message>
-        <source>keyboard shortcut</source>
-        <translation>keyboard shortcut</translation>
-    </message>
-</context>
-<context>
-    <name>KXLanguage</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Follow The System</source>
-        <translation>Follow The System</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>Restart</translation>
-    </message>
-    <message>
-        <source>Restart app tips</source>
-        <translation>The new language takes effect when Velmora starts again. Restart now?</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>Unknown</translation>
-    </message>
-</context>
-<context>
-    <name>Localizable</name>
-    <message>
-        <source>Accessibility Details</source>
-        <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
-    </message>
-    <message>
-        <source>Accessibility Tips</source>
-        <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Add reply</source>
-        <translation>Add reply</translation>
-    </message>
-    <message>
-        <source>Attach files</source>
-        <translation>Attach files</translation>
-    </message>
-    <message>
-        <source>Attached files</source>
-        <translation>Attached files</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>Category</translation>
-    </message>
-    <message>
-        <source>Category manage</source>
-        <translation>Manage Categories</translation>
-    </message>
-    <message>
-        <source>Category name</source>
-        <translation>Category name</translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation>Common</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>Content</translation>
-    </message>
-    <message>
-        <source>Content can not be empty</source>
-        <translation>The reply needs a text or a file</translation>
-    </message>
-    <message>
-        <source>Copy reply Only</source>
-        <translation>Copy reply only</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Delete category</source>
-        <translation>Delete category</translation>
-    </message>
-    <message>
-        <source>Delete failed</source>
-        <translation>Deleting failed</translation>
-    </message>
-    <message>
-        <source>Delete ground Tips</source>
-        <translation>Delete this category and all of its replies?</translation>
-    </message>
-    <message>
-        <source>Direct import</source>
-        <translation>Import a workbook</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>Download</translation>
-    </message>
-    <message>
-        <source>Download template</source>
-        <translation>Download the template</translation>
-    </message>
-    <message>
-        <source>Download to current floder</source>
-        <translation>Save the template in this folder</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Edit reply</source>
-        <translation>Edit reply</translation>
-    </message>
-    <message>
-        <source>Emoji</source>
-        <translation>Emoji</translation>
-    </message>
-    <message>
-        <source>Emoji Accessibility Tips</source>
-        <translation>Opens the desktop's emoji and character picker</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Export to current folder</source>
-        <translation>Export to this folder</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation>Font size</translation>
-    </message>
-    <message>
-        <source>Function need full disk access</source>
-        <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
-    </message>
-    <message>
-        <source>Group name up to 10 characters</source>
-        <translation>A category name has at most 10 characters</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>Groups</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>Image</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>Import</translation>
-    </message>
-    <message>
-        <source>Insert picture</source>
-        <translation>Insert picture</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>Kind tips</translation>
-    </message>
-    <message>
-        <source>Manage replies</source>
-        <translation>Manage replies</translation>
-    </message>
-    <message>
-        <source>New category</source>
-        <translation>New category</translation>
-    </message>
-    <message>
-        <source>No character picker</source>
-        <translation>This desktop has no emoji or character picker</translation>
-    </message>
-    <message>
-        <source>No yet</source>
-        <translation>Not yet</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>Nothing</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Pin window</source>
-        <translation>Pin window</translation>
-    </message>
-    <message>
-        <source>Please choose a category</source>
-        <translation>Choose or add a category first</translation>
-    </message>
-    <message>
-        <source>Please input group name</source>
-        <translation>Enter a category name</translation>
-    </message>
-    <message>
-        <source>Please select excel file</source>
-        <translation>Choose a workbook (.xlsx)</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>Preferences</translation>
-    </message>
-    <message>
-        <source>Quick reply</source>
-        <translation>Quick reply</translation>
-    </message>
-    <message>
-        <source>Replies</source>
-        <translation>Replies</translation>
-    </message>
-    <message>
-        <source>Reply editor</source>
-        <translation>Reply editor</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save failed</source>
-        <translation>Saving failed</translation>
-    </message>
-    <message>
-        <source>Save succeed</source>
-        <translation>Saved</translation>
-    </message>
-    <message>
-        <source>Saved as a new reply</source>
-        <translation>Saved as a new reply: the original had been changed elsewhere</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>Search</translation>
-    </message>
-    <message>
-        <source>Send reply</source>
-        <translation>Send reply</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>Sure</translation>
-    </message>
-    <message>
-        <source>Sure to delete</source>
-        <translation>Delete this reply?</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>Title</translation>
-    </message>
-    <message>
-        <source>To Authorize</source>
-        <translation>Show Details</translation>
-    </message>
-    <message>
-        <source>iCloud has backed up</source>
-        <translation>Backed up to the cloud folder</translation>
-    </message>
-    <message>
-        <source>iCloud hasn't backed up</source>
-        <translation>Not backed up to the cloud folder yet</translation>
-    </message>
-    <message>
-        <source>iCloud permissions are not turned on</source>
-        <translation>No cloud folder is chosen</translation>
-    </message>
-    <message>
-        <source>iCloud sync failed</source>
-        <translation>Cloud folder sync failed</translation>
-    </message>
-    <message>
-        <source>iCloud sync succeeded</source>
-        <translation>Cloud folder sync succeeded</translation>
-    </message>
-    <message>
-        <source>iCloud syncing</source>
-        <translation>Syncing with the cloud folder</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
+            <translation>This shortcut cannot be used because it is already used by the menu item ‘%@’.</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>Show Details</translation>
+        </message>
+        <message>
+            <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
+            <translation>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</translation>
+        </message>
+        <message>
+            <source>Type New Shortcut</source>
+            <translation>Type New Shortcut</translation>
+        </message>
+        <message>
+            <source>Type Shortcut</source>
+            <translation>Type Shortcut</translation>
+        </message>
+        <message>
+            <source>Use Old Shortcut</source>
+            <translation>Use Old Shortcut</translation>
+        </message>
+        <message>
+            <source>keyboard shortcut</source>
+            <translation>keyboard shortcut</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXLanguage</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Follow The System</source>
+            <translation>Follow The System</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>Restart</translation>
+        </message>
+        <message>
+            <source>Restart app tips</source>
+            <translation>The new language takes effect when Velmora starts again. Restart now?</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>Unknown</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>A backup task is still running</source>
+            <translation>A backup task is still running</translation>
+        </message>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Add reply</source>
+            <translation>Add reply</translation>
+        </message>
+        <message>
+            <source>All backup</source>
+            <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Attach files</source>
+            <translation>Attach files</translation>
+        </message>
+        <message>
+            <source>Attached files</source>
+            <translation>Attached files</translation>
+        </message>
+        <message>
+            <source>Auto backup to iCloud</source>
+            <translation>Back up to the cloud folder every 10 minutes</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Category manage</source>
+            <translation>Manage Categories</translation>
+        </message>
+        <message>
+            <source>Category name</source>
+            <translation>Category name</translation>
+        </message>
+        <message>
+            <source>Change iCloud folder</source>
+            <translation>Choose another cloud folder</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>Check Update</translation>
+        </message>
+        <message>
+            <source>Choose</source>
+            <translation>Choose</translation>
+        </message>
+        <message>
+            <source>Choose iCloud folder</source>
+            <translation>Choose the cloud folder</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>Common</translation>
+        </message>
+        <message>
+            <source>Configuration backup</source>
+            <translation>Configuration backup</translation>
+        </message>
+        <message>
+            <source>Configuration information</source>
+            <translation>Configuration information</translation>
+        </message>
+        <message>
+            <source>Contact us</source>
+            <translation>Contact us</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Content can not be empty</source>
+            <translation>The reply needs a text or a file</translation>
+        </message>
+        <message>
+            <source>Copy reply Only</source>
+            <translation>Copy reply only</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Delete category</source>
+            <translation>Delete category</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>Deleting failed</translation>
+        </message>
+        <message>
+            <source>Delete ground Tips</source>
+            <translation>Delete this category and all of its replies?</translation>
+        </message>
+        <message>
+            <source>Direct import</source>
+            <translation>Direct import</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>Download</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>Download Complete</translation>
+        </message>
+        <message>
+            <source>Download Failed</source>
+            <translation>Download Failed</translation>
+        </message>
+        <message>
+            <source>Download template</source>
+            <translation>Download template</translation>
+        </message>
+        <message>
+            <source>Download to current floder</source>
+            <translation>Download to the current folder</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Edit reply</source>
+            <translation>Edit reply</translation>
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation>Emoji</translation>
+        </message>
+        <message>
+            <source>Emoji Accessibility Tips</source>
+            <translation>Opens the desktop's emoji and character picker</translation>
+        </message>
+        <message>
+            <source>Excel backup</source>
+            <translation>Spreadsheets</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Export Complete</source>
+            <translation>Export Complete</translation>
+        </message>
+        <message>
+            <source>Export Failed</source>
+            <translation>Export Failed</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>Export to Excel</translation>
+        </message>
+        <message>
+            <source>Export to current folder</source>
+            <translation>Export to current folder</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>Font size</translation>
+        </message>
+        <message>
+            <source>Free Apps</source>
+            <translation>Free Apps</translation>
+        </message>
+        <message>
+            <source>Function need full disk access</source>
+            <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
+        </message>
+        <message>
+            <source>Group name up to 10 characters</source>
+            <translation>A category name has at most 10 characters</translation>
+        </message>
+        <message>
+            <source>Groups</source>
+            <translation>Groups</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>Import</translation>
+        </message>
+        <message>
+            <source>Import Complete</source>
+            <translation>Import Complete</translation>
+        </message>
+        <message>
+            <source>Import Failed</source>
+            <translation>Import Failed</translation>
+        </message>
+        <message>
+            <source>Import from Excel</source>
+            <translation>Import from Excel</translation>
+        </message>
+        <message>
+            <source>Insert picture</source>
+            <translation>Insert picture</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Local backup</source>
+            <translation>Local backup</translation>
+        </message>
+        <message>
+            <source>Log in iCloud</source>
+            <translation>Choose a cloud folder…</translation>
+        </message>
+        <message>
+            <source>Manage replies</source>
+            <translation>Manage replies</translation>
+        </message>
+        <message>
+            <source>New category</source>
+            <translation>New category</translation>
+        </message>
+        <message>
+            <source>No backup</source>
+            <translation>No backup</translation>
+        </message>
+        <message>
+            <source>No character picker</source>
+            <translation>This desktop has no emoji or character picker</translation>
+        </message>
+        <message>
+            <source>No yet</source>
+            <translation>Not yet</translation>
+        </message>
+        <message>
+            <source>Nothing</source>
+            <translation>Nothing</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Pin window</source>
+            <translation>Pin window</translation>
+        </message>
+        <message>
+            <source>Please choose a category</source>
+            <translation>Choose or add a category first</translation>
+        </message>
+        <message>
+            <source>Please input group name</source>
+            <translation>Enter a category name</translation>
+        </message>
+        <message>
+            <source>Please select at least one</source>
+            <translation>Please select at least one</translation>
+        </message>
+        <message>
+            <source>Please select backup file</source>
+            <translation>Please select backup file</translation>
+        </message>
+        <message>
+            <source>Please select excel file</source>
+            <translation>Please select excel file</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>Quick Reply</source>
+            <translation>Quick Reply</translation>
+        </message>
+        <message>
+            <source>Quick reply</source>
+            <translation>Quick reply</translation>
+        </message>
+        <message>
+            <source>Quick reply backup</source>
+            <translation>Quick reply backup</translation>
+        </message>
+        <message>
+            <source>Quick reply database</source>
+            <translation>Quick reply database</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>Quit</translation>
+        </message>
+        <message>
+            <source>Replies</source>
+            <translation>Replies</translation>
+        </message>
+        <message>
+            <source>Reply editor</source>
+            <translation>Reply editor</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Saving failed</translation>
+        </message>
+        <message>
+            <source>Save succeed</source>
+            <translation>Saved</translation>
+        </message>
+        <message>
+            <source>Saved as a new reply</source>
+            <translation>Saved as a new reply: the original had been changed elsewhere</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>Send reply</source>
+            <translation>Send reply</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Study tutorial</source>
+            <translation>Study tutorial</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>Sure to delete</source>
+            <translation>Delete this reply?</translation>
+        </message>
+        <message>
+            <source>Sync from iCloud</source>
+            <translation>Restore from the cloud folder</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>Show Details</translation>
+        </message>
+        <message>
+            <source>Upload to iCloud</source>
+            <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud backup</source>
+            <translation>Cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud folder not saved</source>
+            <translation>The cloud folder could not be saved</translation>
+        </message>
+        <message>
+            <source>iCloud has backed up</source>
+            <translation>Backed up to the cloud folder</translation>
+        </message>
+        <message>
+            <source>iCloud hasn't backed up</source>
+            <translation>Not backed up to the cloud folder yet</translation>
+        </message>
+        <message>
+            <source>iCloud login tips</source>
+            <translation>Choose a folder that your own sync client keeps in step with your other computers. Backups are copied into “Velmora” inside it, and nothing else there is touched.</translation>
+        </message>
+        <message>
+            <source>iCloud permissions are not turned on</source>
+            <translation>No cloud folder is chosen</translation>
+        </message>
+        <message>
+            <source>iCloud sync failed</source>
+            <translation>Cloud folder sync failed</translation>
+        </message>
+        <message>
+            <source>iCloud sync succeeded</source>
+            <translation>Cloud folder sync succeeded</translation>
+        </message>
+        <message>
+            <source>iCloud syncing</source>
+            <translation>Syncing with the cloud folder</translation>
+        </message>
+    </context>
 </TS>

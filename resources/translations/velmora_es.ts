@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>Buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacto</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuitas</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>Respuesta rápida</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutorial</translation>
     </message>
 </context>
 </TS>

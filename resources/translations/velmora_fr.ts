@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>Rechercher des mises à jour</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Nous contacter</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuites</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>Réponse rapide</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutoriel</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>アップデートを確認</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>お問い合わせ</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>無料アプリ</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>なし</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>クイック返信</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>使い方</translation>
     </message>
 </context>
 </TS>

@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>업데이트 확인</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>문의하기</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>무료 앱</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>없음</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>빠른 답장</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>사용 방법</translation>
     </message>
 </context>
 </TS>

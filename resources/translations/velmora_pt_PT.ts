@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>Procurar atualizações</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>Contacte-nos</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>Apps gratuitas</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>Resposta rápida</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Sair</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>Definições</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>Tutorial</translation>
     </message>
 </context>
 </TS>

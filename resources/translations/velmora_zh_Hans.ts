@@ -1,289 +1,461 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hans">
-<context>
-    <name>KQShortcutLocalizable</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>温馨提示</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>空格</translation>
-    </message>
-</context>
-<context>
-    <name>KXLanguage</name>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Follow The System</source>
-        <translation>跟随系统</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>温馨提示</translation>
-    </message>
-    <message>
-        <source>Restart</source>
-        <translation>重新启动</translation>
-    </message>
-    <message>
-        <source>Restart app tips</source>
-        <translation>新的语言将在 Velmora 重新启动后生效。现在重新启动吗？</translation>
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation>未知</translation>
-    </message>
-</context>
-<context>
-    <name>Localizable</name>
-    <message>
-        <source>Accessibility Tips</source>
-        <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
-    </message>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Add reply</source>
-        <translation>添加回复</translation>
-    </message>
-    <message>
-        <source>Attach files</source>
-        <translation>添加附件</translation>
-    </message>
-    <message>
-        <source>Attached files</source>
-        <translation>附件</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Category</source>
-        <translation>分类</translation>
-    </message>
-    <message>
-        <source>Category manage</source>
-        <translation>分类管理</translation>
-    </message>
-    <message>
-        <source>Category name</source>
-        <translation>分类名称</translation>
-    </message>
-    <message>
-        <source>Common</source>
-        <translation>常用</translation>
-    </message>
-    <message>
-        <source>Content</source>
-        <translation>内容</translation>
-    </message>
-    <message>
-        <source>Content can not be empty</source>
-        <translation>内容不能为空</translation>
-    </message>
-    <message>
-        <source>Copy reply Only</source>
-        <translation>仅复制</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Delete category</source>
-        <translation>删除分类</translation>
-    </message>
-    <message>
-        <source>Delete failed</source>
-        <translation>删除失败</translation>
-    </message>
-    <message>
-        <source>Delete ground Tips</source>
-        <translation>删除该分类及其中的所有回复？</translation>
-    </message>
-    <message>
-        <source>Direct import</source>
-        <translation>直接导入</translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>下载</translation>
-    </message>
-    <message>
-        <source>Download template</source>
-        <translation>下载模板</translation>
-    </message>
-    <message>
-        <source>Download to current floder</source>
-        <translation>下载到当前文件夹</translation>
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation>编辑</translation>
-    </message>
-    <message>
-        <source>Edit reply</source>
-        <translation>编辑回复</translation>
-    </message>
-    <message>
-        <source>Emoji</source>
-        <translation>表情</translation>
-    </message>
-    <message>
-        <source>Emoji Accessibility Tips</source>
-        <translation>打开桌面的表情和字符选择器</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Export to current folder</source>
-        <translation>导出到当前文件夹</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Font size</source>
-        <translation>字号</translation>
-    </message>
-    <message>
-        <source>Function need full disk access</source>
-        <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
-    </message>
-    <message>
-        <source>Group name up to 10 characters</source>
-        <translation>分类名称最多10个字</translation>
-    </message>
-    <message>
-        <source>Groups</source>
-        <translation>分组</translation>
-    </message>
-    <message>
-        <source>Image</source>
-        <translation>图片</translation>
-    </message>
-    <message>
-        <source>Import</source>
-        <translation>导入</translation>
-    </message>
-    <message>
-        <source>Insert picture</source>
-        <translation>插入图片</translation>
-    </message>
-    <message>
-        <source>Kind tips</source>
-        <translation>温馨提示</translation>
-    </message>
-    <message>
-        <source>Manage replies</source>
-        <translation>回复管理</translation>
-    </message>
-    <message>
-        <source>New category</source>
-        <translation>新建分类</translation>
-    </message>
-    <message>
-        <source>No character picker</source>
-        <translation>此桌面没有表情或字符选择器</translation>
-    </message>
-    <message>
-        <source>Nothing</source>
-        <translation>无</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>好</translation>
-    </message>
-    <message>
-        <source>Pin window</source>
-        <translation>钉住窗口</translation>
-    </message>
-    <message>
-        <source>Please choose a category</source>
-        <translation>请先选择或新建分类</translation>
-    </message>
-    <message>
-        <source>Please input group name</source>
-        <translation>请输入分类名称</translation>
-    </message>
-    <message>
-        <source>Please select excel file</source>
-        <translation>请选择 Excel 文件</translation>
-    </message>
-    <message>
-        <source>Preferences</source>
-        <translation>偏好设置</translation>
-    </message>
-    <message>
-        <source>Quick reply</source>
-        <translation>快捷回复</translation>
-    </message>
-    <message>
-        <source>Replies</source>
-        <translation>回复</translation>
-    </message>
-    <message>
-        <source>Reply editor</source>
-        <translation>回复编辑</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Save failed</source>
-        <translation>保存失败</translation>
-    </message>
-    <message>
-        <source>Save succeed</source>
-        <translation>保存成功</translation>
-    </message>
-    <message>
-        <source>Saved as a new reply</source>
-        <translation>已另存为新回复：原回复已在别处更改</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>搜索</translation>
-    </message>
-    <message>
-        <source>Send reply</source>
-        <translation>发送回复</translation>
-    </message>
-    <message>
-        <source>Sure</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Sure to delete</source>
-        <translation>确定删除吗？</translation>
-    </message>
-    <message>
-        <source>Title</source>
-        <translation>标题</translation>
-    </message>
-    <message>
-        <source>To Authorize</source>
-        <translation>查看详情</translation>
-    </message>
-</context>
+    <context>
+        <name>KQShortcutLocalizable</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Space</source>
+            <translation>空格</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXLanguage</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Follow The System</source>
+            <translation>跟随系统</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Restart</source>
+            <translation>重新启动</translation>
+        </message>
+        <message>
+            <source>Restart app tips</source>
+            <translation>新的语言将在 Velmora 重新启动后生效。现在重新启动吗？</translation>
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation>未知</translation>
+        </message>
+    </context>
+    <context>
+        <name>Localizable</name>
+        <message>
+            <source>A backup task is still running</source>
+            <translation>还有备份任务正在进行</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
+        </message>
+        <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>Add reply</source>
+            <translation>添加回复</translation>
+        </message>
+        <message>
+            <source>All backup</source>
+            <translation>全部备份</translation>
+        </message>
+        <message>
+            <source>Attach files</source>
+            <translation>添加附件</translation>
+        </message>
+        <message>
+            <source>Attached files</source>
+            <translation>附件</translation>
+        </message>
+        <message>
+            <source>Auto backup to iCloud</source>
+            <translation>每 10 分钟备份到云文件夹</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>分类</translation>
+        </message>
+        <message>
+            <source>Category manage</source>
+            <translation>分类管理</translation>
+        </message>
+        <message>
+            <source>Category name</source>
+            <translation>分类名称</translation>
+        </message>
+        <message>
+            <source>Change iCloud folder</source>
+            <translation>选择其他云文件夹</translation>
+        </message>
+        <message>
+            <source>Check Update</source>
+            <translation>检查更新</translation>
+        </message>
+        <message>
+            <source>Choose</source>
+            <translation>选择</translation>
+        </message>
+        <message>
+            <source>Choose iCloud folder</source>
+            <translation>选择云文件夹</translation>
+        </message>
+        <message>
+            <source>Common</source>
+            <translation>常用</translation>
+        </message>
+        <message>
+            <source>Configuration backup</source>
+            <translation>配置备份</translation>
+        </message>
+        <message>
+            <source>Configuration information</source>
+            <translation>配置信息</translation>
+        </message>
+        <message>
+            <source>Contact us</source>
+            <translation>联系我们</translation>
+        </message>
+        <message>
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>Content can not be empty</source>
+            <translation>内容不能为空</translation>
+        </message>
+        <message>
+            <source>Copy reply Only</source>
+            <translation>仅复制</translation>
+        </message>
+        <message>
+            <source>Delete</source>
+            <translation>删除</translation>
+        </message>
+        <message>
+            <source>Delete category</source>
+            <translation>删除分类</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>删除失败</translation>
+        </message>
+        <message>
+            <source>Delete ground Tips</source>
+            <translation>删除该分类及其中的所有回复？</translation>
+        </message>
+        <message>
+            <source>Direct import</source>
+            <translation>直接导入</translation>
+        </message>
+        <message>
+            <source>Download</source>
+            <translation>下载</translation>
+        </message>
+        <message>
+            <source>Download Complete</source>
+            <translation>下载完成</translation>
+        </message>
+        <message>
+            <source>Download Failed</source>
+            <translation>下载失败</translation>
+        </message>
+        <message>
+            <source>Download template</source>
+            <translation>下载模板</translation>
+        </message>
+        <message>
+            <source>Download to current floder</source>
+            <translation>下载到当前文件夹</translation>
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Edit reply</source>
+            <translation>编辑回复</translation>
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation>表情</translation>
+        </message>
+        <message>
+            <source>Emoji Accessibility Tips</source>
+            <translation>打开桌面的表情和字符选择器</translation>
+        </message>
+        <message>
+            <source>Excel backup</source>
+            <translation>表格</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>导出</translation>
+        </message>
+        <message>
+            <source>Export Complete</source>
+            <translation>导出完成</translation>
+        </message>
+        <message>
+            <source>Export Failed</source>
+            <translation>导出失败</translation>
+        </message>
+        <message>
+            <source>Export to Excel</source>
+            <translation>导出到 Excel</translation>
+        </message>
+        <message>
+            <source>Export to current folder</source>
+            <translation>导出到当前文件夹</translation>
+        </message>
+        <message>
+            <source>File</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Font size</source>
+            <translation>字号</translation>
+        </message>
+        <message>
+            <source>Free Apps</source>
+            <translation>免费应用</translation>
+        </message>
+        <message>
+            <source>Function need full disk access</source>
+            <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
+        </message>
+        <message>
+            <source>Group name up to 10 characters</source>
+            <translation>分类名称最多10个字</translation>
+        </message>
+        <message>
+            <source>Groups</source>
+            <translation>分组</translation>
+        </message>
+        <message>
+            <source>Image</source>
+            <translation>图片</translation>
+        </message>
+        <message>
+            <source>Import</source>
+            <translation>导入</translation>
+        </message>
+        <message>
+            <source>Import Complete</source>
+            <translation>导入完成</translation>
+        </message>
+        <message>
+            <source>Import Failed</source>
+            <translation>导入失败</translation>
+        </message>
+        <message>
+            <source>Import from Excel</source>
+            <translation>从 Excel 导入</translation>
+        </message>
+        <message>
+            <source>Insert picture</source>
+            <translation>插入图片</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Local backup</source>
+            <translation>本地备份</translation>
+        </message>
+        <message>
+            <source>Log in iCloud</source>
+            <translation>选择云文件夹…</translation>
+        </message>
+        <message>
+            <source>Manage replies</source>
+            <translation>回复管理</translation>
+        </message>
+        <message>
+            <source>New category</source>
+            <translation>新建分类</translation>
+        </message>
+        <message>
+            <source>No backup</source>
+            <translation>没有备份</translation>
+        </message>
+        <message>
+            <source>No character picker</source>
+            <translation>此桌面没有表情或字符选择器</translation>
+        </message>
+        <message>
+            <source>No yet</source>
+            <translation>暂无</translation>
+        </message>
+        <message>
+            <source>Nothing</source>
+            <translation>无</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>好</translation>
+        </message>
+        <message>
+            <source>Pin window</source>
+            <translation>钉住窗口</translation>
+        </message>
+        <message>
+            <source>Please choose a category</source>
+            <translation>请先选择或新建分类</translation>
+        </message>
+        <message>
+            <source>Please input group name</source>
+            <translation>请输入分类名称</translation>
+        </message>
+        <message>
+            <source>Please select at least one</source>
+            <translation>请至少选择一项</translation>
+        </message>
+        <message>
+            <source>Please select backup file</source>
+            <translation>请选择备份文件</translation>
+        </message>
+        <message>
+            <source>Please select excel file</source>
+            <translation>请选择 Excel 文件</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>偏好设置</translation>
+        </message>
+        <message>
+            <source>Quick Reply</source>
+            <translation>快捷回复</translation>
+        </message>
+        <message>
+            <source>Quick reply</source>
+            <translation>快捷回复</translation>
+        </message>
+        <message>
+            <source>Quick reply backup</source>
+            <translation>快捷回复备份</translation>
+        </message>
+        <message>
+            <source>Quick reply database</source>
+            <translation>快捷回复数据库</translation>
+        </message>
+        <message>
+            <source>Quit</source>
+            <translation>退出</translation>
+        </message>
+        <message>
+            <source>Replies</source>
+            <translation>回复</translation>
+        </message>
+        <message>
+            <source>Reply editor</source>
+            <translation>回复编辑</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>保存失败</translation>
+        </message>
+        <message>
+            <source>Save succeed</source>
+            <translation>保存成功</translation>
+        </message>
+        <message>
+            <source>Saved as a new reply</source>
+            <translation>已另存为新回复：原回复已在别处更改</translation>
+        </message>
+        <message>
+            <source>Search</source>
+            <translation>搜索</translation>
+        </message>
+        <message>
+            <source>Send reply</source>
+            <translation>发送回复</translation>
+        </message>
+        <message>
+            <source>Setting</source>
+            <translation>设置</translation>
+        </message>
+        <message>
+            <source>Study tutorial</source>
+            <translation>学习教程</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Sure to delete</source>
+            <translation>确定删除吗？</translation>
+        </message>
+        <message>
+            <source>Sync from iCloud</source>
+            <translation>从云文件夹恢复</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>标题</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>查看详情</translation>
+        </message>
+        <message>
+            <source>Upload to iCloud</source>
+            <translation>上传到云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud backup</source>
+            <translation>云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud folder not saved</source>
+            <translation>无法保存云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud has backed up</source>
+            <translation>已备份到云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud hasn't backed up</source>
+            <translation>尚未备份到云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud login tips</source>
+            <translation>选择一个由你自己的同步程序与其他电脑保持一致的文件夹。备份会复制到其中的“Velmora”文件夹，其他内容不会被改动。</translation>
+        </message>
+        <message>
+            <source>iCloud permissions are not turned on</source>
+            <translation>尚未选择云文件夹</translation>
+        </message>
+        <message>
+            <source>iCloud sync failed</source>
+            <translation>云文件夹同步失败</translation>
+        </message>
+        <message>
+            <source>iCloud sync succeeded</source>
+            <translation>云文件夹同步成功</translation>
+        </message>
+        <message>
+            <source>iCloud syncing</source>
+            <translation>正在与云文件夹同步</translation>
+        </message>
+    </context>
 </TS>

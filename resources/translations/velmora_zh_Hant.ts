@@ -50,8 +50,36 @@
 <context>
     <name>Localizable</name>
     <message>
+        <source>Check Update</source>
+        <translation>檢查更新</translation>
+    </message>
+    <message>
+        <source>Contact us</source>
+        <translation>聯絡我們</translation>
+    </message>
+    <message>
+        <source>Free Apps</source>
+        <translation>免費應用</translation>
+    </message>
+    <message>
         <source>Nothing</source>
         <translation>無</translation>
+    </message>
+    <message>
+        <source>Quick Reply</source>
+        <translation>快捷回覆</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Study tutorial</source>
+        <translation>學習教學</translation>
     </message>
 </context>
 </TS>

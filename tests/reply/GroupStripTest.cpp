@@ -90,15 +90,21 @@ TEST_F(GroupStrip, TheSettingSaysWhetherPointingOrClickingSwitches) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return told == QStringList{"two"}; }, 3000))
         << told.join(',').toStdString();
 
+    // Tabs made anew under the resting pointer switch nothing until it moves.
+    strip->reloadData();
+    strip->setDefaultGroup(std::nullopt);
+    QTest::qWait(200);
+    EXPECT_EQ(told, (QStringList{"two", "one"}));
+
     host.settings.segmentClickToChange = true;
     ASSERT_TRUE(RealPointer::moveTo(centre(2)));
     QTest::qWait(100);
-    EXPECT_EQ(told, QStringList{"two"});
+    EXPECT_EQ(told, (QStringList{"two", "one"}));
     ASSERT_TRUE(RealPointer::press());
     ASSERT_TRUE(RealPointer::release());
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-            return told == QStringList{"two", "three"};
+            return told == QStringList{"two", "one", "three"};
         },
         3000))
         << told.join(',').toStdString();

@@ -203,6 +203,11 @@ TEST_F(QuickReplyWindow, ArrowsTabAndReturnChooseAReply) {
     chord({38}); // a letter: swallowed, nothing changes
     EXPECT_TRUE(controller->isVisible());
     EXPECT_EQ(table->selectedRow(), 1);
+    // The Find chord puts the keyboard into the search field, and a click on the list takes it out again.
+    chord({Keycode::Control, 41});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return content().headView()->isEditing(); }, 3000));
+    click(rowCentre(1));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !content().headView()->isEditing(); }, 3000));
     chord({Keycode::Return});
     EXPECT_TRUE(waitForTarget(QStringLiteral("second")));
 }

@@ -1,5 +1,6 @@
 // Every drawn widget in one window, light and dark, photographed from the X server for a person to look at.
 // Runs only when VELMORA_GALLERY names a folder for the pictures.
+#include "support/Photographer.h"
 #include "support/Windows.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -7,8 +8,10 @@
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
 #include "widgets/geometry/ViewGeometry.h"
+#include "widgets/hud/KXHud.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
+#include "widgets/window/BaseWindowController.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 using namespace velmora;
+using velmora::test::Photographer;
 
 namespace {
 
@@ -38,13 +42,10 @@ QIcon starIcon() {
 } // namespace
 
 TEST(Gallery, EveryDrawnWidgetLightAndDark) {
-    const QString folder = qEnvironmentVariable("VELMORA_GALLERY");
-    if (folder.isEmpty()) {
+    Photographer camera;
+    if (!camera.wanted()) {
         GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
     }
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
 
     QWidget window;
     window.setWindowTitle(QStringLiteral("Widgets"));
@@ -109,24 +110,69 @@ TEST(Gallery, EveryDrawnWidgetLightAndDark) {
     ViewGeometry(note).frame_is(0, 0, 300, 60);
 
     ASSERT_TRUE(test::showAndWait(window));
-    const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
-    const auto photograph = [&](const char *what) {
-        for (const auto &[scheme, name] :
-             {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
-            desktop->setScheme(scheme);
-            QTest::qWait(300);
-            const QString file = QStringLiteral("%1/%2-%3-x%4.png")
-                                     .arg(folder, QLatin1String(what), QLatin1String(name), scale);
-            EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                        {QStringLiteral("-window"), QStringLiteral("root"), file}),
-                      0);
-        }
-    };
-    photograph("widgets");
+    camera.photograph("widgets");
     std::optional<qint64> ignored;
     showForModalWindow(&window, QStringLiteral("Kind tips"),
                        QStringLiteral("Are you sure you want to sign out?"),
                        {QStringLiteral("Sure"), QStringLiteral("Cancel"), QStringLiteral("Later")},
                        [&](qint64 i) { ignored = i; });
-    photograph("alert");
+    camera.photograph("alert");
+}
+
+TEST(Gallery, HudsAndWindowButtons) {
+    Photographer camera;
+    if (!camera.wanted()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    // Small windows, so that the whole gallery fits a screen of density 2 as well.
+    std::vector<std::unique_ptr<QWidget>> targets;
+    for (int i = 0; i < 4; ++i) {
+        auto target = std::make_unique<QWidget>();
+        target->setWindowTitle(QStringLiteral("HUD %1").arg(i + 1));
+        ViewGeometry(target.get()).frame_is(10 + (i % 2) * 345, 30 + (i / 2) * 175, 330, 140);
+        EXPECT_TRUE(test::showAndWait(*target));
+        targets.push_back(std::move(target));
+    }
+    const auto content = [](int width) {
+        auto *view = new QWidget;
+        view->resize(width, 40);
+        return view;
+    };
+    auto buttons = std::make_unique<BaseWindowController>(content(300));
+    using Type = KXWindowButtonType;
+    const QList<Type> all = {Type::close, Type::minimize, Type::fullScreen};
+    auto *hovered = new KXWindowOperateView(all, buttons->window());
+    ViewGeometry(hovered).origin_is(100, 13);
+    auto *kit = new KXCWindowOperateView(all, buttons->window());
+    ViewGeometry(kit).origin_is(180, 13);
+    auto *fullScreen =
+        new KXWindowOperateView(QList<Type>{Type::minimize, Type::fullScreen}, buttons->window());
+    ViewGeometry(fullScreen).origin_is(250, 13);
+    ViewGeometry(buttons->window()).origin_is(10, 380);
+    auto inactive = std::make_unique<BaseWindowController>(content(100));
+    ViewGeometry(inactive->window()).origin_is(330, 380);
+    inactive->showWindow();
+    buttons->showWindow();
+    EXPECT_TRUE(test::showAndWait(*inactive->window()));
+    EXPECT_TRUE(test::showAndWait(*buttons->window()));
+
+    camera.photograph("hud", [&] {
+        for (const auto &target : targets) {
+            KXHud::hideHUDForWindow(target.get());
+        }
+        KXHud::showSuccess(QStringLiteral("Save succeed"), targets[0].get(), -1);
+        KXHud::showError(QStringLiteral("Export Failed: the folder cannot be written, choose another one."),
+                         targets[1].get(), -1);
+        KXHud::showLoading(QString(), targets[2].get());
+        KXHud::showProgress(0.6, targets[3].get());
+        for (KXWindowOperateView *row : {static_cast<KXWindowOperateView *>(hovered),
+                                         static_cast<KXWindowOperateView *>(kit), fullScreen}) {
+            for (KXWindowButton *b : row->buttons()) {
+                b->setHover(true);
+            }
+        }
+        fullScreen->buttons().first()->windowDidFullScreen();
+        fullScreen->buttons().last()->setButtonType(Type::exitFullScreen);
+        fullScreen->buttons().last()->setHover(true);
+    });
 }

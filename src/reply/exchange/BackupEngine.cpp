@@ -2,6 +2,7 @@
 
 #include "foundation/bookkeeping/ObjectNotifications.h"
 #include "foundation/timing/Async.h"
+#include "reply/ReplyHost.h"
 #include "reply/exchange/BackupArchive.h"
 #include "reply/exchange/KXExcelTools.h"
 
@@ -10,7 +11,15 @@
 namespace velmora {
 
 BackupEngine &BackupEngine::share() {
-    static BackupEngine *engine = new BackupEngine(UserLibrary::program());
+    static BackupEngine *engine = [] {
+        auto *made = new BackupEngine(UserLibrary::program());
+        made->configRestoredHandler = [] {
+            if (ReplyHost::isInstalled()) {
+                ReplyHost::share().reloadConfig();
+            }
+        };
+        return made;
+    }();
     return *engine;
 }
 

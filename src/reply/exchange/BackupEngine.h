@@ -46,7 +46,7 @@ public:
     void importDataFromExcel(const QString &file, ExchangeCompletion completion);
 
     /// Runs on the main thread once a restore replaced the settings record: the program reads it again
-    /// and takes its hot key anew.
+    /// and takes its hot key anew. The program's engine calls the reply host's reloadConfig.
     std::function<void()> configRestoredHandler;
 
 Q_SIGNALS:

@@ -9,6 +9,7 @@
 #include "reply/ReplyHost.h"
 #include "reply/insertion/ReplyPasteboard.h"
 #include "widgets/alert/Alert.h"
+#include "widgets/input/PostKeyboardEvent.h"
 
 #include <QApplication>
 
@@ -48,8 +49,7 @@ bool KXTools::pressKey(quint16 keyCode, quint64 flags) {
         showAccessibilityAlert();
         return false;
     }
-    const std::optional<KeyChord> chord = chordForVirtualKey(keyCode, flags);
-    return chord && KeyPoster::shared().post(*chord);
+    return postKeyboardEvent(keyCode, flags);
 }
 
 bool KXTools::pressKeyTo(quint32 window, quint16 keyCode, quint64 flags) {

@@ -1,7 +1,7 @@
 #include "reply/picker/KXCTextField.h"
 
-#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QEvent>
 #include <QLineEdit>

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/Localization.h"
 #include "reply/insertion/ReplyInsertion.h"
+#include "reply/picker/ImageButton.h"
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyIcons.h"
 #include "reply/picker/ReplyPreview.h"
@@ -19,16 +20,6 @@ namespace {
 
 const QString kSendEvent = QStringLiteral("快捷回复>点击了快速输入按钮");
 const QString kCopyEvent = QStringLiteral("快捷回复>点击了仅复制按钮");
-
-PlainButton *imageButton(QWidget *card, const QIcon &image, const QString &name,
-                         std::function<void()> action) {
-    PlainButton *button = buttonWithImage(image, [action = std::move(action)](QWidget *) { action(); });
-    button->setParent(card);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
 
 } // namespace
 

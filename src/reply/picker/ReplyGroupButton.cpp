@@ -26,6 +26,7 @@ bool switchesOnClick() {
 ReplyGroupButton::ReplyGroupButton(QWidget *parent) : QWidget(parent) {
     setFont(Font::system(12));
     setCursor(Qt::PointingHandCursor);
+    setMouseTracking(true);
     resize(sizeHint());
 }
 
@@ -79,11 +80,20 @@ void ReplyGroupButton::runSwitch() {
     }
 }
 
-void ReplyGroupButton::enterEvent(QEnterEvent *event) {
-    QWidget::enterEvent(event);
-    if (!switchesOnClick()) {
-        runSwitch();
+void ReplyGroupButton::mouseMoveEvent(QMouseEvent *event) {
+    // The pointer moved onto the tab: a window that opens under a resting pointer switches nothing.
+    if (!m_entered) {
+        m_entered = true;
+        if (!switchesOnClick()) {
+            runSwitch();
+        }
     }
+    event->ignore();
+}
+
+void ReplyGroupButton::leaveEvent(QEvent *event) {
+    m_entered = false;
+    QWidget::leaveEvent(event);
 }
 
 void ReplyGroupButton::mousePressEvent(QMouseEvent *event) {

@@ -10,7 +10,7 @@
 namespace velmora {
 
 /// One coloured tab of the group strip. Moving the pointer onto it, or clicking it (as the settings say),
-/// runs its switch block.
+/// runs its switch block; a tab that appears under a resting pointer waits for the pointer to move.
 class ReplyGroupButton : public QWidget {
     Q_OBJECT
 public:
@@ -35,7 +35,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void enterEvent(QEnterEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
@@ -48,6 +49,7 @@ private:
     SwitchBlock m_hoverBlock;
     ReplyGroupModel m_group;
     bool m_pressed = false;
+    bool m_entered = false;
 };
 
 } // namespace velmora

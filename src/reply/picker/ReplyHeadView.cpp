@@ -2,6 +2,7 @@
 
 #include "foundation/localization/Localization.h"
 #include "reply/ReplyHost.h"
+#include "reply/picker/ImageButton.h"
 #include "reply/picker/KXTextInputField.h"
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/ReplyGroupsView.h"
@@ -14,21 +15,6 @@
 #include "widgets/view/ViewAppearance.h"
 
 namespace velmora {
-
-namespace {
-
-PlainButton *imageButton(QWidget *bar, const QString &image, const QString &name,
-                         std::function<void()> action) {
-    PlainButton *button =
-        buttonWithImage(ReplyIcons::icon(image), [action = std::move(action)](QWidget *) { action(); });
-    button->setParent(bar);
-    button->setAccessibleName(name);
-    button->setToolTip(name);
-    button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-} // namespace
 
 ReplyHeadView::ReplyHeadView(KXCacheTools &store, QWidget *parent) : QWidget(parent) {
     m_groupsView = new ReplyGroupsView(store, this);
@@ -44,24 +30,24 @@ ReplyHeadView::ReplyHeadView(KXCacheTools &store, QWidget *parent) : QWidget(par
     m_searchField->setBeginEditHandler([this](SearchField *, const QString &) { m_isEditing = true; });
     m_searchField->setEndEditHandler([this](SearchField *, const QString &) { m_isEditing = false; });
 
-    m_addBtn = imageButton(this, QStringLiteral("add_white"), KXLocalizedString(QStringLiteral("Add reply")),
-                           [this] {
+    m_addBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("add_white")),
+                           KXLocalizedString(QStringLiteral("Add reply")), [this] {
                                if (m_addHandler) {
                                    m_addHandler();
                                }
                            });
-    m_editBtn =
-        imageButton(this, QStringLiteral("edit_white"), KXLocalizedString(QStringLiteral("Edit")), [this] {
-            if (m_editHandler) {
-                m_editHandler();
-            }
-        });
-    m_topBtn = imageButton(this, QStringLiteral("pin_normal"),
+    m_editBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("edit_white")),
+                            KXLocalizedString(QStringLiteral("Edit")), [this] {
+                                if (m_editHandler) {
+                                    m_editHandler();
+                                }
+                            });
+    m_topBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("pin_normal")),
                            KXLocalizedString(QStringLiteral("Pin window")), [this] { pinClicked(); });
     m_topBtn->setCheckable(true);
     m_settingBtn =
-        imageButton(this, QStringLiteral("setting_icon"), KXLocalizedString(QStringLiteral("Preferences")),
-                    [this] { settingsClicked(); });
+        imageButton(this, ReplyIcons::icon(QStringLiteral("setting_icon")),
+                    KXLocalizedString(QStringLiteral("Preferences")), [this] { settingsClicked(); });
 }
 
 void ReplyHeadView::searchTextChanged(const QString &text) {

@@ -1,7 +1,7 @@
 #include "reply/picker/ReplyIcons.h"
 
-#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 
 #include <QFile>
 #include <QHash>

@@ -3,8 +3,8 @@
 #include "foundation/localization/Localization.h"
 #include "reply/picker/KXTextInputField.h"
 #include "reply/picker/ReplyIcons.h"
-#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/appearance/SystemColors.h"
+#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/ViewGeometry.h"
 

@@ -116,6 +116,10 @@ SqliteDatabase *KXCacheTools::connection() const {
     return m_db.get();
 }
 
+bool KXCacheTools::isOpen() const {
+    return withConnection(false, [](SqliteDatabase &) { return true; });
+}
+
 void KXCacheTools::openReplyDB() {
     const std::lock_guard lock(m_queue);
     if (m_db && m_db->inTransaction()) {

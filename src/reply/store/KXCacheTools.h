@@ -32,6 +32,8 @@ public:
     KXCacheTools &operator=(const KXCacheTools &) = delete;
 
     [[nodiscard]] QString path() const { return m_path; }
+    /// Whether the file is open, or opens now.
+    [[nodiscard]] bool isOpen() const;
 
     /// Opens a new connection (replacing the held one), adds any missing table and makes the number-like
     /// texts of older rows searchable again. Ignored inside a transaction.

@@ -63,13 +63,17 @@ QLabel *TextField::label(const QString &text, bool wraps, const QFont &font, con
     if (selectable) {
         label->setTextInteractionFlags(*selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
     }
+    setTextColor(label, color);
+    return label;
+}
+
+void TextField::setTextColor(QLabel *label, const ThemeColor &color) {
     // The colour is resolved again whenever the label's scheme changes.
     WidgetTheme::share().setThemeChangedHandler(label, [color](QWidget *w, bool dark) {
         QPalette palette = w->palette();
         palette.setColor(QPalette::WindowText, color.resolved(dark ? ColorScheme::Dark : ColorScheme::Light));
         w->setPalette(palette);
     });
-    return label;
 }
 
 QLineEdit *TextField::input(const QString &placeholder, QWidget *parent) {

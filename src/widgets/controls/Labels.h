@@ -40,6 +40,8 @@ QLabel *multiline(QLabel *label, int maxLines);
 [[nodiscard]] QLabel *label(const QString &text, bool wraps, const QFont &font, const ThemeColor &color,
                             Qt::Alignment alignment, std::optional<bool> selectable = std::nullopt,
                             QWidget *parent = nullptr);
+/// Gives the label's text this colour, resolved again whenever the label's scheme changes.
+void setTextColor(QLabel *label, const ThemeColor &color);
 /// An input field with the placeholder.
 [[nodiscard]] QLineEdit *input(const QString &placeholder, QWidget *parent = nullptr);
 } // namespace TextField

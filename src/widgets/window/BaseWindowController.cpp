@@ -30,7 +30,9 @@ BaseWindowController::BaseWindowController(QWidget *contentViewController,
         m_window->move(area.center() - QPoint(m_window->width() / 2, m_window->height() / 2));
     }
     m_operateView = new KXWindowOperateView(std::move(buttonTypes), contentViewController);
-    FrameStore::setFrame(m_operateView, QRectF(20, 15, 35, 15));
+    // At least 35 wide, and never narrower than its buttons: a row cut short would hide the last of them.
+    const double width = std::max(35.0, FrameStore::frame(m_operateView).width());
+    FrameStore::setFrame(m_operateView, QRectF(20, 15, width, KXWindowOperateView::kHeight));
     m_operateView->raise();
     m_operateView->show();
 }

@@ -25,7 +25,8 @@ public:
     /// A controller with a new window and nothing in it yet.
     explicit BaseWindowController(QObject *parent = nullptr);
     /// The content becomes the window's content and gives the window its size, which stays; the window is
-    /// centred on the screen. The row of buttons is 35 x 15 whatever the number of buttons.
+    /// centred on the screen. The row of buttons is 15 high and at least 35 wide, wider where its buttons
+    /// need it.
     explicit BaseWindowController(QWidget *contentViewController,
                                   QList<KXWindowButtonType> buttonTypes = kDefaultButtonTypes,
                                   QObject *parent = nullptr);

@@ -77,13 +77,6 @@ void KXWindowButton::leaveEvent(QEvent *event) {
     }
 }
 
-void KXWindowButton::changeEvent(QEvent *event) {
-    KXCControl::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange) {
-        setActive(isActiveWindow());
-    }
-}
-
 void KXWindowButton::showEvent(QShowEvent *event) {
     KXCControl::showEvent(event);
     followWindow();
@@ -91,8 +84,17 @@ void KXWindowButton::showEvent(QShowEvent *event) {
 
 bool KXWindowButton::event(QEvent *event) {
     const bool handled = KXCControl::event(event);
-    if (event->type() == QEvent::ParentChange) {
+    switch (event->type()) {
+    case QEvent::ParentChange:
         followWindow();
+        break;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        // A window hands these on to its visible widgets.
+        setActive(isActiveWindow());
+        break;
+    default:
+        break;
     }
     return handled;
 }

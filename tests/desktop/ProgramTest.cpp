@@ -1,0 +1,184 @@
+// The built program, started in the test's home on the private desktop.
+#include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
+#include "support/OtherClient.h"
+#include "support/TestHome.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const auto &process : started) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+    }
+
+    QProcess &start(const QStringList &arguments = {}) {
+        started.push_back(std::make_unique<QProcess>());
+        QProcess &process = *started.back();
+        process.start(kProgram, arguments);
+        EXPECT_TRUE(process.waitForStarted(5000));
+        return process;
+    }
+
+    /// Runs a start that is to end by itself, and answers its exit code.
+    int runToEnd(const QStringList &arguments = {}) {
+        QProcess &process = start(arguments);
+        if (!process.waitForFinished(15000)) {
+            return -1;
+        }
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    /// The hot key is armed once another program can no longer take Control-S.
+    bool waitUntilArmed() {
+        return QTest::qWaitFor(
+            [&] {
+                if (!other.grab(keycode::S, xmask::Control)) {
+                    return true;
+                }
+                other.ungrab(keycode::S, xmask::Control);
+                return false;
+            },
+            10000);
+    }
+
+    /// The program's windows that the window manager shows.
+    static int shownWindows(const QProcess &process) {
+        const QStringList lines =
+            QString::fromUtf8(runQuietly(QStringLiteral("xdotool"),
+                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--pid"), QString::number(process.processId())}))
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        return int(lines.size());
+    }
+
+    static QByteArray runQuietly(const QString &program, const QStringList &arguments) {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(10000);
+        return process.readAllStandardOutput();
+    }
+
+    static bool stillRunning(QProcess &process) {
+        return !process.waitForFinished(500) && process.state() == QProcess::Running;
+    }
+
+    ForeignProgram other;
+    std::vector<std::unique_ptr<QProcess>> started;
+};
+
+TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
+    QProcess &first = start({QStringLiteral("velmoraoffline://")});
+    ASSERT_TRUE(waitUntilArmed());
+    EXPECT_EQ(runToEnd({QStringLiteral("velmoraoffline://")}), 0);
+    QTest::qWait(300);
+    EXPECT_EQ(shownWindows(first), 0);
+    // A second start by the user opens the running one's window (the quick-reply window, while there is no
+    // settings window).
+    EXPECT_EQ(runToEnd(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(first) == 1; }, 5000));
+    EXPECT_TRUE(stillRunning(first));
+
+    // A first process that died leaves its lock behind; the next start takes it over.
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+    QProcess &next = start({QStringLiteral("velmoraoffline://")});
+    ASSERT_TRUE(waitUntilArmed());
+    EXPECT_TRUE(stillRunning(next));
+    EXPECT_EQ(runToEnd(), 0);
+
+    // Ended by the desktop, it lets go of everything.
+    next.terminate();
+    ASSERT_TRUE(next.waitForFinished(5000));
+    EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
+    other.ungrab(keycode::S, xmask::Control);
+}
+
+TEST_F(ProgramTest, AStartThroughTheSchemeOpensNoWindowAndAStartByTheUserDoes) {
+    QProcess &login = start({QStringLiteral("velmoraoffline://")});
+    ASSERT_TRUE(waitUntilArmed());
+    QTest::qWait(700);
+    EXPECT_EQ(shownWindows(login), 0);
+    EXPECT_TRUE(stillRunning(login));
+    login.terminate();
+    ASSERT_TRUE(login.waitForFinished(5000));
+
+    QProcess &user = start();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(user) == 1; }, 10000));
+}
+
+TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
+    QProcess &process = start({QStringLiteral("velmoraoffline://")});
+    ASSERT_TRUE(waitUntilArmed());
+    const quint32 front = other.showWindow();
+    ASSERT_NE(front, 0u);
+    runQuietly(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(front)});
+    OtherClient keys;
+    const auto pressHotKey = [&] {
+        keys.press(keycode::Control);
+        keys.tap(keycode::S);
+        keys.release(keycode::Control);
+    };
+    pressHotKey();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    // Held down, it toggles once.
+    keys.press(keycode::Control);
+    keys.press(keycode::S);
+    QTest::qWait(800);
+    keys.release(keycode::S);
+    keys.release(keycode::Control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+    QTest::qWait(300);
+    EXPECT_EQ(shownWindows(process), 0);
+    pressHotKey();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    // Esc closes it.
+    keys.tap(keycode::Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+}
+
+TEST_F(ProgramTest, WhatIsMissingStopsNothingAndWhatMattersIsSaid) {
+    // No tray on this desktop, the hot key is another program's, and the library cannot be opened.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return other.grab(keycode::S, xmask::Control); }, 5000));
+    const QString data = freshFolder(QStringLiteral("data"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/app.velmora.Velmora/Data/reply.sqlite/in the way")));
+
+    QProcess &process = start({QStringLiteral("velmoraoffline://")});
+    QByteArray errors;
+    const bool said = QTest::qWaitFor(
+        [&] {
+            errors += process.readAllStandardError();
+            return errors.contains("the hot key \xe2\x8c\x83S is held by another program") &&
+                   errors.contains("the reply library");
+        },
+        10000);
+    EXPECT_TRUE(said) << errors.toStdString();
+    EXPECT_TRUE(stillRunning(process));
+    // And it still answers a second start.
+    EXPECT_EQ(runToEnd(), 0);
+    other.ungrab(keycode::S, xmask::Control);
+}
+
+} // namespace
+} // namespace velmora

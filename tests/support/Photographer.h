@@ -1,0 +1,54 @@
+#pragma once
+
+#include "widgets/appearance/AppearanceSource.h"
+#include "widgets/appearance/WidgetTheme.h"
+
+#include <QGuiApplication>
+#include <QProcess>
+#include <QScreen>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace velmora::test {
+
+/// Takes pictures of the screen for a person to look at, light and dark, into the folder named by
+/// VELMORA_GALLERY: it hands the widgets a desktop whose scheme it sets. Without the variable nothing is
+/// wanted. Kept in the header: the test programs link the widgets, the support library does not.
+class Photographer {
+public:
+    Photographer() : m_folder(qEnvironmentVariable("VELMORA_GALLERY")) {
+        auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
+        m_desktop = owned.get();
+        WidgetTheme::share().setSource(std::move(owned));
+    }
+
+    [[nodiscard]] bool wanted() const { return !m_folder.isEmpty(); }
+
+    /// The whole screen, light and dark; `before` runs after each change of scheme.
+    void photograph(const char *what, const std::function<void()> &before = {}) {
+        const QString scale = QString::number(QGuiApplication::primaryScreen()->devicePixelRatio());
+        for (const auto &[scheme, name] :
+             {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
+            m_desktop->setScheme(scheme);
+            if (before) {
+                before();
+            }
+            QTest::qWait(300);
+            const QString file = QStringLiteral("%1/%2-%3-x%4.png")
+                                     .arg(m_folder, QLatin1String(what), QLatin1String(name), scale);
+            EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
+                                        {QStringLiteral("-window"), QStringLiteral("root"), file}),
+                      0);
+        }
+    }
+
+private:
+    QString m_folder;
+    FixedAppearanceSource *m_desktop = nullptr;
+};
+
+} // namespace velmora::test
