@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 
@@ -144,21 +143,8 @@ void ReplyWindowsFixture::key(const QString &name) {
 }
 
 void ReplyWindowsFixture::drag(QPoint from, QPoint to) {
-    QStringList steps = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                         QStringLiteral("mousedown"), QStringLiteral("1")};
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = from + (to - from) * step / 8;
-        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
-              << QString::number(at.x()) << QString::number(at.y());
-    }
-    steps << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
-          << QStringLiteral("1");
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), steps);
-    ASSERT_TRUE(xdotool.waitForStarted());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
-    ASSERT_EQ(xdotool.exitCode(), 0);
-    QTest::qWait(150);
+    ASSERT_TRUE(RealPointer::dragInOneGo(from, to));
+    QTest::qWait(50);
 }
 
 ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, int timeoutMs) {

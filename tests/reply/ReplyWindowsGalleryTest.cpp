@@ -8,11 +8,10 @@
 #include "reply/manager/ReplyManagerViewController.h"
 #include "reply/manager/ReplyManagerWindowController.h"
 #include "reply/picker/ReplyTableView.h"
+#include "support/Photographer.h"
 #include "support/Pictures.h"
-#include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace velmora::test {
@@ -21,13 +20,10 @@ namespace {
 class ReplyWindowsGallery : public ReplyWindowsFixture {};
 
 TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
-    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
-    if (out.isEmpty()) {
+    if (qEnvironmentVariable("VELMORA_GALLERY").isEmpty()) {
         GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
     }
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
+    Photographer photographer;
 
     const ReplyGroupModel greetings = addGroup(QStringLiteral("Greetings"));
     for (const QString &name :
@@ -73,16 +69,7 @@ TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
     QTest::qWait(300);
     editor->showFiles();
 
-    for (const auto &[scheme, name] : {std::pair{ColorScheme::Light, QStringLiteral("light")},
-                                       std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
-        desktop->setScheme(scheme);
-        QTest::qWait(800);
-
-        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                    {QStringLiteral("-window"), QStringLiteral("root"),
-                                     out + QStringLiteral("/reply-windows-%1.png").arg(name)}),
-                  0);
-    }
+    photographer.photograph("reply-windows", [] { QTest::qWait(500); });
     WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
