@@ -11,6 +11,7 @@
 #include "reply/editor/ReplyGroupEditViewController.h"
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyReorder.h"
+#include "support/Pictures.h"
 #include "support/TextPrinters.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/text/AttributedTextEdit.h"
@@ -384,6 +385,55 @@ TEST_F(ReplyEditor, AttachedFilesAreCountedListedAndTakenOff) {
     ASSERT_EQ(repliesOf(group).size(), 1);
     EXPECT_EQ(repliesOf(group).first().files, (QList<QUrl>{QUrl::fromLocalFile(present), missing}));
     EXPECT_FALSE(editor->fileCountLabel()->isVisible());
+}
+
+TEST_F(ReplyEditor, PicturesAndFilesComeThroughTheirPanels) {
+    const ReplyGroupModel group = addGroup(QStringLiteral("Panels"));
+    const auto write = [&](const QString &name, const QByteArray &bytes) {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray png = pngBytes(QColor(200, 20, 20), QSize(16, 12));
+    const QString picture = write(QStringLiteral("red dot.png"), png);
+    const QString fake = write(QStringLiteral("fake.png"), QByteArrayLiteral("not a picture"));
+    const QString notes = write(QStringLiteral("notes.txt"), QByteArrayLiteral("notes"));
+    ReplyAddViewController *editor = openEditor(group);
+    click(editor->textView());
+    type(QStringLiteral("ab"));
+    key(QStringLiteral("Left"));
+
+    click(editor->picBtn());
+    ASSERT_NO_FATAL_FAILURE(confirmPanel(picture));
+    // The panel's answer comes on the next turn of the loop.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !editor->textView()->attributedText().pictures().isEmpty(); }, 3000));
+    AttributedText text = editor->textView()->attributedText();
+    EXPECT_EQ(text.plainText(), QStringLiteral("a\uFFFCb"));
+    ASSERT_EQ(text.pictures().size(), 1);
+    EXPECT_EQ(text.pictures().first().bytes, png);
+    EXPECT_EQ(text.pictures().first().fileName, QStringLiteral("red dot.png"));
+    // Bytes that are no picture insert nothing.
+    click(editor->picBtn());
+    ASSERT_NO_FATAL_FAILURE(confirmPanel(fake));
+    QTest::qWait(200);
+    EXPECT_EQ(editor->textView()->attributedText(), text);
+
+    click(editor->fileBtn());
+    ASSERT_NO_FATAL_FAILURE(confirmPanel(QStringList{notes, picture}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->fileUrls().size() == 2; }, 3000));
+    EXPECT_EQ(editor->fileCountLabel()->stringValue(), QStringLiteral("2"));
+    click(editor->saveBtn());
+    ASSERT_EQ(repliesOf(group).size(), 1);
+    const ReplyModel saved = repliesOf(group).first();
+    EXPECT_EQ(saved.content.pictures().first().bytes, png) << "stored as it came";
+    QStringList files;
+    for (const QUrl &url : saved.files) {
+        files << url.toLocalFile();
+    }
+    files.sort();
+    EXPECT_EQ(files, (QStringList{notes, picture}));
 }
 
 TEST_F(ReplyEditor, AFolderAddsEveryFileBeneathItAndOneThatCannotBeReadSaysSo) {

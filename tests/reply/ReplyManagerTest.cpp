@@ -78,32 +78,6 @@ protected:
         ReplyRowView *view = table->rowView(row);
         return view ? view->card() : nullptr;
     }
-    /// The free-standing file panel that is up, confirmed with the path.
-    void confirmPanel(const QString &path) {
-        QFileDialog *dialog = nullptr;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (QWidget *top : QApplication::topLevelWidgets()) {
-                    if (auto *panel = qobject_cast<QFileDialog *>(top); panel && panel->isVisible()) {
-                        dialog = panel;
-                    }
-                }
-                return dialog != nullptr;
-            },
-            5000));
-        // A folder is chosen by standing in it; a file by typing its path, as a user may, and Return.
-        if (QFileInfo(path).isDir()) {
-            dialog->setDirectory(path);
-            QTest::keyClick(dialog, Qt::Key_Return);
-        } else {
-            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            ASSERT_NE(name, nullptr);
-            name->setFocus();
-            QTest::keyClicks(name, path);
-            QTest::keyClick(name, Qt::Key_Return);
-        }
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
-    }
     /// Window-modal replies of the manager's import question.
     void answerImportQuestion(const QString &button) {
         QWidget *alert = waitForAlert(manager->window());

@@ -10,7 +10,10 @@
 #include "widgets/hud/KXHudImageView.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -166,6 +169,38 @@ ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, in
         },
         timeoutMs));
     return toast;
+}
+
+void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
+    QFileDialog *dialog = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                if (auto *panel = qobject_cast<QFileDialog *>(top); panel && panel->isVisible()) {
+                    dialog = panel;
+                }
+            }
+            return dialog != nullptr;
+        },
+        5000));
+    ASSERT_FALSE(paths.isEmpty());
+    if (QFileInfo(paths.first()).isDir()) {
+        dialog->setDirectory(paths.first());
+        QTest::keyClick(dialog, Qt::Key_Return);
+    } else {
+        dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
+        QStringList names;
+        for (const QString &path : paths) {
+            names << (paths.size() == 1 ? path
+                                        : QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'));
+        }
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setFocus();
+        QTest::keyClicks(name, names.join(QLatin1Char(' ')));
+        QTest::keyClick(name, Qt::Key_Return);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
 }
 
 QWidget *ReplyWindowsFixture::waitForAlert(QWidget *window, int timeoutMs) {

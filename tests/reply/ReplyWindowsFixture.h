@@ -68,6 +68,11 @@ protected:
     /// Drags from one point to another with the real pointer, from another program.
     void drag(QPoint from, QPoint to);
 
+    /// Confirms the file panel that is up as a user would: a folder by standing in it, files of one folder by
+    /// typing their names; then Return.
+    static void confirmPanel(const QStringList &paths);
+    static void confirmPanel(const QString &path) { confirmPanel(QStringList{path}); }
+
     /// A toast over a window: its text, and "success", "error" or "text".
     struct Toast {
         QString text;
