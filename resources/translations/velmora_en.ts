@@ -87,6 +87,68 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
     </context>
     <context>
+        <name>KXAppleScript</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>Install error path</source>
+            <translation>This is not your scripts folder. Choose the folder that the chooser opened in.</translation>
+        </message>
+        <message>
+            <source>Install failed</source>
+            <translation>The script could not be installed</translation>
+        </message>
+        <message>
+            <source>Install first</source>
+            <translation>This script has to be installed in your scripts folder before it can run. Install it now?</translation>
+        </message>
+        <message>
+            <source>Install script</source>
+            <translation>Install Script</translation>
+        </message>
+        <message>
+            <source>Install script in current folder</source>
+            <translation>The script will be installed in the folder shown here, your scripts folder.</translation>
+        </message>
+        <message>
+            <source>Install succeed</source>
+            <translation>Script installed</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Reselect</source>
+            <translation>Choose Again</translation>
+        </message>
+        <message>
+            <source>Script task creation failed</source>
+            <translation>The script could not be started</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXFileAccess</name>
+        <message>
+            <source>File access message</source>
+            <translation>%1 may open only what you choose. Choose this file or folder, or a folder that holds it.</translation>
+        </message>
+        <message>
+            <source>File access prompt</source>
+            <translation>Allow</translation>
+        </message>
+        <message>
+            <source>File access title</source>
+            <translation>Allow Access</translation>
+        </message>
+    </context>
+    <context>
         <name>KXLanguage</name>
         <message>
             <source>Cancel</source>
@@ -114,10 +176,175 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
     </context>
     <context>
+        <name>KXPermissionManager</name>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>%1 posts keys through the X server's XTEST extension, and this display does not offer it. Start the X server with XTEST, as Xorg does unless told otherwise. In a Wayland session %1 reaches X11 programs only.</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>%1 types your replies by posting keys, which this display does not allow yet.</translation>
+        </message>
+        <message>
+            <source>Accessibility permission authorization</source>
+            <translation>Accessibility</translation>
+        </message>
+        <message>
+            <source>Authorize</source>
+            <translation>Authorize</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Full disk access Details</source>
+            <translation>%1 could not read the file named under %2 in %3. Give your user read access to that file, or name one that it can read.</translation>
+        </message>
+        <message>
+            <source>Full disk access Tips</source>
+            <translation>%1 needs to read files that other programs cannot reach.</translation>
+        </message>
+        <message>
+            <source>Full disk access authorization</source>
+            <translation>Full Disk Access</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Permission Title</source>
+            <translation>%1 Permissions</translation>
+        </message>
+        <message>
+            <source>Permission sub Title</source>
+            <translation>%1 needs these permissions to work</translation>
+        </message>
+        <message>
+            <source>Quit App</source>
+            <translation>Quit App</translation>
+        </message>
+        <message>
+            <source>Screen recording permission authorization</source>
+            <translation>Screen Recording</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Details</source>
+            <translation>%1 could not read what the screen of this display shows. In a Wayland session only the desktop's own tools may read the screen: start an X11 session to give %1 this permission.</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Tips</source>
+            <translation>%1 needs to read what the screen shows.</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>Skip</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>To Authorize</translation>
+        </message>
+        <message>
+            <source>View permission setting tutorail</source>
+            <translation>View the Permission Tutorial</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXShortcutView</name>
+        <message>
+            <source>Auth Accessibility</source>
+            <translation>Quit Velmora</translation>
+        </message>
+        <message>
+            <source>Begin record shortcut</source>
+            <translation>Type the new shortcut</translation>
+        </message>
+        <message>
+            <source>Clear Option Shortcuts</source>
+            <translation>Clear Alt Shortcuts</translation>
+        </message>
+        <message>
+            <source>Click to begin editing</source>
+            <translation>Click to begin editing</translation>
+        </message>
+        <message>
+            <source>Click to record shortcut</source>
+            <translation>Click to record shortcut</translation>
+        </message>
+        <message>
+            <source>Control keys are unavailable</source>
+            <translation>This combination cannot be a hot key: add Ctrl, Alt or Super.</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>Delete shortcut</translation>
+        </message>
+        <message>
+            <source>End editing</source>
+            <translation>Keep the old shortcut</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Option Modifier Tips</source>
+            <translation>Hot keys with Alt alone need Velmora to watch the keyboard, and this desktop does not let it.</translation>
+        </message>
+        <message>
+            <source>Record Shortcut</source>
+            <translation>Record Shortcut</translation>
+        </message>
+        <message>
+            <source>Shortcut has been registered by system</source>
+            <translation>This shortcut is already taken by the system or another program.</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXUpdateManager</name>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Latest version</source>
+            <translation>Latest version</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>New version found</translation>
+        </message>
+        <message>
+            <source>Skip This Version</source>
+            <translation>Skip This Version</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>Sure</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>Update</translation>
+        </message>
+    </context>
+    <context>
         <name>Localizable</name>
         <message>
             <source>A backup task is still running</source>
             <translation>A backup task is still running</translation>
+        </message>
+        <message>
+            <source>About the function-key trigger</source>
+            <translation>About the function-key trigger</translation>
         </message>
         <message>
             <source>Accessibility Details</source>
@@ -150,6 +377,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Auto backup to iCloud</source>
             <translation>Back up to the cloud folder every 10 minutes</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>Backup</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -196,6 +427,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Configuration information</translation>
         </message>
         <message>
+            <source>Contact support</source>
+            <translation>Contact support</translation>
+        </message>
+        <message>
+            <source>Contact support explanation</source>
+            <translation>Something does not work as it should, or you have an idea? Our support team is glad to help.</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>Contact us</translation>
         </message>
@@ -228,12 +467,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Delete this category and all of its replies?</translation>
         </message>
         <message>
+            <source>Digit keys 1 to 9 with</source>
+            <translation>Pick a reply with 1–9 and</translation>
+        </message>
+        <message>
             <source>Direct import</source>
             <translation>Direct import</translation>
         </message>
         <message>
+            <source>Double-tap to open</source>
+            <translation>Double-tap to open</translation>
+        </message>
+        <message>
             <source>Download</source>
-            <translation>Download</translation>
+            <translation>Download…</translation>
         </message>
         <message>
             <source>Download Complete</source>
@@ -292,6 +539,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Export to current folder</translation>
         </message>
         <message>
+            <source>FAQ Documentation</source>
+            <translation>Questions and answers</translation>
+        </message>
+        <message>
             <source>File</source>
             <translation>File</translation>
         </message>
@@ -304,8 +555,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Free Apps</translation>
         </message>
         <message>
+            <source>Function key to open</source>
+            <translation>Function key to open</translation>
+        </message>
+        <message>
             <source>Function need full disk access</source>
             <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
         </message>
         <message>
             <source>Group name up to 10 characters</source>
@@ -314,6 +573,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Groups</source>
             <translation>Groups</translation>
+        </message>
+        <message>
+            <source>Hide the quick-reply window after a reply is inserted</source>
+            <translation>Hide the quick-reply window after a reply is inserted</translation>
+        </message>
+        <message>
+            <source>Hot key explanation</source>
+            <translation>Press this key combination in any application to open or close the quick-reply window. Click the box, then press the new combination; a modifier with Delete clears it.</translation>
         </message>
         <message>
             <source>Image</source>
@@ -340,8 +607,28 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Insert picture</translation>
         </message>
         <message>
+            <source>Join the user community</source>
+            <translation>Join the user community</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Language</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>Later</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned off</source>
+            <translation>Launch at login could not be turned off</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned on</source>
+            <translation>Launch at login could not be turned on</translation>
         </message>
         <message>
             <source>Local backup</source>
@@ -356,8 +643,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Manage replies</translation>
         </message>
         <message>
+            <source>Modifier keys explanation</source>
+            <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+        </message>
+        <message>
             <source>New category</source>
             <translation>New category</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>A new version of Velmora is available</translation>
+        </message>
+        <message>
+            <source>No address for update checks is set.</source>
+            <translation>No address for update checks is set.</translation>
         </message>
         <message>
             <source>No backup</source>
@@ -378,6 +677,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Official Website:</source>
+            <translation>Official website:</translation>
+        </message>
+        <message>
+            <source>Open the quick-reply window where you last clicked</source>
+            <translation>Open the quick-reply window where you last clicked</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -424,6 +731,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Quick reply database</translation>
         </message>
         <message>
+            <source>Quick-reply hot key</source>
+            <translation>Quick-reply hot key</translation>
+        </message>
+        <message>
             <source>Quit</source>
             <translation>Quit</translation>
         </message>
@@ -464,6 +775,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Setting</translation>
         </message>
         <message>
+            <source>Show Velmora in the system tray</source>
+            <translation>Show Velmora in the system tray</translation>
+        </message>
+        <message>
+            <source>Start Velmora when you log in</source>
+            <translation>Start Velmora when you log in</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>Study tutorial</translation>
         </message>
@@ -476,8 +795,28 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Delete this reply?</translation>
         </message>
         <message>
+            <source>Switch reply groups by pointing at their tabs</source>
+            <translation>Switch reply groups by pointing at their tabs</translation>
+        </message>
+        <message>
             <source>Sync from iCloud</source>
             <translation>Restore from the cloud folder</translation>
+        </message>
+        <message>
+            <source>Teaching Video</source>
+            <translation>Watch the tutorial video</translation>
+        </message>
+        <message>
+            <source>The address of this page is not set</source>
+            <translation>The address of this page is not set</translation>
+        </message>
+        <message>
+            <source>The update information cannot be read.</source>
+            <translation>The update information that the server sent cannot be read.</translation>
+        </message>
+        <message>
+            <source>The update server cannot be reached.</source>
+            <translation>The update server cannot be reached. Check the connection and try again later.</translation>
         </message>
         <message>
             <source>Title</source>
@@ -490,6 +829,22 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>User community explanation</source>
+            <translation>Share tips and replies with other Velmora users.</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is available; you have %2.</source>
+            <translation>Velmora %1 is available; you have %2.</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is the latest version.</source>
+            <translation>Velmora %1 is the latest version.</translation>
+        </message>
+        <message>
+            <source>Velmora Preferences</source>
+            <translation>Velmora Preferences</translation>
         </message>
         <message>
             <source>iCloud backup</source>
@@ -526,6 +881,22 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>iCloud syncing</source>
             <translation>Syncing with the cloud folder</translation>
+        </message>
+        <message>
+            <source>⇧ Shift</source>
+            <translation>⇧ Shift</translation>
+        </message>
+        <message>
+            <source>⌃ Control (the Ctrl key)</source>
+            <translation>⌃ Control (the Ctrl key)</translation>
+        </message>
+        <message>
+            <source>⌘ Command (the Super key)</source>
+            <translation>⌘ Command (the Super key)</translation>
+        </message>
+        <message>
+            <source>⌥ Option (the Alt key)</source>
+            <translation>⌥ Option (the Alt key)</translation>
         </message>
     </context>
 </TS>

@@ -21,6 +21,68 @@
         </message>
     </context>
     <context>
+        <name>KXAppleScript</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Install</source>
+            <translation>安装</translation>
+        </message>
+        <message>
+            <source>Install error path</source>
+            <translation>这不是你的脚本文件夹。请选择选择器打开时所在的文件夹。</translation>
+        </message>
+        <message>
+            <source>Install failed</source>
+            <translation>脚本安装失败</translation>
+        </message>
+        <message>
+            <source>Install first</source>
+            <translation>此脚本需要先安装到你的脚本文件夹才能运行。现在安装吗？</translation>
+        </message>
+        <message>
+            <source>Install script</source>
+            <translation>安装脚本</translation>
+        </message>
+        <message>
+            <source>Install script in current folder</source>
+            <translation>脚本将安装在这里显示的文件夹，即你的脚本文件夹中。</translation>
+        </message>
+        <message>
+            <source>Install succeed</source>
+            <translation>脚本安装成功</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Reselect</source>
+            <translation>重新选择</translation>
+        </message>
+        <message>
+            <source>Script task creation failed</source>
+            <translation>脚本无法启动</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXFileAccess</name>
+        <message>
+            <source>File access message</source>
+            <translation>%1 只能打开你选择的内容。请选择这个文件或文件夹，或包含它的文件夹。</translation>
+        </message>
+        <message>
+            <source>File access prompt</source>
+            <translation>允许</translation>
+        </message>
+        <message>
+            <source>File access title</source>
+            <translation>允许访问</translation>
+        </message>
+    </context>
+    <context>
         <name>KXLanguage</name>
         <message>
             <source>Cancel</source>
@@ -45,6 +107,116 @@
         <message>
             <source>Unknown</source>
             <translation>未知</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXPermissionManager</name>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>%1 通过 X 服务器的 XTEST 扩展发送按键，但当前显示器未提供该扩展。请以启用 XTEST 的方式启动 X 服务器（Xorg 默认启用）。在 Wayland 会话中，%1 只能访问 X11 程序。</translation>
+        </message>
+        <message>
+            <source>Accessibility Tips</source>
+            <translation>%1 通过模拟按键输入回复，当前显示器尚不允许这样做。</translation>
+        </message>
+        <message>
+            <source>Accessibility permission authorization</source>
+            <translation>辅助功能</translation>
+        </message>
+        <message>
+            <source>Authorize</source>
+            <translation>授权</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Full disk access Details</source>
+            <translation>%1 无法读取 %3 中 %2 所指定的文件。请让当前用户可以读取该文件，或指定一个可读取的文件。</translation>
+        </message>
+        <message>
+            <source>Full disk access Tips</source>
+            <translation>%1 需要读取其他程序无法访问的文件。</translation>
+        </message>
+        <message>
+            <source>Full disk access authorization</source>
+            <translation>完全磁盘访问权限</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Permission Title</source>
+            <translation>%1 权限</translation>
+        </message>
+        <message>
+            <source>Permission sub Title</source>
+            <translation>%1 需要以下权限才能正常工作</translation>
+        </message>
+        <message>
+            <source>Quit App</source>
+            <translation>退出应用</translation>
+        </message>
+        <message>
+            <source>Screen recording permission authorization</source>
+            <translation>屏幕录制</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Details</source>
+            <translation>%1 无法读取当前显示器的屏幕内容。在 Wayland 会话中只有桌面自带的工具可以读取屏幕：请使用 X11 会话以授予 %1 此权限。</translation>
+        </message>
+        <message>
+            <source>ScreenCapture Tips</source>
+            <translation>%1 需要读取屏幕上显示的内容。</translation>
+        </message>
+        <message>
+            <source>Skip</source>
+            <translation>跳过</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>去授权</translation>
+        </message>
+        <message>
+            <source>View permission setting tutorail</source>
+            <translation>查看权限设置教程</translation>
+        </message>
+    </context>
+    <context>
+        <name>KXUpdateManager</name>
+        <message>
+            <source>Cancel</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Latest version</source>
+            <translation>已是最新版本</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>发现新版本</translation>
+        </message>
+        <message>
+            <source>Skip This Version</source>
+            <translation>跳过此版本</translation>
+        </message>
+        <message>
+            <source>Sure</source>
+            <translation>确定</translation>
+        </message>
+        <message>
+            <source>Update</source>
+            <translation>更新</translation>
         </message>
     </context>
     <context>
@@ -80,6 +252,10 @@
         <message>
             <source>Auto backup to iCloud</source>
             <translation>每 10 分钟备份到云文件夹</translation>
+        </message>
+        <message>
+            <source>Backup</source>
+            <translation>数据备份</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -231,11 +407,15 @@
         </message>
         <message>
             <source>Free Apps</source>
-            <translation>免费应用</translation>
+            <translation>免费 Apps</translation>
         </message>
         <message>
             <source>Function need full disk access</source>
             <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>通用设置</translation>
         </message>
         <message>
             <source>Group name up to 10 characters</source>
@@ -274,6 +454,10 @@
             <translation>温馨提示</translation>
         </message>
         <message>
+            <source>Language</source>
+            <translation>语言</translation>
+        </message>
+        <message>
             <source>Local backup</source>
             <translation>本地备份</translation>
         </message>
@@ -284,6 +468,10 @@
         <message>
             <source>Manage replies</source>
             <translation>回复管理</translation>
+        </message>
+        <message>
+            <source>Modifier keys explanation</source>
+            <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
         </message>
         <message>
             <source>New category</source>
@@ -354,6 +542,10 @@
             <translation>快捷回复数据库</translation>
         </message>
         <message>
+            <source>Quick-reply hot key</source>
+            <translation>快捷回复快捷键</translation>
+        </message>
+        <message>
             <source>Quit</source>
             <translation>退出</translation>
         </message>
@@ -420,6 +612,10 @@
         <message>
             <source>Upload to iCloud</source>
             <translation>上传到云文件夹</translation>
+        </message>
+        <message>
+            <source>Velmora Preferences</source>
+            <translation>Velmora 偏好设置</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -26,6 +26,7 @@ AppManager &AppManager::share() {
         manager = new AppManager(QCoreApplication::instance());
         ReplyHost::install(manager);
         AccountHost::setShare(manager);
+        PreferencesHost::install(manager);
     }
     return *manager;
 }
@@ -45,6 +46,9 @@ AppManager::~AppManager() {
     }
     if (AccountHost::share() == this) {
         AccountHost::setShare(nullptr);
+    }
+    if (PreferencesHost::share() == this) {
+        PreferencesHost::install(nullptr);
     }
 }
 

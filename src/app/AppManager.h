@@ -7,6 +7,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/MonitorToken.h"
 #include "platform/workspace/FrontApplication.h"
+#include "preferences/PreferencesHost.h"
 #include "reply/ReplyHost.h"
 #include "settings/ConfigModel.h"
 
@@ -35,7 +36,7 @@ class Workspace;
 ///
 /// Windows and work that other folders bring are handed in as providers; until one is given, what needs it
 /// is left out (the status menu shows only what exists).
-class AppManager : public QObject, public ReplyHost, public AccountHost {
+class AppManager : public QObject, public ReplyHost, public AccountHost, public PreferencesHost {
     Q_OBJECT
 public:
     /// Notification posted by the Backup page after it switched `autoCloud`.
@@ -74,7 +75,7 @@ public:
     };
 
     /// The program's controller, made on first use. It installs itself as the host of the reply windows and
-    /// of the account side.
+    /// of the account side and of the preferences window.
     static AppManager &share();
 
     explicit AppManager(QObject *parent = nullptr);
@@ -135,7 +136,7 @@ public:
     /// The key handler of both key monitors; false when a local monitor swallows the event.
     bool keyEvent(const InputEvent &event, bool local);
     /// Registers `shortcutHotKey` as the only global hot key and rebuilds the status menu.
-    void resetHotkey();
+    void resetHotkey() override;
 
     [[nodiscard]] std::optional<FrontApplication> preActiveApp() const override { return m_preActiveApp; }
     [[nodiscard]] bool shortcutTop() const override { return m_shortcutTop; }
@@ -147,7 +148,7 @@ public:
 
     // Tray item and menu.
     /// Makes the tray item when `showStatusItem` is on (replacing one that exists), else takes it away.
-    void loadStatusItem();
+    void loadStatusItem() override;
     void resetStatusItemMenu();
     [[nodiscard]] QSystemTrayIcon *statusItem() const { return m_statusItem; }
     [[nodiscard]] QMenu *statusMenu() const { return m_statusMenu; }

@@ -1,10 +1,15 @@
 #include "app/AppProviders.h"
 
+#include "preferences/update/KXAutoUpdateManager.h"
+#include "preferences/window/SettingVC.h"
+#include "preferences/window/SettingWC.h"
+#include "reply/backup/BackupViewController.h"
 #include "reply/editor/ReplyGroupEditWindowController.h"
 #include "reply/manager/ReplyWindowLinks.h"
 #include "reply/picker/ReplyWindowController.h"
 
-#include <memory>
+#include <QCoreApplication>
+#include <QPointer>
 
 namespace velmora {
 
@@ -23,18 +28,43 @@ private:
     ReplyWindowController m_controller;
 };
 
+/// The preferences window, made on first use and kept for the life of the program.
+SettingWC &settingWC() {
+    static QPointer<SettingWC> controller;
+    if (controller.isNull()) {
+        // Widgets must go while the application still stands, so the window goes with the event loop rather
+        // than with the application object.
+        controller = new SettingWC();
+        auto *backup = new BackupViewController();
+        controller->settingVc()->setBackupPage(backup, [backup] { backup->iCloudBackup(); });
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, controller,
+                         [c = controller.data()] { delete c; });
+    }
+    return *controller;
+}
+
+/// The group editor, made on first use and kept for the life of the program.
+ReplyGroupEditWindowController &replyGroupWC() {
+    static QPointer<ReplyGroupEditWindowController> controller;
+    if (controller.isNull()) {
+        controller = new ReplyGroupEditWindowController();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, controller,
+                         [c = controller.data()] { delete c; });
+    }
+    return *controller;
+}
+
 } // namespace
 
 AppManager::Providers programProviders() {
     AppManager::Providers providers;
     providers.replyWindow = [] { return std::make_unique<PickerWindow>(); };
-    // One group editor for the whole run, made on first use.
-    auto replyGroupWC = std::make_shared<std::unique_ptr<ReplyGroupEditWindowController>>();
-    providers.showReplyGroupManager = [replyGroupWC] {
-        if (!*replyGroupWC) {
-            *replyGroupWC = std::make_unique<ReplyGroupEditWindowController>();
-        }
-        (*replyGroupWC)->showWindow();
+    providers.showSetting = [](int page) { settingWC().showWindow(page); };
+    providers.showReplyGroupManager = [] { replyGroupWC().showWindow(); };
+    // The automatic backup reaches the Backup page through the window, which is made for it when needed.
+    providers.iCloudBackup = [] { settingWC().settingVc()->iCloudBackup(); };
+    providers.checkForUpdates = [](bool background) {
+        KXAutoUpdateManager::share().checkForUpdatesWithBackground(background);
     };
     return providers;
 }

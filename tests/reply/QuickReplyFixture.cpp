@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QScrollBar>
 #include <QTest>
 
@@ -84,7 +85,21 @@ void QuickReplyFixture::click(QPoint where) {
 }
 
 void QuickReplyFixture::drag(QPoint from, QPoint to) {
-    ASSERT_TRUE(RealPointer::dragInOneGo(from, to));
+    QStringList steps = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
+                         QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 8; ++step) {
+        const QPoint at = from + (to - from) * step / 8;
+        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
+              << QString::number(at.x()) << QString::number(at.y());
+    }
+    steps << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
+          << QStringLiteral("1");
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), steps);
+    ASSERT_TRUE(xdotool.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
+    ASSERT_EQ(xdotool.exitCode(), 0);
+    QTest::qWait(100);
 }
 
 void QuickReplyFixture::doubleClick(QPoint where) {

@@ -146,8 +146,9 @@ void ReplyWindowsFixture::key(const QString &name) {
 }
 
 void ReplyWindowsFixture::drag(QPoint from, QPoint to) {
-    ASSERT_TRUE(RealPointer::dragInOneGo(from, to));
-    QTest::qWait(50);
+    ASSERT_TRUE(RealPointer::dragInTheBackground(from, to));
+    // The gesture takes 0.8 s of the other program's time; the drop is handled once it ends.
+    QTest::qWait(1300);
 }
 
 ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, int timeoutMs) {

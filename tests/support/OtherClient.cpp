@@ -103,6 +103,16 @@ void OtherClient::tap(quint8 keycode) {
     release(keycode);
 }
 
+void OtherClient::chord(std::initializer_list<quint8> modifiers, quint8 keycode) {
+    for (const quint8 modifier : modifiers) {
+        press(modifier);
+    }
+    tap(keycode);
+    for (auto modifier = std::rbegin(modifiers); modifier != std::rend(modifiers); ++modifier) {
+        release(*modifier);
+    }
+}
+
 void OtherClient::moveTo(QPoint where) {
     xcb_test_fake_input(d->connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, d->root,
                         static_cast<int16_t>(where.x()), static_cast<int16_t>(where.y()), 0);

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QtGlobal>
 
+#include <initializer_list>
 #include <memory>
 
 namespace velmora::test {
@@ -30,6 +31,8 @@ public:
     void release(quint8 keycode);
     /// Press and release.
     void tap(quint8 keycode);
+    /// Holds the modifiers down in order, taps the key, and lets go of them in reverse order.
+    void chord(std::initializer_list<quint8> modifiers, quint8 keycode);
     void moveTo(QPoint where);
     /// Moves there and presses and releases the button (1 left, 3 right).
     void click(QPoint where, int button = 1);

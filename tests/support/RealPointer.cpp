@@ -37,24 +37,17 @@ bool RealPointer::drag(QPoint from, QPoint to) {
     return release() && ok;
 }
 
-bool RealPointer::dragInOneGo(QPoint from, QPoint to) {
-    QStringList steps = {QStringLiteral("mousemove"), QString::number(from.x()), QString::number(from.y()),
-                         QStringLiteral("mousedown"), QStringLiteral("1")};
-    for (int step = 1; step <= 8; ++step) {
-        const QPoint at = from + (to - from) * step / 8;
-        steps << QStringLiteral("sleep") << QStringLiteral("0.05") << QStringLiteral("mousemove")
-              << QString::number(at.x()) << QString::number(at.y());
+bool RealPointer::dragInTheBackground(QPoint from, QPoint to) {
+    QStringList arguments = {QStringLiteral("mousemove"), QString::number(from.x()),
+                             QString::number(from.y()), QStringLiteral("mousedown"), QStringLiteral("1")};
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at = from + (to - from) * step / 6;
+        arguments << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mousemove")
+                  << QString::number(at.x()) << QString::number(at.y());
     }
-    steps << QStringLiteral("sleep") << QStringLiteral("0.1") << QStringLiteral("mouseup")
-          << QStringLiteral("1");
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), steps);
-    if (!xdotool.waitForStarted() ||
-        !QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000)) {
-        return false;
-    }
-    QTest::qWait(100);
-    return xdotool.exitCode() == 0;
+    arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
+              << QStringLiteral("1");
+    return QProcess::startDetached(QStringLiteral("xdotool"), arguments);
 }
 
 } // namespace velmora::test

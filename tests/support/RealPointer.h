@@ -12,9 +12,9 @@ bool press(int button = 1);
 bool release(int button = 1);
 /// Press at `from`, move in a few steps to `to`, release there.
 bool drag(QPoint from, QPoint to);
-/// The same as one script of another program, waited for on the event loop: a drag loop of ours that starts
-/// on the way (which would hold back any further call) sees the whole gesture.
-bool dragInOneGo(QPoint from, QPoint to);
+/// The same drag, made by a process of its own while this one goes on: for a drag that runs a loop of its
+/// own (a drag and drop) and returns only once the button is released. Answers whether it started.
+bool dragInTheBackground(QPoint from, QPoint to);
 } // namespace RealPointer
 
 } // namespace velmora::test

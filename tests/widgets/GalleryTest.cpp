@@ -1,14 +1,19 @@
 // Every drawn widget in one window, light and dark, photographed from the X server for a person to look at.
 // Runs only when VELMORA_GALLERY names a folder for the pictures.
 #include "support/Photographer.h"
+#include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/appearance/WidgetTheme.h"
+#include "widgets/collection/KXCollectionView.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
+#include "widgets/fields/KXTextField.h"
 #include "widgets/geometry/ViewGeometry.h"
 #include "widgets/hud/KXHud.h"
+#include "widgets/image/ImageView.h"
+#include "widgets/tip/KXTipButton.h"
 #include "widgets/view/ViewAppearance.h"
 #include "widgets/view/ViewLayer.h"
 #include "widgets/window/BaseWindowController.h"
@@ -19,6 +24,7 @@
 #include <QPainter>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,5 +180,113 @@ TEST(Gallery, HudsAndWindowButtons) {
         fullScreen->buttons().first()->windowDidFullScreen();
         fullScreen->buttons().last()->setButtonType(Type::exitFullScreen);
         fullScreen->buttons().last()->setHover(true);
+    });
+}
+
+namespace {
+
+/// An item that shows its number and, when selected, the accent colour.
+class NumberItem : public KXCollectionViewItem {
+public:
+    void setSelected(bool selected) override {
+        KXCollectionViewItem::setSelected(selected);
+        setBgColor(view(), selected ? SystemColors::color(SystemColor::ControlAccent)
+                                    : SystemColors::color(SystemColor::ControlBackground));
+    }
+
+protected:
+    QWidget *loadView() override {
+        auto *label = new QLabel;
+        label->setAlignment(Qt::AlignCenter);
+        setBgColor(label, SystemColors::color(SystemColor::ControlBackground));
+        setCornerRadius(label, 6);
+        return label;
+    }
+};
+
+QImage gradientPicture() {
+    QImage image(120, 120, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, 120, 120);
+    gradient.setColorAt(0, QColor(107, 181, 176));
+    gradient.setColorAt(1, QColor(60, 80, 160));
+    painter.fillRect(image.rect(), gradient);
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QPointF(60, 60), 20, 20);
+    return image;
+}
+
+} // namespace
+
+TEST(Gallery, FieldsListsTipsAndPictures) {
+    Photographer camera;
+    if (!camera.wanted()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Fields and lists"));
+    ViewGeometry(&window).frame_is(40, 40, 620, 380);
+
+    auto *plain = new KXTextField(&window);
+    plain->setText(QStringLiteral("13800138000"));
+    ViewGeometry(plain).frame_is(20, 20, 260, 40);
+    auto *empty = TextField::input<KXTextField>(QStringLiteral("Verification code"), &window);
+    ViewGeometry(empty).frame_is(20, 70, 260, 40);
+    auto *secret = new KXSecureTextField(&window);
+    secret->setText(QStringLiteral("secret"));
+    ViewGeometry(secret).frame_is(20, 120, 260, 40);
+
+    auto *layout = new CollectionViewFlowLayout;
+    layout->setItemSize({60, 40});
+    layout->setSectionInset(QMarginsF(8, 8, 8, 8));
+    auto *list = new KXCollectionView(layout, &window);
+    ViewGeometry(list).frame_is(300, 20, 300, 190);
+    setBorder(list, SystemColors::color(SystemColor::Separator), 1, 8, true);
+    list->registerClass<NumberItem>(QStringLiteral("number"));
+    list->setNumberOfItemsHandler([](CollectionView *, qint64) { return 40; });
+    list->setItemHandler([](CollectionView *cv, IndexPath path) {
+        KXCollectionViewItem *item = cv->makeItem(QStringLiteral("number"), path);
+        static_cast<QLabel *>(item->view())->setText(QString::number(path.item + 1));
+        item->setSelected(false);
+        return item;
+    });
+    list->reloadData();
+    list->collectionView()->selectItems({IndexPath{0, 6}});
+
+    QPixmap star(32, 32);
+    star.fill(Qt::transparent);
+    {
+        QPainter p(&star);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({{16, 2},
+                                 {20, 12},
+                                 {30, 12},
+                                 {22, 19},
+                                 {25, 30},
+                                 {16, 23},
+                                 {7, 30},
+                                 {10, 19},
+                                 {2, 12},
+                                 {12, 12}}));
+    }
+    auto *tip = new KXTipButton(QIcon(star), QStringLiteral("Pin the window"), std::nullopt,
+                                QStringLiteral("Unpin"), true, true, &window);
+    ViewGeometry(tip).frame_is(20, 190, 44, 36);
+    ImageView *templated = ImageView::make(star.toImage(), true);
+    templated->setParent(&window);
+    ViewGeometry(templated).frame_is(90, 190, 36, 36);
+    auto *picture = new QWidget(&window);
+    ViewGeometry(picture).frame_is(150, 180, 130, 80);
+    setLayerImage(picture, gradientPicture());
+    setCornerRadius(picture, 12);
+
+    ASSERT_TRUE(test::showAndWait(window));
+    test::RealPointer::moveTo(tip->mapToGlobal(tip->rect().center()));
+    camera.photograph("fields", [&] {
+        tip->showTip();
+        list->scrollView()->verticalScrollBar()->setValue(
+            list->scrollView()->verticalScrollBar()->value() == 0 ? 30 : 0);
     });
 }

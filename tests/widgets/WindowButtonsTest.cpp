@@ -289,3 +289,36 @@ TEST(AccountWindowButtons, ARowArrivingInAFullScreenWindowLeavesFullScreenHalfAS
     clock.advance(1);
     EXPECT_EQ(green->buttonType(), Type::exitFullScreen);
 }
+
+// Owners that go while a delayed step of theirs is pending: a sheet's close, a green button's switch and a
+// row's look at its new window. Nothing may run for them afterwards (the sanitizer build checks the memory).
+TEST(PendingOwners, WindowButtonsGoQuietly) {
+    ManualClock clock;
+    QWidget parent;
+    parent.resize(400, 300);
+    ASSERT_TRUE(test::showAndWait(parent));
+    int closes = 0;
+    {
+        BaseWindowController sheet(content(200, 100), {Type::close, Type::minimize, Type::fullScreen});
+        sheet.operateView()->setClock(clock);
+        sheet.setWindowWillCloseHandler([&] { ++closes; });
+        sheet.window()->setParent(&parent, sheet.window()->windowFlags());
+        sheet.window()->setWindowModality(Qt::WindowModal);
+        ASSERT_TRUE(test::showAndWait(*sheet.window()));
+        KXWindowButton *close = sheet.operateView()->button(Type::close);
+        ASSERT_TRUE(test::RealPointer::moveTo(close->mapToGlobal(close->rect().center())));
+        ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.window()->isVisible(); }));
+        EXPECT_GT(clock.pendingCount(), 0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    {
+        KXWindowOperateView row(QList<Type>{Type::fullScreen});
+        row.setClock(clock);
+        row.show();
+        QTest::qWait(20);
+    }
+    clock.advance(1000);
+    EXPECT_EQ(clock.pendingCount(), 0);
+    EXPECT_EQ(closes, 0);
+}

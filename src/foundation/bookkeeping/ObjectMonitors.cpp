@@ -109,4 +109,11 @@ QList<MonitorToken> monitorsOf(const QObject *self) {
     return {};
 }
 
+std::optional<QList<MonitorToken>> monitorListOf(const QObject *self) {
+    if (const ListPtr *list = ObjectSlots::get<ListPtr>(self, kMonitors); list != nullptr && *list) {
+        return (*list)->tokens;
+    }
+    return std::nullopt;
+}
+
 } // namespace velmora

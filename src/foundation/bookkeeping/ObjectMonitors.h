@@ -5,6 +5,8 @@
 #include <QList>
 #include <QObject>
 
+#include <optional>
+
 namespace velmora {
 
 /// The event monitors an object holds, in the order it listed them. Every listed monitor ends when the object
@@ -27,5 +29,7 @@ void removeMonitor(QObject *self, MonitorToken token);
 void removeAllMonitors(QObject *self);
 
 [[nodiscard]] QList<MonitorToken> monitorsOf(const QObject *self);
+/// The same, but none for an object that never listed a monitor (an emptied list is still a list).
+[[nodiscard]] std::optional<QList<MonitorToken>> monitorListOf(const QObject *self);
 
 } // namespace velmora

@@ -41,7 +41,20 @@ void set(QObject *self, const char *key, ThemeChangedHandler handler, void (Appe
     }
 }
 
+ThemeChangedHandler get(const QObject *self, const char *key) {
+    const auto *observation = ObjectSlots::get<Observation>(self, key);
+    return observation != nullptr && observation->handler ? *observation->handler : ThemeChangedHandler();
+}
+
 } // namespace
+
+ThemeChangedHandler systemThemeChangedHandler(const QObject *self) {
+    return get(self, kSystemTheme);
+}
+
+ThemeChangedHandler appThemeChangedHandler(const QObject *self) {
+    return get(self, kAppTheme);
+}
 
 void setSystemThemeChangedHandler(QObject *self, ThemeChangedHandler handler) {
     set(self, kSystemTheme, std::move(handler), &Appearance::darkChanged);

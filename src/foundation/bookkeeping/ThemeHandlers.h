@@ -17,8 +17,11 @@ using ThemeChangedHandler = std::function<void(QObject *self, bool isDark)>;
 
 void setSystemThemeChangedHandler(QObject *self, ThemeChangedHandler handler);
 [[nodiscard]] bool hasSystemThemeChangedHandler(const QObject *self);
+/// The handler set, or an empty one.
+[[nodiscard]] ThemeChangedHandler systemThemeChangedHandler(const QObject *self);
 
 void setAppThemeChangedHandler(QObject *self, ThemeChangedHandler handler);
 [[nodiscard]] bool hasAppThemeChangedHandler(const QObject *self);
+[[nodiscard]] ThemeChangedHandler appThemeChangedHandler(const QObject *self);
 
 } // namespace velmora

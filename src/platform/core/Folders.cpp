@@ -37,6 +37,13 @@ bool ensurePrivate(const QString &path) {
     return QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
+QString dataHome() {
+    return xdg("XDG_DATA_HOME", QStringLiteral(".local/share"));
+}
+QString configHome() {
+    return xdg("XDG_CONFIG_HOME", QStringLiteral(".config"));
+}
+
 QString data() {
     return owned(xdg("XDG_DATA_HOME", QStringLiteral(".local/share")));
 }

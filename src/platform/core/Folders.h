@@ -15,6 +15,9 @@ namespace Folders {
 [[nodiscard]] QString cache();
 /// $XDG_RUNTIME_DIR, else a private folder in the temporary folder.
 [[nodiscard]] QString runtime();
+/// $XDG_DATA_HOME and $XDG_CONFIG_HOME themselves, with their usual defaults (not made here).
+[[nodiscard]] QString dataHome();
+[[nodiscard]] QString configHome();
 /// $XDG_CONFIG_HOME/autostart (not made here).
 [[nodiscard]] QString autostart();
 /// $XDG_CONFIG_DIRS, each followed by the bundle identifier; the system-wide places for settings.

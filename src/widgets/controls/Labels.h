@@ -44,6 +44,12 @@ QLabel *multiline(QLabel *label, int maxLines);
 void setTextColor(QLabel *label, const ThemeColor &color);
 /// An input field with the placeholder.
 [[nodiscard]] QLineEdit *input(const QString &placeholder, QWidget *parent = nullptr);
+/// The same, of another field class (a field of the program's own, say).
+template <class Field> [[nodiscard]] Field *input(const QString &placeholder, QWidget *parent = nullptr) {
+    auto *field = new Field(parent);
+    field->setPlaceholderText(placeholder);
+    return field;
+}
 } // namespace TextField
 
 } // namespace velmora

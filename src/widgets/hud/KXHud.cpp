@@ -4,6 +4,7 @@
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/hud/HudLayout.h"
 #include "widgets/hud/KXHudConfig.h"
+#include "widgets/image/ImageTools.h"
 #include "widgets/view/LayerStyle.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QWindow>
 
 #include <cmath>
@@ -369,20 +369,13 @@ QImage KXHud::bundleImage(const QString &name) {
     (void)loaded;
     // The pictures are vectors; a name asks for the mark, whatever density or format it names.
     const QString base = name.section(QLatin1Char('@'), 0, 0).section(QLatin1Char('.'), 0, 0);
-    QSvgRenderer renderer(QStringLiteral(":/KXHud/%1.svg").arg(base));
-    if (base.isEmpty() || !renderer.isValid()) {
+    if (base.isEmpty()) {
         return {};
     }
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const double scale = std::max(2.0, screen != nullptr ? screen->devicePixelRatio() : 1.0);
-    const QSize points(40, 40);
-    QImage image(points * scale, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
-    image.setDevicePixelRatio(scale);
-    return image;
+    // Drawn for a dense screen at least, so that it stays sharp wherever the window goes.
+    const double scale = std::max(2.0, ImageTools::defaultScale());
+    return ImageTools::drawnVector(QStringLiteral(":/KXHud/%1.svg").arg(base), QSizeF(40, 40), scale)
+        .value_or(QImage());
 }
 
 KXHud *KXHud::showText(const QString &text, QWidget *window, double delay, Completion completion) {

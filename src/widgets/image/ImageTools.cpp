@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScreen>
+#include <QSvgRenderer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
@@ -80,6 +81,36 @@ QImage ImageTools::aspectFilled(const QImage &image, QSizeF frame, double scale)
     }
     result.setDevicePixelRatio(scale);
     return result;
+}
+
+std::optional<QImage> ImageTools::drawnVector(const QString &path, std::optional<QSizeF> size, double scale) {
+    QSvgRenderer vector(path);
+    if (!vector.isValid()) {
+        return std::nullopt;
+    }
+    const QSizeF points = size.value_or(QSizeF(vector.defaultSize()));
+    QImage image((points * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    vector.render(&painter);
+    painter.end();
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+std::optional<QImage> ImageTools::named(const QString &name) {
+    if (name.isEmpty()) {
+        return std::nullopt;
+    }
+    if (std::optional<QImage> vector =
+            drawnVector(QStringLiteral(":/images/%1.svg").arg(name), std::nullopt, defaultScale())) {
+        return vector;
+    }
+    QImage raster(QStringLiteral(":/images/%1.png").arg(name));
+    if (raster.isNull()) {
+        return std::nullopt;
+    }
+    return raster;
 }
 
 void aspectFill(QLabel *view) {

@@ -34,6 +34,16 @@ enum class TintMode {
 
 /// The screen density that pictures are drawn at by default.
 [[nodiscard]] double defaultScale();
+
+/// An SVG file drawn at `size` points (none: the size it gives itself) and the density; none when the file is
+/// missing or is no SVG.
+[[nodiscard]] std::optional<QImage> drawnVector(const QString &path, std::optional<QSizeF> size,
+                                                double scale);
+
+/// One of the program's own pictures by its name: the resource ":/images/<name>.svg" drawn at its size in
+/// points and the default density, else ":/images/<name>.png"; none when there is neither. Artwork goes into
+/// resources/images and into a resource file of the library that uses it, under the prefix "/images".
+[[nodiscard]] std::optional<QImage> named(const QString &name);
 } // namespace ImageTools
 
 /// The kit's names. `resize` gives an image of `size` points, however dense the screen.

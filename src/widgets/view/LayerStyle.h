@@ -3,6 +3,7 @@
 #include "widgets/appearance/ThemeColor.h"
 
 #include <QFlags>
+#include <QImage>
 #include <QPainterPath>
 #include <QRectF>
 
@@ -34,6 +35,9 @@ struct LayerStyle {
     /// Corners that ease into the edges instead of circular arcs.
     bool continuousCorners = false;
     bool masksToBounds = false;
+    /// A picture over the background, filling the bounds and keeping its shape (the middle of it, when its
+    /// shape is not the widget's).
+    std::optional<QImage> contents;
 
     friend bool operator==(const LayerStyle &, const LayerStyle &) = default;
 };

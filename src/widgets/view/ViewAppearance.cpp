@@ -119,6 +119,14 @@ TrackingArea *addBoundsTrackingArea(QWidget *view, TrackingOptions options) {
     return view ? addTrackingAreaWithRect(view, options, QRectF(view->rect())) : nullptr;
 }
 
+void setLayerImage(QWidget *view, const QImage &image) {
+    ViewStyle::change(view, [&image](LayerStyle &layer) {
+        layer.wantsLayer = true;
+        layer.contents = image;
+        layer.masksToBounds = true;
+    });
+}
+
 void setBorderLine(QWidget *view, std::optional<ThemeColor> color, double width) {
     setBorderColor(view, std::move(color), width);
 }

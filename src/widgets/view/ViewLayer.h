@@ -47,6 +47,9 @@ void setRoundCorners(QWidget *view, double radius, bool continuous);
 void setBorder(QWidget *view, std::optional<ThemeColor> color, double width, double radius, bool continuous);
 void setRoundCornersMasked(QWidget *view, double radius, bool continuous, Corners mask);
 
+/// Fills the view with the picture, keeping its shape and cutting what overflows.
+void setLayerImage(QWidget *view, const QImage &image);
+
 [[nodiscard]] inline QImage snapshotImage(QWidget *view) {
     return thumbImage(view);
 }

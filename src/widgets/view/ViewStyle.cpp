@@ -1,6 +1,7 @@
 #include "widgets/view/ViewStyle.h"
 
 #include "widgets/appearance/WidgetTheme.h"
+#include "widgets/image/ImageTools.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -49,6 +50,19 @@ private:
                 painter.fillPath(cornerPath(bounds, radius, style.maskedCorners, style.continuousCorners),
                                  colour);
             }
+        }
+        if (style.contents && !style.contents->isNull()) {
+            painter.save();
+            if (style.masksToBounds) {
+                painter.setClipPath(cornerPath(bounds, radius, style.maskedCorners, style.continuousCorners));
+            }
+            const QImage &picture = *style.contents;
+            const QRectF source =
+                ImageTools::aspectFillSource(picture.deviceIndependentSize(), bounds.size());
+            const double density = picture.devicePixelRatio();
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(bounds, picture, QRectF(source.topLeft() * density, source.size() * density));
+            painter.restore();
         }
         if (style.borderColor && style.borderWidth > 0) {
             // Inside the bounds, as a layer's border is: the stroke's middle runs half a width in.

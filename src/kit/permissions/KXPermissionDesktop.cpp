@@ -1,0 +1,80 @@
+#include "kit/permissions/KXPermissionDesktop.h"
+
+#include "kit/permissions/KXPermissionManager.h"
+#include "platform/core/Services.h"
+#include "platform/input/KeyPoster.h"
+#include "widgets/alert/AlertDialog.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPixmap>
+#include <QPointer>
+#include <QScreen>
+
+namespace velmora {
+namespace {
+
+bool fullDiskFileOpens() {
+    const QString path = Services::value(QString::fromLatin1(KXPermissionDesktop::kFullDiskFileSetting));
+    if (path.isEmpty()) {
+        return false;
+    }
+    QFile file(QDir::home().filePath(path));
+    return file.open(QIODevice::ReadOnly);
+}
+
+bool screenReadable() {
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen != nullptr && !screen->grabWindow(0, 0, 0, 1, 1).isNull();
+}
+
+QString detailsKey(KXPermissionAuthType authType) {
+    switch (authType) {
+    case KXPermissionAuthType::Accessibility:
+        return QStringLiteral("Accessibility Details");
+    case KXPermissionAuthType::FullDiskAccess:
+        return QStringLiteral("Full disk access Details");
+    case KXPermissionAuthType::ScreenCapture:
+        return QStringLiteral("ScreenCapture Details");
+    }
+    return {};
+}
+
+// One explanation per kind at a time; asking again brings it forward.
+void explain(KXPermissionAuthType authType) {
+    const QString key = detailsKey(authType);
+    if (key.isEmpty()) {
+        return;
+    }
+    static QHash<qint64, QPointer<AlertDialog>> open;
+    QPointer<AlertDialog> &dialog = open[static_cast<qint64>(authType)];
+    if (dialog.isNull()) {
+        QString message = KXPermissionManager::textWithAppName(key);
+        if (authType == KXPermissionAuthType::FullDiskAccess) {
+            message = message.arg(QString::fromLatin1(KXPermissionDesktop::kFullDiskFileSetting),
+                                  Services::filePath());
+        }
+        dialog = new AlertDialog({.title = KXPermissionManager::text(QStringLiteral("Kind tips")),
+                                  .message = message,
+                                  .buttons = {KXPermissionManager::text(QStringLiteral("Sure"))}});
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        // Above the guidance window, which floats.
+        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
+        QObject::connect(dialog, &QDialog::finished, dialog, &QWidget::close);
+    }
+    dialog->show();
+    dialog->raise();
+}
+
+} // namespace
+
+KXPermissionDesktop KXPermissionDesktop::system() {
+    return {.accessibility = [] { return KeyPoster::shared().isAvailable(); },
+            .fullDiskAccess = fullDiskFileOpens,
+            .screenCapture = screenReadable,
+            .openSetting = explain};
+}
+
+} // namespace velmora

@@ -1,0 +1,10 @@
+#include "shortcut/KXShortcutConfig.h"
+
+namespace velmora {
+
+KXShortcutConfig &KXShortcutConfig::share() {
+    static KXShortcutConfig config;
+    return config;
+}
+
+} // namespace velmora

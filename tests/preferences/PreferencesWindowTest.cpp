@@ -1,0 +1,238 @@
+// The preferences window on the real X server, clicked through the server's pointer.
+#include "RecordingHost.h"
+#include "foundation/bookkeeping/ObjectNotifications.h"
+#include "foundation/localization/Localization.h"
+#include "platform/input/VirtualKey.h"
+#include "preferences/pages/FreeAppsItem.h"
+#include "preferences/pages/FreeAppsViewController.h"
+#include "preferences/pages/GeneralViewController.h"
+#include "preferences/window/MenuButton.h"
+#include "preferences/window/MenuView.h"
+#include "preferences/window/RoundedWindow.h"
+#include "preferences/window/SettingVC.h"
+#include "preferences/window/SettingWC.h"
+#include "preferences/window/WindowOperateButton.h"
+#include "preferences/window/WindowOperateView.h"
+#include "shortcut/KXShortcutView.h"
+#include "support/RealPointer.h"
+#include "support/ShownHuds.h"
+#include "support/TestHome.h"
+#include "support/Windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+class PreferencesWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        controller = std::make_unique<SettingWC>();
+        controller->showWindow(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(controller->window(), 10000));
+        static_cast<void>(QTest::qWaitForWindowActive(controller->window(), 2000));
+    }
+
+    void click(QWidget *target, QPoint at = {-1, -1}) {
+        const QPoint local = at == QPoint(-1, -1) ? target->rect().center() : at;
+        RealPointer::moveTo(target->mapToGlobal(local));
+        RealPointer::press();
+        RealPointer::release();
+        QTest::qWait(100);
+    }
+    [[nodiscard]] SettingVC &vc() const { return *controller->settingVc(); }
+    [[nodiscard]] GeneralViewController &general() const { return *vc().generalPage(); }
+    [[nodiscard]] QList<qint64> menuTags() const {
+        QList<qint64> tags;
+        for (const MenuButton *button : vc().menuView()->buttons()) {
+            tags << button->tag();
+        }
+        return tags;
+    }
+
+    RecordingHost host;
+    std::unique_ptr<SettingWC> controller;
+};
+
+TEST_F(PreferencesWindowTest, PagesByIndexWithThePlaceOfBackupKept) {
+    EXPECT_EQ(menuTags(), (QList<qint64>{0, 2, 3, 4}));
+    EXPECT_EQ(vc().versionLabel()->text(), QStringLiteral("Velmora 1.0.0"));
+    EXPECT_EQ(vc().headView(), nullptr);
+
+    click(vc().menuView()->buttons()[2]);
+    EXPECT_EQ(vc().currentIndex(), 3);
+    EXPECT_TRUE(vc().page(3)->isVisible());
+    EXPECT_TRUE(vc().menuView()->buttons()[2]->selected());
+    // An index without a page changes nothing.
+    for (const qint64 index : {1, 5, -1}) {
+        vc().switchToIndex(index);
+        EXPECT_EQ(vc().currentIndex(), 3);
+    }
+
+    int backups = 0;
+    auto *backup = new QLabel(QStringLiteral("backup"));
+    vc().setBackupPage(backup, [&] { ++backups; });
+    EXPECT_EQ(menuTags(), (QList<qint64>{0, 1, 2, 3, 4}));
+    vc().switchToIndex(1);
+    EXPECT_TRUE(backup->isVisible());
+    vc().iCloudBackup();
+    EXPECT_EQ(backups, 1);
+}
+
+TEST_F(PreferencesWindowTest, ClosedByItsOwnButtonAndShownAgainOnTheGeneralPage) {
+    vc().switchToIndex(4);
+    WindowOperateView *strip = controller->operateView();
+    click(strip->close());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller->window()->isVisible(); }, 3000));
+    controller->showWindow(0);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(controller->window(), 5000));
+    EXPECT_EQ(vc().currentIndex(), 0);
+    EXPECT_TRUE(general().isVisible());
+}
+
+TEST_F(PreferencesWindowTest, RoundedWithoutACompositorThroughTheWindowsShape) {
+    RoundedWindow *window = controller->window();
+    ASSERT_FALSE(window->isComposited());
+    const QRegion shape = window->mask();
+    ASSERT_FALSE(shape.isEmpty());
+    EXPECT_FALSE(shape.contains(QPoint(1, 1)));
+    EXPECT_FALSE(shape.contains(QPoint(window->width() - 2, window->height() - 2)));
+    EXPECT_TRUE(shape.contains(QPoint(window->width() / 2, 1)));
+    EXPECT_TRUE(shape.contains(QPoint(24, 24)));
+}
+
+TEST_F(PreferencesWindowTest, EveryBoxIsStoredAtOnce) {
+    struct Case {
+        QCheckBox *box;
+        std::function<bool(const ConfigModel &)> field;
+    };
+    const Case cases[] = {
+        {general().autoCloseBtn(), [](const ConfigModel &c) { return c.shortcutAutoHidden; }},
+        {general().autoFollowBtn(), [](const ConfigModel &c) { return c.shortcutFollow; }},
+        {general().menuItemBtn(), [](const ConfigModel &c) { return c.showStatusItem; }},
+        // On means: groups switch by pointing, not by clicking.
+        {general().groupBtn(), [](const ConfigModel &c) { return !c.segmentClickToChange; }},
+    };
+    for (const Case &c : cases) {
+        const bool before = c.box->isChecked();
+        ASSERT_EQ(c.field(host.config()), before) << c.box->text().toStdString();
+        click(c.box, QPoint(8, c.box->height() / 2));
+        EXPECT_EQ(c.box->isChecked(), !before) << c.box->text().toStdString();
+        EXPECT_EQ(c.field(host.config()), !before) << c.box->text().toStdString();
+    }
+    EXPECT_EQ(host.statusItemLoads, 1);
+}
+
+TEST_F(PreferencesWindowTest, AFailedLoginItemPutsTheBoxBackAndSaysSo) {
+    general().setLoginItemSwitch([](bool, QString *error) {
+        *error = QStringLiteral("read-only");
+        return false;
+    });
+    QCheckBox *box = general().autoLoginBtn();
+    ASSERT_FALSE(box->isChecked());
+    click(box, QPoint(8, box->height() / 2));
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_FALSE(host.config().autoBoot);
+    EXPECT_EQ(host.changes, 0);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownHudTexts().contains(
+                KXLocalizedString(QStringLiteral("Launch at login could not be turned on")));
+        },
+        3000));
+
+    // The toast takes the window's clicks while it shows.
+    ASSERT_TRUE(QTest::qWaitFor([] { return shownHudTexts().isEmpty(); }, 5000));
+    bool asked = false;
+    general().setLoginItemSwitch([&](bool enabled, QString *) { return asked = enabled; });
+    click(box, QPoint(8, box->height() / 2));
+    EXPECT_TRUE(asked);
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_TRUE(host.config().autoBoot);
+}
+
+TEST_F(PreferencesWindowTest, ChoicesAreStoredAndTheDigitModifierIsAnnounced) {
+    int announced = 0;
+    QObject observer;
+    addNotificationName(&observer, GeneralViewController::kNumberShortcutChanged,
+                        [&](const Notification &) { ++announced; });
+    host.record().shortcutFnHotkey = 12345; // no entry has it
+    general().loadConfig();
+    EXPECT_EQ(general().fnBtn()->currentIndex(), 0);
+    EXPECT_EQ(host.config().shortcutFnHotkey, 12345);
+
+    general().fnBtn()->setCurrentIndex(5);
+    general().fn();
+    EXPECT_EQ(host.config().shortcutFnHotkey, general().fnKeyArr()[5].code);
+    general().doubleClickBtn()->setCurrentIndex(2);
+    general().doubleClick();
+    EXPECT_EQ(host.config().shortcutDoubleFlags, 0x80000U);
+    EXPECT_TRUE(general().doubleClickBtn()->currentText().contains(QStringLiteral("Alt")));
+    general().numberBtn()->setCurrentIndex(0);
+    general().numberFlags();
+    EXPECT_EQ(host.config().numberFlags, 0U);
+    EXPECT_EQ(announced, 1);
+
+    // The language in force again: nothing stored, nothing asked.
+    const int changes = host.changes;
+    general().languageBtn()->setCurrentIndex(0);
+    general().chooseLanguage();
+    EXPECT_EQ(host.changes, changes);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(PreferencesWindowTest, ARecordedHotKeyIsStoredAndRegisteredAfresh) {
+    KXShortcutView *recorder = general().hotkeyView();
+    EXPECT_EQ(recorder->shortcut(), KQSShortcut(VirtualKey::S, 0x40000));
+    recorder->changedHandler()(recorder, KQSShortcut(VirtualKey::K, 0x40000 | 0x20000));
+    ASSERT_TRUE(host.config().shortcutHotKey);
+    EXPECT_EQ(host.config().shortcutHotKey->keyCode, VirtualKey::K);
+    EXPECT_EQ(host.config().shortcutHotKey->keyString, QStringLiteral("k"));
+    EXPECT_EQ(host.hotkeyResets, 1);
+    recorder->changedHandler()(recorder, std::nullopt);
+    EXPECT_FALSE(host.config().shortcutHotKey);
+    EXPECT_EQ(host.hotkeyResets, 2);
+}
+
+TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpensNothing) {
+    // A recording opener stands in for the desktop's, so no browser starts.
+    const QString bin = freshFolder(QStringLiteral("bin"));
+    const QString record = bin + QStringLiteral("/opened");
+    QFile opener(bin + QStringLiteral("/xdg-open"));
+    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
+    opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + record.toUtf8() + "\"\n");
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
+    auto opened = [&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    };
+
+    vc().switchToIndex(3);
+    QTest::qWait(200);
+    auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
+    ASSERT_NE(page, nullptr);
+    ASSERT_GE(page->items().size(), 2);
+    EXPECT_EQ(page->items()[0]->model().name, QStringLiteral("Velmora"));
+    EXPECT_TRUE(page->items()[0]->model().link.isEmpty());
+    click(page->items()[0]);
+    EXPECT_EQ(page->selectedIndex(), 0);
+    click(page->items()[1]);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("gimp.org")); }, 5000));
+    click(page->items()[1]);
+    QTest::qWait(300);
+    EXPECT_EQ(opened().count(QLatin1Char('\n')), 1) << opened().toStdString();
+}
+
+} // namespace
+} // namespace velmora

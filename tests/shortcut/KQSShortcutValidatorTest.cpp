@@ -1,0 +1,109 @@
+#include "shortcut/KQSShortcutValidator.h"
+
+#include "platform/input/VirtualKey.h"
+#include "shortcut/KQSLocalizedString.h"
+#include "shortcut/KQSShortcutMonitor.h"
+#include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+constexpr quint64 kShift = 0x20000;
+constexpr quint64 kControl = 0x40000;
+constexpr quint64 kOption = 0x80000;
+constexpr quint64 kCommand = 0x100000;
+
+TEST(KQSShortcutValidator, AcceptsWhatCanBeAHotKey) {
+    struct Case {
+        qint64 key;
+        quint64 flags;
+        bool shared;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {VirtualKey::F5, 0, true, true},
+        {VirtualKey::F20, 0, true, true},
+        {VirtualKey::F5, kShift, true, true},
+        {VirtualKey::A, 0, false, false},
+        {VirtualKey::A, kShift, false, false},
+        {VirtualKey::A, kControl, true, true},
+        {VirtualKey::A, kCommand | kShift, true, true},
+        {VirtualKey::A, kOption, true, false},
+        {VirtualKey::Space, kOption, true, true},
+        {VirtualKey::Escape, kOption, true, true},
+    };
+    const KQSShortcutValidator fresh;
+    for (const Case &c : cases) {
+        const KQSShortcut shortcut(c.key, c.flags);
+        EXPECT_EQ(KQSShortcutValidator::sharedValidator().isShortcutValid(shortcut), c.shared)
+            << shortcut.description().toStdString();
+        EXPECT_EQ(fresh.isShortcutValid(shortcut), c.fresh) << shortcut.description().toStdString();
+        // No X11 system refuses Option-only hot keys.
+        EXPECT_TRUE(fresh.isShortcutValidWithOptionModifier(shortcut));
+    }
+    EXPECT_TRUE(fresh.isShortcutsValidWithOptionModifier({}));
+}
+
+TEST(KQSShortcutValidator, FindsMenuItemsWithTheShortcutAndNamesThem) {
+    QMenu menu;
+    menu.addAction(QStringLiteral("&Quit"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    QMenu *sub = menu.addMenu(QStringLiteral("Edit"));
+    sub->addAction(QStringLiteral("Paste && Match"))
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    menu.addAction(QStringLiteral("Keypad"))
+        ->setShortcut(QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_1)));
+
+    const KQSShortcutValidator validator;
+    QString explanation = QStringLiteral("untouched");
+    EXPECT_FALSE(validator.isShortcutAlreadyTakenInMenu(KQSShortcut(VirtualKey::Q, kControl | kShift), &menu,
+                                                        &explanation));
+    EXPECT_EQ(explanation, QStringLiteral("untouched"));
+    EXPECT_TRUE(validator.isShortcutAlreadyTakenInMenu(KQSShortcut(VirtualKey::Q, kControl), &menu, nullptr));
+    ASSERT_TRUE(validator.isShortcutAlreadyTakenInMenu(KQSShortcut(VirtualKey::V, kControl | kShift), &menu,
+                                                       &explanation));
+    EXPECT_TRUE(explanation.contains(QStringLiteral("‘Paste & Match’"))) << explanation.toStdString();
+    // A keypad chord is another key than the digit row's.
+    EXPECT_FALSE(validator.isShortcutAlreadyTakenInMenu(KQSShortcut(VirtualKey::Digit1, kControl), &menu));
+}
+
+// The desktop keeps no list of its shortcuts: what another program holds is found by a trial grab, and what
+// this program holds itself is not taken.
+TEST(KQSShortcutValidator, AComboAnotherProgramHoldsIsTakenAndOursIsNot) {
+    test::ForeignProgram other;
+    const KQSShortcut held(VirtualKey::K, kControl | kShift);
+    ASSERT_TRUE(other.grab(test::keycode::K, test::xmask::Control | test::xmask::Shift));
+
+    KQSShortcutMonitor monitor;
+    const KQSShortcutValidator validator(&monitor);
+    QString explanation;
+    EXPECT_TRUE(validator.isShortcutAlreadyTakenBySystem(held, &explanation));
+    EXPECT_EQ(
+        explanation,
+        KQSLocalizedString(QStringLiteral(
+            "This combination cannot be used because it is already used by a system-wide keyboard "
+            "shortcut.\nIf you really want to use this key combination, most shortcuts can be changed in "
+            "the Keyboard & Mouse panel in System Preferences.")));
+    EXPECT_TRUE(explanation.contains(QStringLiteral("desktop")));
+    other.ungrab(test::keycode::K, test::xmask::Control | test::xmask::Shift);
+    EXPECT_FALSE(validator.isShortcutAlreadyTakenBySystem(held));
+
+    // The trial leaves nothing behind: the other program can take the combination again at once.
+    ASSERT_TRUE(other.grab(test::keycode::K, test::xmask::Control | test::xmask::Shift));
+    other.ungrab(test::keycode::K, test::xmask::Control | test::xmask::Shift);
+
+    // Our own hot key is ours, until it is paused for a recorder.
+    ASSERT_TRUE(monitor.registerShortcut(held, [] {}));
+    EXPECT_FALSE(validator.isShortcutAlreadyTakenBySystem(held));
+    monitor.pauseMonitorShortcut(held);
+    EXPECT_FALSE(validator.isShortcutAlreadyTakenBySystem(held));
+    monitor.unregisterAllShortcuts();
+}
+
+} // namespace
+} // namespace velmora

@@ -1,0 +1,189 @@
+// The recorder on the real X server: clicks through the server's pointer, keys typed through XTEST.
+#include "shortcut/KXShortcutView.h"
+
+#include "platform/input/VirtualKey.h"
+#include "shortcut/KXShortcutManager.h"
+#include "shortcut/KXShortcutViewLocalizedString.h"
+#include "shortcut/ShortcutTitleButton.h"
+#include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
+#include "support/OtherClient.h"
+#include "support/RealPointer.h"
+#include "support/ShownHuds.h"
+#include "support/Windows.h"
+#include "widgets/appearance/AppearanceSource.h"
+#include "widgets/appearance/WidgetTheme.h"
+#include "widgets/hud/KXHud.h"
+
+#include <QAbstractButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+constexpr quint64 kShift = 0x20000;
+constexpr quint64 kControl = 0x40000;
+constexpr quint8 kA = 38, kBackSpace = 22, kW = 25;
+
+class KXShortcutViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window.resize(360, 120);
+        view = new KXShortcutView(&window);
+        view->setGeometry(40, 40, 240, 30);
+        view->setChangedHandler([this](KXShortcutView *, const std::optional<KQSShortcut> &shortcut) {
+            reports.push_back(shortcut);
+        });
+        ASSERT_TRUE(showAndWait(window));
+        keys.focus(quint32(window.winId()));
+    }
+    void TearDown() override {
+        KXShortcutManager::share().unregisterAllShortcuts();
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            KXHud::hideHUDForWindow(w->window());
+        }
+    }
+
+    void click(QWidget *target) {
+        RealPointer::moveTo(target->mapToGlobal(target->rect().center()));
+        RealPointer::press();
+        RealPointer::release();
+        QTest::qWait(50);
+    }
+    void startRecording() {
+        click(view->shortcutBtn());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRecording(); }, 3000));
+        keys.focus(quint32(window.winId()));
+    }
+    /// Holds the modifiers, taps the key, lets go, and lets the events arrive.
+    void chord(std::initializer_list<quint8> modifiers, quint8 key) {
+        keys.chord(modifiers, key);
+        QTest::qWait(150);
+    }
+
+    QWidget window;
+    KXShortcutView *view = nullptr;
+    OtherClient keys;
+    std::vector<std::optional<KQSShortcut>> reports;
+};
+
+TEST_F(KXShortcutViewTest, TitlesWithoutAShortcut) {
+    EXPECT_EQ(view->titleString(), KXShortcutViewLocalizedString(QStringLiteral("Click to record shortcut")));
+    view->setRecording(true);
+    EXPECT_EQ(view->titleString(), KXShortcutViewLocalizedString(QStringLiteral("Begin record shortcut")));
+    EXPECT_TRUE(view->recoverBtn()->isVisible());
+    view->setRecording(false);
+    EXPECT_FALSE(view->clearBtn()->isVisible());
+}
+
+TEST_F(KXShortcutViewTest, RecordsAChordOnceAndTheOldHotKeyIsPausedMeanwhile) {
+    int fired = 0;
+    const KQSShortcut old(VirtualKey::K, kControl);
+    ASSERT_TRUE(KXShortcutManager::share().registerShortcut(old, [&] { ++fired; }));
+    view->setShortcut(old);
+    startRecording();
+    EXPECT_TRUE(KXShortcutManager::share().shortcutMonitor().isShortcutPaused(old));
+
+    // Modifiers alone show as the title; a bare key records nothing.
+    keys.press(keycode::Control);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->titleString() == QStringLiteral("⌃"); }, 2000));
+    keys.release(keycode::Control);
+    chord({}, keycode::S);
+    EXPECT_TRUE(view->isRecording());
+    EXPECT_TRUE(reports.empty());
+
+    // The old combination does not fire while recording: it is recorded again instead.
+    chord({keycode::Control}, keycode::K);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 3000));
+    EXPECT_EQ(fired, 0);
+    EXPECT_FALSE(view->isRecording());
+    EXPECT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0], old);
+
+    startRecording();
+    chord({keycode::Control}, keycode::S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reports.size() == 2; }, 3000));
+    EXPECT_EQ(reports[1], KQSShortcut(VirtualKey::S, kControl));
+    EXPECT_EQ(view->titleString(), QStringLiteral("⌃S"));
+    // Recording over, every hot key is back.
+    EXPECT_FALSE(KXShortcutManager::share().shortcutMonitor().isShortcutPaused(old));
+}
+
+TEST_F(KXShortcutViewTest, ModifiersWithDeleteEscAndTheCloseChord) {
+    view->setShortcut(KQSShortcut(VirtualKey::K, kControl));
+    startRecording();
+    chord({}, kBackSpace);
+    EXPECT_TRUE(view->isRecording());
+    chord({keycode::Shift}, keycode::Escape);
+    EXPECT_FALSE(view->isRecording());
+    EXPECT_TRUE(reports.empty());
+
+    startRecording();
+    chord({keycode::Control}, kW);
+    EXPECT_FALSE(view->isRecording());
+    EXPECT_EQ(view->shortcut(), KQSShortcut(VirtualKey::K, kControl));
+
+    startRecording();
+    chord({keycode::Shift}, kBackSpace);
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_FALSE(reports[0].has_value());
+    EXPECT_FALSE(view->shortcut().has_value());
+}
+
+TEST_F(KXShortcutViewTest, RefusesWhatCannotBeAHotKeyAndWhatAnotherProgramHolds) {
+    startRecording();
+    chord({keycode::Shift}, kA);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownHudTexts().contains(
+                KXShortcutViewLocalizedString(QStringLiteral("Control keys are unavailable")));
+        },
+        3000));
+    EXPECT_TRUE(view->isRecording());
+
+    ForeignProgram other;
+    ASSERT_TRUE(other.grab(keycode::K, xmask::Control | xmask::Shift));
+    keys.focus(quint32(window.winId()));
+    chord({keycode::Control, keycode::Shift}, keycode::K);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return shownHudTexts().contains(
+                KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system")));
+        },
+        3000));
+    EXPECT_TRUE(view->isRecording());
+    EXPECT_TRUE(reports.empty());
+    other.ungrab(keycode::K, xmask::Control | xmask::Shift);
+}
+
+TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {
+    view->setShortcut(KQSShortcut(VirtualKey::K, kControl));
+    startRecording();
+    RealPointer::moveTo(window.mapToGlobal(QPoint(10, 100)));
+    RealPointer::press();
+    RealPointer::release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(view->shortcut(), KQSShortcut(VirtualKey::K, kControl));
+}
+
+TEST_F(KXShortcutViewTest, IconsFollowTheScheme) {
+    auto *source = new FixedAppearanceSource(ColorScheme::Light);
+    WidgetTheme::share().setSource(std::unique_ptr<AppearanceSource>(source));
+    const QImage light = view->recoverBtn()->icon().pixmap(12, 15).toImage();
+    source->setScheme(ColorScheme::Dark);
+    QTest::qWait(50);
+    const QImage dark = view->recoverBtn()->icon().pixmap(12, 15).toImage();
+    EXPECT_NE(light, dark);
+    view->setStyle(2);
+    view->setBtnsImage();
+    EXPECT_EQ(view->recoverBtn()->icon().pixmap(12, 15).toImage(), light);
+    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+}
+
+} // namespace
+} // namespace velmora
