@@ -65,7 +65,8 @@ protected:
     void chord(const QList<quint8> &keys);
     /// Presses and lets go of a key named as xdotool names it ("ctrl+a", "Return").
     void key(const QString &name);
-    /// Drags from one point to another with the real pointer, from another program, and waits until it is done.
+    /// Drags from one point to another with the real pointer, from another program, and waits until it is
+    /// done.
     void drag(QPoint from, QPoint to);
 
     /// Confirms the file panel that is up as a user would: a folder by standing in it, files of one folder by
