@@ -3,6 +3,7 @@
 #include "foundation/localization/Localization.h"
 #include "reply/editor/ReplyButtons.h"
 #include "reply/picker/KXCTextField.h"
+#include "reply/picker/ReplyIcons.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/PlainButton.h"
@@ -20,6 +21,9 @@ ReplyGroupContentView::ReplyGroupContentView(QWidget *parent) : QWidget(parent) 
     m_delBtn = ReplyButtons::imageButton(this, QStringLiteral("delete_circle_white"),
                                          KXLocalizedString(QStringLiteral("Delete category")),
                                          [this] { confirmDelete(); });
+    // It shows on the selected row only, over the selection colour.
+    m_delBtn->setImage(
+        ReplyIcons::icon(QStringLiteral("delete_circle_white"), ThemeColor(QColor(Qt::white))));
     m_delBtn->hide();
 }
 
