@@ -359,12 +359,24 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>Add</translation>
+        </message>
+        <message>
             <source>Add reply</source>
             <translation>Add reply</translation>
         </message>
         <message>
             <source>All backup</source>
             <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Attach files</source>
+            <translation>Attach files</translation>
+        </message>
+        <message>
+            <source>Attached files</source>
+            <translation>Attached files</translation>
         </message>
         <message>
             <source>Auto backup to iCloud</source>
@@ -381,6 +393,18 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>Category</translation>
+        </message>
+        <message>
+            <source>Category manage</source>
+            <translation>Manage Categories</translation>
+        </message>
+        <message>
+            <source>Category name</source>
+            <translation>Category name</translation>
         </message>
         <message>
             <source>Change iCloud folder</source>
@@ -427,6 +451,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Contact us</translation>
         </message>
         <message>
+            <source>Content</source>
+            <translation>Content</translation>
+        </message>
+        <message>
+            <source>Content can not be empty</source>
+            <translation>The reply needs a text or a file</translation>
+        </message>
+        <message>
             <source>Copy reply Only</source>
             <translation>Copy reply only</translation>
         </message>
@@ -437,6 +469,18 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Delete</source>
             <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Delete category</source>
+            <translation>Delete category</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>Deleting failed</translation>
+        </message>
+        <message>
+            <source>Delete ground Tips</source>
+            <translation>Delete this category and all of its replies?</translation>
         </message>
         <message>
             <source>Digit keys 1 to 9 with</source>
@@ -475,6 +519,18 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Edit</translation>
         </message>
         <message>
+            <source>Edit reply</source>
+            <translation>Edit reply</translation>
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation>Emoji</translation>
+        </message>
+        <message>
+            <source>Emoji Accessibility Tips</source>
+            <translation>Opens the desktop's emoji and character picker</translation>
+        </message>
+        <message>
             <source>Excel backup</source>
             <translation>Spreadsheets</translation>
         </message>
@@ -511,6 +567,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>File</translation>
         </message>
         <message>
+            <source>Font size</source>
+            <translation>Font size</translation>
+        </message>
+        <message>
             <source>Forgot password</source>
             <translation>Forgot password</translation>
         </message>
@@ -531,8 +591,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Function key to open</translation>
         </message>
         <message>
+            <source>Function need full disk access</source>
+            <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>General</translation>
+        </message>
+        <message>
+            <source>Group name up to 10 characters</source>
+            <translation>A category name has at most 10 characters</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -565,6 +633,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Import from Excel</source>
             <translation>Import from Excel</translation>
+        </message>
+        <message>
+            <source>Insert picture</source>
+            <translation>Insert picture</translation>
         </message>
         <message>
             <source>Join the user community</source>
@@ -615,12 +687,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Login successful!</translation>
         </message>
         <message>
+            <source>Manage replies</source>
+            <translation>Manage replies</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
         </message>
         <message>
             <source>New Password</source>
             <translation>New Password</translation>
+        </message>
+        <message>
+            <source>New category</source>
+            <translation>New category</translation>
         </message>
         <message>
             <source>New version found</source>
@@ -633,6 +713,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No backup</source>
             <translation>No backup</translation>
+        </message>
+        <message>
+            <source>No character picker</source>
+            <translation>This desktop has no emoji or character picker</translation>
         </message>
         <message>
             <source>No yet</source>
@@ -663,6 +747,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Pin window</translation>
         </message>
         <message>
+            <source>Please choose a category</source>
+            <translation>Choose or add a category first</translation>
+        </message>
+        <message>
             <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
             <translation>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</translation>
         </message>
@@ -681,6 +769,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Please enter phone number</source>
             <translation>Please enter phone number</translation>
+        </message>
+        <message>
+            <source>Please input group name</source>
+            <translation>Enter a category name</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -735,6 +827,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Registration successful!</translation>
         </message>
         <message>
+            <source>Replies</source>
+            <translation>Replies</translation>
+        </message>
+        <message>
+            <source>Reply editor</source>
+            <translation>Reply editor</translation>
+        </message>
+        <message>
             <source>Resend</source>
             <translation>Resend</translation>
         </message>
@@ -745,6 +845,22 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Reset successful!</source>
             <translation>Reset successful!</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>Saving failed</translation>
+        </message>
+        <message>
+            <source>Save succeed</source>
+            <translation>Saved</translation>
+        </message>
+        <message>
+            <source>Saved as a new reply</source>
+            <translation>Saved as a new reply: the original had been changed elsewhere</translation>
         </message>
         <message>
             <source>Search</source>
@@ -837,6 +953,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>The update server cannot be reached.</source>
             <translation>The update server cannot be reached. Check the connection and try again later.</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
         </message>
         <message>
             <source>To Authorize</source>

@@ -234,12 +234,24 @@
             <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
         </message>
         <message>
+            <source>Add</source>
+            <translation>添加</translation>
+        </message>
+        <message>
             <source>Add reply</source>
             <translation>添加回复</translation>
         </message>
         <message>
             <source>All backup</source>
             <translation>全部备份</translation>
+        </message>
+        <message>
+            <source>Attach files</source>
+            <translation>添加附件</translation>
+        </message>
+        <message>
+            <source>Attached files</source>
+            <translation>附件</translation>
         </message>
         <message>
             <source>Auto backup to iCloud</source>
@@ -256,6 +268,18 @@
         <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Category</source>
+            <translation>分类</translation>
+        </message>
+        <message>
+            <source>Category manage</source>
+            <translation>分类管理</translation>
+        </message>
+        <message>
+            <source>Category name</source>
+            <translation>分类名称</translation>
         </message>
         <message>
             <source>Change iCloud folder</source>
@@ -294,6 +318,14 @@
             <translation>联系我们</translation>
         </message>
         <message>
+            <source>Content</source>
+            <translation>内容</translation>
+        </message>
+        <message>
+            <source>Content can not be empty</source>
+            <translation>内容不能为空</translation>
+        </message>
+        <message>
             <source>Copy reply Only</source>
             <translation>仅复制</translation>
         </message>
@@ -304,6 +336,18 @@
         <message>
             <source>Delete</source>
             <translation>删除</translation>
+        </message>
+        <message>
+            <source>Delete category</source>
+            <translation>删除分类</translation>
+        </message>
+        <message>
+            <source>Delete failed</source>
+            <translation>删除失败</translation>
+        </message>
+        <message>
+            <source>Delete ground Tips</source>
+            <translation>删除该分类及其中的所有回复？</translation>
         </message>
         <message>
             <source>Direct import</source>
@@ -332,6 +376,18 @@
         <message>
             <source>Edit</source>
             <translation>编辑</translation>
+        </message>
+        <message>
+            <source>Edit reply</source>
+            <translation>编辑回复</translation>
+        </message>
+        <message>
+            <source>Emoji</source>
+            <translation>表情</translation>
+        </message>
+        <message>
+            <source>Emoji Accessibility Tips</source>
+            <translation>打开桌面的表情和字符选择器</translation>
         </message>
         <message>
             <source>Excel backup</source>
@@ -366,6 +422,10 @@
             <translation>文件</translation>
         </message>
         <message>
+            <source>Font size</source>
+            <translation>字号</translation>
+        </message>
+        <message>
             <source>Forgot password</source>
             <translation>忘记密码</translation>
         </message>
@@ -382,8 +442,16 @@
             <translation>免费注册</translation>
         </message>
         <message>
+            <source>Function need full disk access</source>
+            <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
+        </message>
+        <message>
             <source>General</source>
             <translation>通用设置</translation>
+        </message>
+        <message>
+            <source>Group name up to 10 characters</source>
+            <translation>分类名称最多10个字</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -408,6 +476,10 @@
         <message>
             <source>Import from Excel</source>
             <translation>从 Excel 导入</translation>
+        </message>
+        <message>
+            <source>Insert picture</source>
+            <translation>插入图片</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -442,6 +514,10 @@
             <translation>登录成功！</translation>
         </message>
         <message>
+            <source>Manage replies</source>
+            <translation>回复管理</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
         </message>
@@ -450,8 +526,16 @@
             <translation>新密码</translation>
         </message>
         <message>
+            <source>New category</source>
+            <translation>新建分类</translation>
+        </message>
+        <message>
             <source>No backup</source>
             <translation>没有备份</translation>
+        </message>
+        <message>
+            <source>No character picker</source>
+            <translation>此桌面没有表情或字符选择器</translation>
         </message>
         <message>
             <source>No yet</source>
@@ -474,6 +558,10 @@
             <translation>钉住窗口</translation>
         </message>
         <message>
+            <source>Please choose a category</source>
+            <translation>请先选择或新建分类</translation>
+        </message>
+        <message>
             <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
             <translation>请确认您已仔细阅读《隐私政策》和《使用条款》，点击确定即表示同意并登录</translation>
         </message>
@@ -492,6 +580,10 @@
         <message>
             <source>Please enter phone number</source>
             <translation>请输入手机号</translation>
+        </message>
+        <message>
+            <source>Please input group name</source>
+            <translation>请输入分类名称</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -546,6 +638,14 @@
             <translation>注册成功！</translation>
         </message>
         <message>
+            <source>Replies</source>
+            <translation>回复</translation>
+        </message>
+        <message>
+            <source>Reply editor</source>
+            <translation>回复编辑</translation>
+        </message>
+        <message>
             <source>Resend</source>
             <translation>重新发送</translation>
         </message>
@@ -556,6 +656,22 @@
         <message>
             <source>Reset successful!</source>
             <translation>重置成功！</translation>
+        </message>
+        <message>
+            <source>Save</source>
+            <translation>保存</translation>
+        </message>
+        <message>
+            <source>Save failed</source>
+            <translation>保存失败</translation>
+        </message>
+        <message>
+            <source>Save succeed</source>
+            <translation>保存成功</translation>
+        </message>
+        <message>
+            <source>Saved as a new reply</source>
+            <translation>已另存为新回复：原回复已在别处更改</translation>
         </message>
         <message>
             <source>Search</source>
@@ -624,6 +740,10 @@
         <message>
             <source>The address of this page is not set</source>
             <translation>此页面的地址尚未设置。</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>标题</translation>
         </message>
         <message>
             <source>To Authorize</source>

@@ -6,6 +6,8 @@
 #include "preferences/window/SettingVC.h"
 #include "preferences/window/SettingWC.h"
 #include "reply/backup/BackupViewController.h"
+#include "reply/editor/ReplyGroupEditWindowController.h"
+#include "reply/manager/ReplyWindowLinks.h"
 #include "reply/picker/ReplyWindowController.h"
 
 #include <QCoreApplication>
@@ -18,6 +20,8 @@ namespace {
 /// The reply library's quick-reply window, as the triggers see it.
 class PickerWindow : public QuickReplyWindow {
 public:
+    // Its add and edit buttons lead to the reply editor and the reply manager.
+    PickerWindow() { ReplyWindowLinks::link(m_controller.contentViewController()); }
     QWidget *window() override { return m_controller.window(); }
     void showWindow() override { m_controller.showWindow(); }
     void close() override { m_controller.close(); }
@@ -55,12 +59,24 @@ SettingWC &settingWC() {
     return *controller;
 }
 
+/// The group editor, made on first use and kept for the life of the program.
+ReplyGroupEditWindowController &replyGroupWC() {
+    static QPointer<ReplyGroupEditWindowController> controller;
+    if (controller.isNull()) {
+        controller = new ReplyGroupEditWindowController();
+        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, controller,
+                         [c = controller.data()] { delete c; });
+    }
+    return *controller;
+}
+
 } // namespace
 
 AppManager::Providers programProviders() {
     AppManager::Providers providers;
     providers.replyWindow = [] { return std::make_unique<PickerWindow>(); };
     providers.showSetting = [](int page) { settingWC().showWindow(page); };
+    providers.showReplyGroupManager = [] { replyGroupWC().showWindow(); };
     // The automatic backup reaches the Backup page through the window, which is made for it when needed.
     providers.iCloudBackup = [] { settingWC().settingVc()->iCloudBackup(); };
     providers.checkForUpdates = [](bool background) {

@@ -27,4 +27,17 @@ QList<ReplyModel> reorderedReplies(const QList<ReplyModel> &rows, qsizetype from
     return changed;
 }
 
+qsizetype applyReorderedReplies(QList<ReplyModel> &rows, qsizetype from, qsizetype to,
+                                const QList<ReplyModel> &changed) {
+    const qsizetype first = std::min(from, to);
+    const qint64 movedId = changed.at(from - first).ID;
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        rows[first + i] = changed.at(i);
+    }
+    std::sort(rows.begin(), rows.end(), [](const ReplyModel &a, const ReplyModel &b) { return a.ID < b.ID; });
+    const auto moved = std::find_if(rows.cbegin(), rows.cend(),
+                                    [movedId](const ReplyModel &reply) { return reply.ID == movedId; });
+    return moved - rows.cbegin();
+}
+
 } // namespace velmora

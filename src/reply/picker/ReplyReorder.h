@@ -13,4 +13,9 @@ namespace velmora {
 /// count: below the last row).
 [[nodiscard]] QList<ReplyModel> reorderedReplies(const QList<ReplyModel> &rows, qsizetype from, qsizetype to);
 
+/// Puts the replies that `reorderedReplies` answered (and the store took) into the list, which then stands in
+/// ascending ID again; answers the row where the dragged reply is now.
+qsizetype applyReorderedReplies(QList<ReplyModel> &rows, qsizetype from, qsizetype to,
+                                const QList<ReplyModel> &changed);
+
 } // namespace velmora

@@ -122,9 +122,13 @@ ReplyViewController::ReplyViewController(KXCacheTools &store, QWidget *parent)
 
     addNotificationName(this, ReplyNotifications::kReplyGroupsChanged,
                         [this](const Notification &) { m_headView->reloadGroups(); });
-    addNotificationName(this, ReplyNotifications::kReplyChanged, [this](const Notification &) {
-        m_page = 1;
-        getData();
+    // Our own reorder is shown already; every other change reloads, so that no row keeps an id that now
+    // belongs to another reply.
+    addNotificationName(this, ReplyNotifications::kReplyChanged, [this](const Notification &note) {
+        if (note.sender() != this) {
+            m_page = 1;
+            getData();
+        }
     });
     addLocalEventMonitor(this, EventMaskBits::KeyDown,
                          [this](const InputEvent &event) { return handleKey(event); });
@@ -272,22 +276,16 @@ void ReplyViewController::moveRow(qsizetype from, qsizetype to) {
     if (changed.isEmpty()) {
         return;
     }
-    const qsizetype first = std::min(from, to);
-    const qint64 movedId = changed.at(from - first).ID;
     if (!m_store.editReplys(changed)) {
         // Nothing was saved: show the order that is stored.
         reloadLoadedPages();
         return;
     }
-    for (qsizetype i = 0; i < changed.size(); ++i) {
-        m_dataArr[first + i] = changed.at(i);
-    }
-    std::sort(m_dataArr.begin(), m_dataArr.end(),
-              [](const ReplyModel &a, const ReplyModel &b) { return a.ID < b.ID; });
+    const qsizetype moved = applyReorderedReplies(m_dataArr, from, to, changed);
     m_tableView->reloadData(m_dataArr.size());
-    const auto moved = std::find_if(m_dataArr.cbegin(), m_dataArr.cend(),
-                                    [movedId](const ReplyModel &reply) { return reply.ID == movedId; });
-    m_tableView->selectRow(moved - m_dataArr.cbegin());
+    m_tableView->selectRow(moved);
+    // The rows' ids now hold other replies: every other list must read them again.
+    postNotification(this, ReplyNotifications::kReplyChanged);
 }
 
 void ReplyViewController::performFindPanelAction() {

@@ -325,6 +325,15 @@ QList<ReplyModel> KXCacheTools::getReplysWithGroup(const ReplyGroupModel &group,
     });
 }
 
+std::optional<ReplyModel> KXCacheTools::getReply(qint64 ID) const {
+    const QList<ReplyModel> found = withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
+        SqliteStatement select = db.prepare("select id, data from t_reply where id = ?");
+        select.bind(1, ID);
+        return replies(select);
+    });
+    return found.isEmpty() ? std::nullopt : std::optional<ReplyModel>(found.first());
+}
+
 QList<ReplyModel> KXCacheTools::getAllReplysWithGroup(const ReplyGroupModel &group) const {
     return withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
         SqliteStatement select = db.prepare("select id, data from t_reply where groupId = ? order by id");

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace velmora {
 
@@ -73,6 +74,8 @@ public:
     /// %text%: its % and _ are wildcards, and ASCII letters match either case. Damaged rows are left out.
     [[nodiscard]] QList<ReplyModel> getReplysWithGroup(const ReplyGroupModel &group, qint64 page,
                                                        const QString &searchText) const;
+    /// The reply in the row with this id; absent when there is no such row or it is damaged.
+    [[nodiscard]] std::optional<ReplyModel> getReply(qint64 ID) const;
     /// Every reply of the group in row order.
     [[nodiscard]] QList<ReplyModel> getAllReplysWithGroup(const ReplyGroupModel &group) const;
     /// Stores a new reply at the end of the group; a null title is stored as absent. False for a text
