@@ -74,9 +74,25 @@ protected:
                 process->waitForFinished(5000);
             }
         }
-        for (const qint64 pid : othersStarted()) {
+        const std::vector<qint64> others = othersStarted();
+        for (const qint64 pid : others) {
             ::kill(pid_t(pid), SIGKILL);
         }
+        // A kill only asks: the next test starts its own program at once, and finds the hot key taken while
+        // the X server still holds the grabs of one that is dying.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return std::none_of(others.begin(), others.end(), alive); }, 5000));
+        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control, false));
+    }
+
+    /// Running, not gone or a zombie that no one has reaped.
+    static bool alive(qint64 pid) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        const QByteArray line = stat.readAll();
+        const qsizetype end = line.lastIndexOf(')');
+        return end >= 0 && line.mid(end + 2, 1) != "Z";
     }
 
     QProcess &start(const QString &program = kBuilt + QStringLiteral("/Velmora"),
