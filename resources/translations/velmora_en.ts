@@ -359,6 +359,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
         </message>
         <message>
+            <source>Account Disabled</source>
+            <translation>Account Disabled</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -379,6 +383,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Attached files</translation>
         </message>
         <message>
+            <source>Audacity desc</source>
+            <translation>Records and edits sound</translation>
+        </message>
+        <message>
             <source>Auto backup to iCloud</source>
             <translation>Back up to the cloud folder every 10 minutes</translation>
         </message>
@@ -389,6 +397,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Backup</source>
             <translation>Backup</translation>
+        </message>
+        <message>
+            <source>Blender desc</source>
+            <translation>3D modelling, animation and rendering</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -467,6 +479,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Create new account</translation>
         </message>
         <message>
+            <source>DNS Lookup Failed</source>
+            <translation>DNS Lookup Failed</translation>
+        </message>
+        <message>
+            <source>Daily SMS Limit Reached</source>
+            <translation>Daily SMS Limit Reached</translation>
+        </message>
+        <message>
             <source>Delete</source>
             <translation>Delete</translation>
         </message>
@@ -523,6 +543,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Edit reply</translation>
         </message>
         <message>
+            <source>Email Already Exists</source>
+            <translation>Email Already Exists</translation>
+        </message>
+        <message>
+            <source>Email Already Registered</source>
+            <translation>Email Already Registered</translation>
+        </message>
+        <message>
             <source>Emoji</source>
             <translation>Emoji</translation>
         </message>
@@ -563,8 +591,28 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Failed to get user info!</translation>
         </message>
         <message>
+            <source>Femal</source>
+            <translation>Female</translation>
+        </message>
+        <message>
             <source>File</source>
             <translation>File</translation>
+        </message>
+        <message>
+            <source>File content error</source>
+            <translation>File content error</translation>
+        </message>
+        <message>
+            <source>File is empty</source>
+            <translation>File is empty</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>Files</translation>
+        </message>
+        <message>
+            <source>Firefox desc</source>
+            <translation>Web browser</translation>
         </message>
         <message>
             <source>Font size</source>
@@ -593,6 +641,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Function need full disk access</source>
             <translation>Velmora cannot read this folder or what is in it. Check the folder's permissions and try again.</translation>
+        </message>
+        <message>
+            <source>GIMP desc</source>
+            <translation>Photo retouching, image editing and drawing</translation>
         </message>
         <message>
             <source>General</source>
@@ -635,16 +687,56 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Import from Excel</translation>
         </message>
         <message>
+            <source>Incorrect Username or Password</source>
+            <translation>Incorrect Username or Password</translation>
+        </message>
+        <message>
+            <source>Incorrect Verification Code</source>
+            <translation>Incorrect Verification Code</translation>
+        </message>
+        <message>
+            <source>Inkscape desc</source>
+            <translation>Vector drawing and illustration</translation>
+        </message>
+        <message>
             <source>Insert picture</source>
             <translation>Insert picture</translation>
+        </message>
+        <message>
+            <source>Invalid Email Format</source>
+            <translation>Invalid Email Format</translation>
+        </message>
+        <message>
+            <source>Invalid Parameters</source>
+            <translation>Invalid Parameters</translation>
+        </message>
+        <message>
+            <source>Invalid Phone Number Format</source>
+            <translation>Invalid Phone Number Format</translation>
+        </message>
+        <message>
+            <source>Invalid Verification Code</source>
+            <translation>Invalid Verification Code</translation>
         </message>
         <message>
             <source>Join the user community</source>
             <translation>Join the user community</translation>
         </message>
         <message>
+            <source>Kdenlive desc</source>
+            <translation>Video editing</translation>
+        </message>
+        <message>
+            <source>KeePassXC desc</source>
+            <translation>Keeps your passwords safe</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Kind tips</translation>
+        </message>
+        <message>
+            <source>Krita desc</source>
+            <translation>Digital painting for artists</translation>
         </message>
         <message>
             <source>Language</source>
@@ -663,6 +755,18 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Launch at login could not be turned on</translation>
         </message>
         <message>
+            <source>LibreOffice Calc desc</source>
+            <translation>Spreadsheets and charts</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress desc</source>
+            <translation>Slides and presentations</translation>
+        </message>
+        <message>
+            <source>LibreOffice Writer desc</source>
+            <translation>Word processing and page layout</translation>
+        </message>
+        <message>
             <source>Local backup</source>
             <translation>Local backup</translation>
         </message>
@@ -675,8 +779,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Login</translation>
         </message>
         <message>
+            <source>Login Expired</source>
+            <translation>Login Expired</translation>
+        </message>
+        <message>
+            <source>Login Invalid</source>
+            <translation>Login Invalid</translation>
+        </message>
+        <message>
             <source>Login agreement</source>
             <translation>I agree to the %1 and the %2</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>Login expired!</translation>
         </message>
         <message>
             <source>Login failed!</source>
@@ -687,12 +803,24 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Login successful!</translation>
         </message>
         <message>
+            <source>Male</source>
+            <translation>Male</translation>
+        </message>
+        <message>
             <source>Manage replies</source>
             <translation>Manage replies</translation>
         </message>
         <message>
+            <source>Missing Request Parameters</source>
+            <translation>Missing Request Parameters</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+        </message>
+        <message>
+            <source>Network Connection Lost</source>
+            <translation>Network Connection Lost</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -705,6 +833,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>New version found</source>
             <translation>A new version of Velmora is available</translation>
+        </message>
+        <message>
+            <source>No Internet Connection</source>
+            <translation>No Internet Connection</translation>
         </message>
         <message>
             <source>No address for update checks is set.</source>
@@ -727,6 +859,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Nothing</translation>
         </message>
         <message>
+            <source>OBS Studio desc</source>
+            <translation>Screen recording and live streaming</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
         </message>
@@ -735,12 +871,40 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Official website:</translation>
         </message>
         <message>
+            <source>Open file failed</source>
+            <translation>Open file failed</translation>
+        </message>
+        <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Open the quick-reply window where you last clicked</translation>
         </message>
         <message>
+            <source>Password Change Failed</source>
+            <translation>Password Change Failed</translation>
+        </message>
+        <message>
+            <source>Password Required</source>
+            <translation>Password Required</translation>
+        </message>
+        <message>
             <source>Password login</source>
             <translation>Password login</translation>
+        </message>
+        <message>
+            <source>Phone Number Already Exists</source>
+            <translation>Phone Number Already Exists</translation>
+        </message>
+        <message>
+            <source>Phone Number Already Registered</source>
+            <translation>Phone Number Already Registered</translation>
+        </message>
+        <message>
+            <source>Phone Number Not Found</source>
+            <translation>Phone Number Not Found</translation>
+        </message>
+        <message>
+            <source>Phone Number Required</source>
+            <translation>Phone Number Required</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -835,6 +999,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Reply editor</translation>
         </message>
         <message>
+            <source>Request Cancelled</source>
+            <translation>Request Cancelled</translation>
+        </message>
+        <message>
+            <source>Request Failed Contact Support</source>
+            <translation>Request failed. Please contact support.</translation>
+        </message>
+        <message>
+            <source>Request Path Not Found</source>
+            <translation>Request Path Not Found</translation>
+        </message>
+        <message>
+            <source>Request Timed Out</source>
+            <translation>Request Timed Out</translation>
+        </message>
+        <message>
             <source>Resend</source>
             <translation>Resend</translation>
         </message>
@@ -845,6 +1025,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Reset successful!</source>
             <translation>Reset successful!</translation>
+        </message>
+        <message>
+            <source>SMS Sent Too Frequently</source>
+            <translation>SMS Sent Too Frequently</translation>
         </message>
         <message>
             <source>Save</source>
@@ -867,6 +1051,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Search</translation>
         </message>
         <message>
+            <source>Secure Connection Failed</source>
+            <translation>Secure Connection Failed</translation>
+        </message>
+        <message>
             <source>Send reply</source>
             <translation>Send reply</translation>
         </message>
@@ -877,6 +1065,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Sent successfully!</source>
             <translation>Sent successfully!</translation>
+        </message>
+        <message>
+            <source>Server Certificate Expired</source>
+            <translation>Server Certificate Expired</translation>
+        </message>
+        <message>
+            <source>Server Not Found</source>
+            <translation>Server Not Found</translation>
         </message>
         <message>
             <source>Set failed!</source>
@@ -919,6 +1115,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Submit</translation>
         </message>
         <message>
+            <source>Success</source>
+            <translation>Success</translation>
+        </message>
+        <message>
             <source>Sure</source>
             <translation>Sure</translation>
         </message>
@@ -955,6 +1155,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>The update server cannot be reached. Check the connection and try again later.</translation>
         </message>
         <message>
+            <source>Thunderbird desc</source>
+            <translation>Mail, calendars and chat</translation>
+        </message>
+        <message>
             <source>Title</source>
             <translation>Title</translation>
         </message>
@@ -963,12 +1167,40 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Show Details</translation>
         </message>
         <message>
+            <source>Too Many Incorrect Password Attempts</source>
+            <translation>Too Many Incorrect Password Attempts</translation>
+        </message>
+        <message>
+            <source>Too Many Requests</source>
+            <translation>Too Many Requests</translation>
+        </message>
+        <message>
+            <source>Unable to Connect to Server</source>
+            <translation>Unable to Connect to Server</translation>
+        </message>
+        <message>
+            <source>Untrusted Server Certificate</source>
+            <translation>Untrusted Server Certificate</translation>
+        </message>
+        <message>
             <source>Upload to iCloud</source>
             <translation>Upload to the cloud folder</translation>
         </message>
         <message>
+            <source>User Not Found</source>
+            <translation>User Not Found</translation>
+        </message>
+        <message>
+            <source>User Not Found or Incorrect Password</source>
+            <translation>User Not Found or Incorrect Password</translation>
+        </message>
+        <message>
             <source>User community explanation</source>
             <translation>Share tips and replies with other Velmora users.</translation>
+        </message>
+        <message>
+            <source>VLC desc</source>
+            <translation>Plays almost every video and audio file</translation>
         </message>
         <message>
             <source>Velmora %1 is available; you have %2.</source>
@@ -983,6 +1215,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Velmora Preferences</translation>
         </message>
         <message>
+            <source>Velmora desc</source>
+            <translation>Saved replies, typed into any application</translation>
+        </message>
+        <message>
+            <source>Verification Code Expired</source>
+            <translation>Verification Code Expired</translation>
+        </message>
+        <message>
             <source>Verification code</source>
             <translation>Verification code</translation>
         </message>
@@ -993,6 +1233,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Verification failed!</source>
             <translation>Verification failed!</translation>
+        </message>
+        <message>
+            <source>calibre desc</source>
+            <translation>Manages and converts e-books</translation>
         </message>
         <message>
             <source>iCloud backup</source>
