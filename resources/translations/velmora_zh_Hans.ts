@@ -4,8 +4,24 @@
     <context>
         <name>KQShortcutLocalizable</name>
         <message>
+            <source>Accessibility Tips</source>
+            <translation>Velmora 通过模拟按键输入回复并响应快捷键，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
+        </message>
+        <message>
+            <source>Click to record new shortcut</source>
+            <translation>点按以录制新的快捷键</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>删除快捷键</translation>
+        </message>
+        <message>
+            <source>Empty</source>
+            <translation>空</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -16,8 +32,58 @@
             <translation>好</translation>
         </message>
         <message>
+            <source>Record Shortcut</source>
+            <translation>录制快捷键</translation>
+        </message>
+        <message>
+            <source>Shortcut cleared</source>
+            <translation>已清除快捷键</translation>
+        </message>
+        <message>
+            <source>Shortcut set</source>
+            <translation>已设置快捷键</translation>
+        </message>
+        <message>
             <source>Space</source>
             <translation>空格</translation>
+        </message>
+        <message>
+            <source>The key combination %@ cannot be used</source>
+            <translation>无法使用按键组合 %@</translation>
+        </message>
+        <message>
+            <source>This combination cannot be used because it is already used by a system-wide keyboard shortcut.
+If you really want to use this key combination, most shortcuts can be changed in the Keyboard &amp; Mouse panel in System Preferences.</source>
+            <translation>此组合已被系统级键盘快捷键占用，因此无法使用。
+如果确实想使用此按键组合，大多数快捷键都可以在桌面的键盘设置中更改。</translation>
+        </message>
+        <message>
+            <source>This shortcut cannot be used because it is already used by the menu item ‘%@’.</source>
+            <translation>此快捷键已被菜单项“%@”占用，因此无法使用。</translation>
+        </message>
+        <message>
+            <source>To Authorize</source>
+            <translation>查看详情</translation>
+        </message>
+        <message>
+            <source>To record a new shortcut, click this button, and then type the new shortcut, or press delete to clear an existing shortcut.</source>
+            <translation>要录制新的快捷键，请点按此按钮，然后键入新的快捷键；或按 Delete 清除现有的快捷键。</translation>
+        </message>
+        <message>
+            <source>Type New Shortcut</source>
+            <translation>键入新的快捷键</translation>
+        </message>
+        <message>
+            <source>Type Shortcut</source>
+            <translation>键入快捷键</translation>
+        </message>
+        <message>
+            <source>Use Old Shortcut</source>
+            <translation>使用原来的快捷键</translation>
+        </message>
+        <message>
+            <source>keyboard shortcut</source>
+            <translation>键盘快捷键</translation>
         </message>
     </context>
     <context>
@@ -189,6 +255,57 @@
         </message>
     </context>
     <context>
+        <name>KXShortcutView</name>
+        <message>
+            <source>Auth Accessibility</source>
+            <translation>退出 Velmora</translation>
+        </message>
+        <message>
+            <source>Begin record shortcut</source>
+            <translation>请键入新的快捷键</translation>
+        </message>
+        <message>
+            <source>Clear Option Shortcuts</source>
+            <translation>清除 Alt 快捷键</translation>
+        </message>
+        <message>
+            <source>Click to begin editing</source>
+            <translation>点按开始编辑</translation>
+        </message>
+        <message>
+            <source>Click to record shortcut</source>
+            <translation>点按录制快捷键</translation>
+        </message>
+        <message>
+            <source>Control keys are unavailable</source>
+            <translation>此组合不能作为快捷键：请加上 Ctrl、Alt 或 Super。</translation>
+        </message>
+        <message>
+            <source>Delete shortcut</source>
+            <translation>删除快捷键</translation>
+        </message>
+        <message>
+            <source>End editing</source>
+            <translation>保留原来的快捷键</translation>
+        </message>
+        <message>
+            <source>Kind tips</source>
+            <translation>温馨提示</translation>
+        </message>
+        <message>
+            <source>Option Modifier Tips</source>
+            <translation>仅用 Alt 的快捷键需要 Velmora 监听键盘，但当前桌面不允许。</translation>
+        </message>
+        <message>
+            <source>Record Shortcut</source>
+            <translation>录制快捷键</translation>
+        </message>
+        <message>
+            <source>Shortcut has been registered by system</source>
+            <translation>此快捷键已被系统或其他程序占用。</translation>
+        </message>
+    </context>
+    <context>
         <name>KXUpdateManager</name>
         <message>
             <source>Cancel</source>
@@ -230,8 +347,20 @@
             <translation>还有备份任务正在进行</translation>
         </message>
         <message>
+            <source>About the function-key trigger</source>
+            <translation>关于功能键唤起</translation>
+        </message>
+        <message>
+            <source>Accessibility Details</source>
+            <translation>Velmora 通过 X 服务器的 XTEST 扩展发送按键，但当前显示器未提供该扩展。X.Org 和 Xvfb 默认都带有此扩展，除非已被关闭（例如使用“-extension XTEST”）；在 Wayland 下，Velmora 只能通过 XWayland 访问 X11 应用程序。</translation>
+        </message>
+        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
+        </message>
+        <message>
+            <source>Account Disabled</source>
+            <translation>账号已被禁用</translation>
         </message>
         <message>
             <source>Add</source>
@@ -254,6 +383,10 @@
             <translation>附件</translation>
         </message>
         <message>
+            <source>Audacity desc</source>
+            <translation>录制和编辑声音</translation>
+        </message>
+        <message>
             <source>Auto backup to iCloud</source>
             <translation>每 10 分钟备份到云文件夹</translation>
         </message>
@@ -264,6 +397,10 @@
         <message>
             <source>Backup</source>
             <translation>数据备份</translation>
+        </message>
+        <message>
+            <source>Blender desc</source>
+            <translation>3D 建模、动画和渲染</translation>
         </message>
         <message>
             <source>Cancel</source>
@@ -314,6 +451,14 @@
             <translation>确认密码</translation>
         </message>
         <message>
+            <source>Contact support</source>
+            <translation>联系客服</translation>
+        </message>
+        <message>
+            <source>Contact support explanation</source>
+            <translation>有什么地方不正常，或者有好的想法？我们的客服团队乐意为你提供帮助。</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>联系我们</translation>
         </message>
@@ -334,6 +479,14 @@
             <translation>创建新账号</translation>
         </message>
         <message>
+            <source>DNS Lookup Failed</source>
+            <translation>DNS 查询失败</translation>
+        </message>
+        <message>
+            <source>Daily SMS Limit Reached</source>
+            <translation>已达到每日短信上限</translation>
+        </message>
+        <message>
             <source>Delete</source>
             <translation>删除</translation>
         </message>
@@ -350,8 +503,16 @@
             <translation>删除该分类及其中的所有回复？</translation>
         </message>
         <message>
+            <source>Digit keys 1 to 9 with</source>
+            <translation>用 1–9 选择回复，配合</translation>
+        </message>
+        <message>
             <source>Direct import</source>
             <translation>直接导入</translation>
+        </message>
+        <message>
+            <source>Double-tap to open</source>
+            <translation>双击修饰键打开</translation>
         </message>
         <message>
             <source>Download</source>
@@ -380,6 +541,14 @@
         <message>
             <source>Edit reply</source>
             <translation>编辑回复</translation>
+        </message>
+        <message>
+            <source>Email Already Exists</source>
+            <translation>邮箱已存在</translation>
+        </message>
+        <message>
+            <source>Email Already Registered</source>
+            <translation>邮箱已注册</translation>
         </message>
         <message>
             <source>Emoji</source>
@@ -414,12 +583,36 @@
             <translation>导出到当前文件夹</translation>
         </message>
         <message>
+            <source>FAQ Documentation</source>
+            <translation>常见问题</translation>
+        </message>
+        <message>
             <source>Failed to get user info!</source>
             <translation>获取用户信息失败！</translation>
         </message>
         <message>
+            <source>Femal</source>
+            <translation>女</translation>
+        </message>
+        <message>
             <source>File</source>
             <translation>文件</translation>
+        </message>
+        <message>
+            <source>File content error</source>
+            <translation>文件内容有误</translation>
+        </message>
+        <message>
+            <source>File is empty</source>
+            <translation>文件为空</translation>
+        </message>
+        <message>
+            <source>Files</source>
+            <translation>文件</translation>
+        </message>
+        <message>
+            <source>Firefox desc</source>
+            <translation>网页浏览器</translation>
         </message>
         <message>
             <source>Font size</source>
@@ -442,8 +635,16 @@
             <translation>免费注册</translation>
         </message>
         <message>
+            <source>Function key to open</source>
+            <translation>用功能键打开</translation>
+        </message>
+        <message>
             <source>Function need full disk access</source>
             <translation>无法读取该文件夹或其中的内容，请检查文件夹的权限后重试。</translation>
+        </message>
+        <message>
+            <source>GIMP desc</source>
+            <translation>照片修饰、图像编辑和绘图</translation>
         </message>
         <message>
             <source>General</source>
@@ -456,6 +657,14 @@
         <message>
             <source>Groups</source>
             <translation>分组</translation>
+        </message>
+        <message>
+            <source>Hide the quick-reply window after a reply is inserted</source>
+            <translation>插入回复后隐藏快捷回复窗口</translation>
+        </message>
+        <message>
+            <source>Hot key explanation</source>
+            <translation>在任意应用程序中按下此组合键即可打开或关闭快捷回复窗口。点按输入框，然后按下新的组合键；按修饰键加 Delete 可将其清除。</translation>
         </message>
         <message>
             <source>Image</source>
@@ -478,16 +687,84 @@
             <translation>从 Excel 导入</translation>
         </message>
         <message>
+            <source>Incorrect Username or Password</source>
+            <translation>用户名或密码错误</translation>
+        </message>
+        <message>
+            <source>Incorrect Verification Code</source>
+            <translation>验证码错误</translation>
+        </message>
+        <message>
+            <source>Inkscape desc</source>
+            <translation>矢量绘图和插画</translation>
+        </message>
+        <message>
             <source>Insert picture</source>
             <translation>插入图片</translation>
+        </message>
+        <message>
+            <source>Invalid Email Format</source>
+            <translation>邮箱格式无效</translation>
+        </message>
+        <message>
+            <source>Invalid Parameters</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Invalid Phone Number Format</source>
+            <translation>手机号格式无效</translation>
+        </message>
+        <message>
+            <source>Invalid Verification Code</source>
+            <translation>验证码无效</translation>
+        </message>
+        <message>
+            <source>Join the user community</source>
+            <translation>加入用户社区</translation>
+        </message>
+        <message>
+            <source>Kdenlive desc</source>
+            <translation>视频剪辑</translation>
+        </message>
+        <message>
+            <source>KeePassXC desc</source>
+            <translation>安全保管你的密码</translation>
         </message>
         <message>
             <source>Kind tips</source>
             <translation>温馨提示</translation>
         </message>
         <message>
+            <source>Krita desc</source>
+            <translation>为艺术家打造的数字绘画</translation>
+        </message>
+        <message>
             <source>Language</source>
             <translation>语言</translation>
+        </message>
+        <message>
+            <source>Later</source>
+            <translation>以后再说</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned off</source>
+            <translation>无法关闭登录时启动</translation>
+        </message>
+        <message>
+            <source>Launch at login could not be turned on</source>
+            <translation>无法开启登录时启动</translation>
+        </message>
+        <message>
+            <source>LibreOffice Calc desc</source>
+            <translation>电子表格和图表</translation>
+        </message>
+        <message>
+            <source>LibreOffice Impress desc</source>
+            <translation>幻灯片和演示</translation>
+        </message>
+        <message>
+            <source>LibreOffice Writer desc</source>
+            <translation>文字处理和排版</translation>
         </message>
         <message>
             <source>Local backup</source>
@@ -502,8 +779,20 @@
             <translation>登录</translation>
         </message>
         <message>
+            <source>Login Expired</source>
+            <translation>登录已过期</translation>
+        </message>
+        <message>
+            <source>Login Invalid</source>
+            <translation>登录无效</translation>
+        </message>
+        <message>
             <source>Login agreement</source>
             <translation>我已阅读并同意%1和%2</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>登录已过期！</translation>
         </message>
         <message>
             <source>Login failed!</source>
@@ -514,12 +803,24 @@
             <translation>登录成功！</translation>
         </message>
         <message>
+            <source>Male</source>
+            <translation>男</translation>
+        </message>
+        <message>
             <source>Manage replies</source>
             <translation>回复管理</translation>
         </message>
         <message>
+            <source>Missing Request Parameters</source>
+            <translation>缺少请求参数</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
+        </message>
+        <message>
+            <source>Network Connection Lost</source>
+            <translation>网络连接已断开</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -528,6 +829,18 @@
         <message>
             <source>New category</source>
             <translation>新建分类</translation>
+        </message>
+        <message>
+            <source>New version found</source>
+            <translation>Velmora 有新版本可用</translation>
+        </message>
+        <message>
+            <source>No Internet Connection</source>
+            <translation>没有连接到互联网</translation>
+        </message>
+        <message>
+            <source>No address for update checks is set.</source>
+            <translation>尚未设置检查更新的地址。</translation>
         </message>
         <message>
             <source>No backup</source>
@@ -546,12 +859,52 @@
             <translation>无</translation>
         </message>
         <message>
+            <source>OBS Studio desc</source>
+            <translation>屏幕录制和直播</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>好</translation>
         </message>
         <message>
+            <source>Official Website:</source>
+            <translation>官方网站：</translation>
+        </message>
+        <message>
+            <source>Open file failed</source>
+            <translation>无法打开文件</translation>
+        </message>
+        <message>
+            <source>Open the quick-reply window where you last clicked</source>
+            <translation>在上次点按的位置打开快捷回复窗口</translation>
+        </message>
+        <message>
+            <source>Password Change Failed</source>
+            <translation>修改密码失败</translation>
+        </message>
+        <message>
+            <source>Password Required</source>
+            <translation>请输入密码</translation>
+        </message>
+        <message>
             <source>Password login</source>
             <translation>密码登录</translation>
+        </message>
+        <message>
+            <source>Phone Number Already Exists</source>
+            <translation>手机号已存在</translation>
+        </message>
+        <message>
+            <source>Phone Number Already Registered</source>
+            <translation>手机号已注册</translation>
+        </message>
+        <message>
+            <source>Phone Number Not Found</source>
+            <translation>找不到该手机号</translation>
+        </message>
+        <message>
+            <source>Phone Number Required</source>
+            <translation>请输入手机号</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -646,6 +999,22 @@
             <translation>回复编辑</translation>
         </message>
         <message>
+            <source>Request Cancelled</source>
+            <translation>请求已取消</translation>
+        </message>
+        <message>
+            <source>Request Failed Contact Support</source>
+            <translation>请求失败，请联系客服。</translation>
+        </message>
+        <message>
+            <source>Request Path Not Found</source>
+            <translation>请求路径不存在</translation>
+        </message>
+        <message>
+            <source>Request Timed Out</source>
+            <translation>请求超时</translation>
+        </message>
+        <message>
             <source>Resend</source>
             <translation>重新发送</translation>
         </message>
@@ -656,6 +1025,10 @@
         <message>
             <source>Reset successful!</source>
             <translation>重置成功！</translation>
+        </message>
+        <message>
+            <source>SMS Sent Too Frequently</source>
+            <translation>短信发送过于频繁</translation>
         </message>
         <message>
             <source>Save</source>
@@ -678,6 +1051,10 @@
             <translation>搜索</translation>
         </message>
         <message>
+            <source>Secure Connection Failed</source>
+            <translation>安全连接失败</translation>
+        </message>
+        <message>
             <source>Send reply</source>
             <translation>发送回复</translation>
         </message>
@@ -688,6 +1065,14 @@
         <message>
             <source>Sent successfully!</source>
             <translation>发送成功！</translation>
+        </message>
+        <message>
+            <source>Server Certificate Expired</source>
+            <translation>服务器证书已过期</translation>
+        </message>
+        <message>
+            <source>Server Not Found</source>
+            <translation>找不到服务器</translation>
         </message>
         <message>
             <source>Set failed!</source>
@@ -706,12 +1091,20 @@
             <translation>设置</translation>
         </message>
         <message>
+            <source>Show Velmora in the system tray</source>
+            <translation>在系统托盘中显示 Velmora</translation>
+        </message>
+        <message>
             <source>Sign up</source>
             <translation>注册</translation>
         </message>
         <message>
             <source>Slide to verify</source>
             <translation>向右滑动验证</translation>
+        </message>
+        <message>
+            <source>Start Velmora when you log in</source>
+            <translation>登录时启动 Velmora</translation>
         </message>
         <message>
             <source>Study tutorial</source>
@@ -722,6 +1115,10 @@
             <translation>提交</translation>
         </message>
         <message>
+            <source>Success</source>
+            <translation>成功</translation>
+        </message>
+        <message>
             <source>Sure</source>
             <translation>确定</translation>
         </message>
@@ -730,8 +1127,16 @@
             <translation>确定删除吗？</translation>
         </message>
         <message>
+            <source>Switch reply groups by pointing at their tabs</source>
+            <translation>指针指向标签时切换回复分组</translation>
+        </message>
+        <message>
             <source>Sync from iCloud</source>
             <translation>从云文件夹恢复</translation>
+        </message>
+        <message>
+            <source>Teaching Video</source>
+            <translation>观看教程视频</translation>
         </message>
         <message>
             <source>Terms of Use</source>
@@ -742,6 +1147,18 @@
             <translation>此页面的地址尚未设置。</translation>
         </message>
         <message>
+            <source>The update information cannot be read.</source>
+            <translation>无法读取服务器发来的更新信息。</translation>
+        </message>
+        <message>
+            <source>The update server cannot be reached.</source>
+            <translation>无法连接更新服务器。请检查网络连接，稍后再试。</translation>
+        </message>
+        <message>
+            <source>Thunderbird desc</source>
+            <translation>邮件、日历和聊天</translation>
+        </message>
+        <message>
             <source>Title</source>
             <translation>标题</translation>
         </message>
@@ -750,12 +1167,60 @@
             <translation>查看详情</translation>
         </message>
         <message>
+            <source>Too Many Incorrect Password Attempts</source>
+            <translation>密码错误次数过多</translation>
+        </message>
+        <message>
+            <source>Too Many Requests</source>
+            <translation>请求过于频繁</translation>
+        </message>
+        <message>
+            <source>Unable to Connect to Server</source>
+            <translation>无法连接到服务器</translation>
+        </message>
+        <message>
+            <source>Untrusted Server Certificate</source>
+            <translation>服务器证书不受信任</translation>
+        </message>
+        <message>
             <source>Upload to iCloud</source>
             <translation>上传到云文件夹</translation>
         </message>
         <message>
+            <source>User Not Found</source>
+            <translation>用户不存在</translation>
+        </message>
+        <message>
+            <source>User Not Found or Incorrect Password</source>
+            <translation>用户不存在或密码错误</translation>
+        </message>
+        <message>
+            <source>User community explanation</source>
+            <translation>与其他 Velmora 用户分享技巧和回复。</translation>
+        </message>
+        <message>
+            <source>VLC desc</source>
+            <translation>几乎能播放所有音视频文件</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is available; you have %2.</source>
+            <translation>Velmora %1 已发布；你当前的版本是 %2。</translation>
+        </message>
+        <message>
+            <source>Velmora %1 is the latest version.</source>
+            <translation>Velmora %1 已是最新版本。</translation>
+        </message>
+        <message>
             <source>Velmora Preferences</source>
             <translation>Velmora 偏好设置</translation>
+        </message>
+        <message>
+            <source>Velmora desc</source>
+            <translation>保存好的回复，输入到任意应用程序</translation>
+        </message>
+        <message>
+            <source>Verification Code Expired</source>
+            <translation>验证码已过期</translation>
         </message>
         <message>
             <source>Verification code</source>
@@ -768,6 +1233,10 @@
         <message>
             <source>Verification failed!</source>
             <translation>验证失败！</translation>
+        </message>
+        <message>
+            <source>calibre desc</source>
+            <translation>管理和转换电子书</translation>
         </message>
         <message>
             <source>iCloud backup</source>
@@ -804,6 +1273,22 @@
         <message>
             <source>iCloud syncing</source>
             <translation>正在与云文件夹同步</translation>
+        </message>
+        <message>
+            <source>⇧ Shift</source>
+            <translation>⇧ Shift</translation>
+        </message>
+        <message>
+            <source>⌃ Control (the Ctrl key)</source>
+            <translation>⌃ Control（Ctrl 键）</translation>
+        </message>
+        <message>
+            <source>⌘ Command (the Super key)</source>
+            <translation>⌘ Command（Super 键）</translation>
+        </message>
+        <message>
+            <source>⌥ Option (the Alt key)</source>
+            <translation>⌥ Option（Alt 键）</translation>
         </message>
         <message>
             <source>✓ Verified successfully</source>
