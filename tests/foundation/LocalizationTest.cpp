@@ -74,7 +74,7 @@ TEST(Localization, ALanguageShowsEnglishWhereItHasNoEntry) {
     EXPECT_EQ(Localization::current(), QStringLiteral("de"));
     EXPECT_EQ(KXTableLocalizedString("KXLanguage", QStringLiteral("Cancel")), QStringLiteral("Abbrechen"));
     EXPECT_EQ(Localization::find("KQShortcutLocalizable", QStringLiteral("Use Old Shortcut")),
-              QStringLiteral("Use Old Shortcut"));
+              QStringLiteral("Altes Kürzel verwenden"));
 
     EXPECT_EQ(Localization::load(QStringLiteral("zh-Hans")), QStringLiteral("zh-Hans"));
     EXPECT_EQ(KXLocalizedString(QStringLiteral("Nothing")), QStringLiteral("无"));

@@ -4,6 +4,7 @@
 #include "platform/defaults/DefaultsStore.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMutex>
@@ -57,11 +58,19 @@ std::unique_ptr<QTranslator> loadTranslator(const QString &path) {
     return translator;
 }
 
+// Qt's own texts for the standard dialogs. Qt ships some languages for one country only (Portuguese as
+// pt_BR): another country's texts are closer than English ones.
 std::unique_ptr<QTranslator> loadQtTexts(const QString &code) {
     auto translator = std::make_unique<QTranslator>();
     const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-        return nullptr;
+    const QLocale locale(code);
+    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        const QString language = locale.name().section(QLatin1Char('_'), 0, 0);
+        const QStringList others =
+            QDir(folder).entryList({QStringLiteral("qtbase_%1_*.qm").arg(language)}, QDir::Files, QDir::Name);
+        if (others.isEmpty() || !translator->load(others.first(), folder)) {
+            return nullptr;
+        }
     }
     if (QCoreApplication *app = QCoreApplication::instance()) {
         translator->moveToThread(app->thread());
