@@ -29,6 +29,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -339,9 +341,16 @@ void ReplyManagerViewController::resizeEvent(QResizeEvent *event) {
     ViewGeometry(m_headView).frame_is(kMargin, 14, inner, 30);
     const double buttonsTop = height() - kMargin - 30;
     ViewGeometry(m_tableView).frame_is(kMargin - 4, 54, inner + 8, buttonsTop - 12 - 54);
-    ViewGeometry(m_addBtn).size_is(120, 30).x_is(kMargin).y_is(buttonsTop);
-    ViewGeometry(m_exportBtn).size_is(100, 30).right_is(width() - kMargin).y_is(buttonsTop);
-    ViewGeometry(m_importBtn).size_is(100, 30).right_is(m_exportBtn->x() - 10).y_is(buttonsTop);
+    // The stated widths, or wider where a translation needs it.
+    const auto fit = [](const QWidget *button, double stated) {
+        return std::max(stated, double(button->sizeHint().width()));
+    };
+    ViewGeometry(m_addBtn).size_is(fit(m_addBtn, 120), 30).x_is(kMargin).y_is(buttonsTop);
+    ViewGeometry(m_exportBtn).size_is(fit(m_exportBtn, 100), 30).right_is(width() - kMargin).y_is(buttonsTop);
+    ViewGeometry(m_importBtn)
+        .size_is(fit(m_importBtn, 100), 30)
+        .right_is(m_exportBtn->x() - 10)
+        .y_is(buttonsTop);
 }
 
 } // namespace velmora
