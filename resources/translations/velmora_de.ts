@@ -888,7 +888,7 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         </message>
         <message>
             <source>Password login</source>
-            <translation>Mit Passwort anmelden</translation>
+            <translation>Mit Passwort</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -1060,7 +1060,7 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         </message>
         <message>
             <source>Send verification code</source>
-            <translation>Bestätigungscode senden</translation>
+            <translation>Code senden</translation>
         </message>
         <message>
             <source>Sent successfully!</source>
@@ -1228,7 +1228,7 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>Mit Bestätigungscode anmelden</translation>
+            <translation>Mit SMS-Code</translation>
         </message>
         <message>
             <source>Verification failed!</source>

@@ -888,7 +888,7 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         </message>
         <message>
             <source>Password login</source>
-            <translation>Acceso con contraseña</translation>
+            <translation>Contraseña</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -1060,7 +1060,7 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         </message>
         <message>
             <source>Send verification code</source>
-            <translation>Enviar código de verificación</translation>
+            <translation>Enviar código</translation>
         </message>
         <message>
             <source>Sent successfully!</source>
@@ -1228,7 +1228,7 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>Acceso con código de verificación</translation>
+            <translation>Código SMS</translation>
         </message>
         <message>
             <source>Verification failed!</source>

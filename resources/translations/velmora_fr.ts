@@ -888,7 +888,7 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         </message>
         <message>
             <source>Password login</source>
-            <translation>Connexion par mot de passe</translation>
+            <translation>Mot de passe</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -1060,7 +1060,7 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         </message>
         <message>
             <source>Send verification code</source>
-            <translation>Envoyer le code de vérification</translation>
+            <translation>Envoyer le code</translation>
         </message>
         <message>
             <source>Sent successfully!</source>
@@ -1228,7 +1228,7 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>Connexion par code de vérification</translation>
+            <translation>Code SMS</translation>
         </message>
         <message>
             <source>Verification failed!</source>

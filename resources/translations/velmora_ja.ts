@@ -888,7 +888,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Password login</source>
-            <translation>パスワードでログイン</translation>
+            <translation>パスワード</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -928,7 +928,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Please enter password</source>
-            <translation>パスワードを入力してください</translation>
+            <translation>パスワードを入力</translation>
         </message>
         <message>
             <source>Please enter phone number</source>
@@ -1228,7 +1228,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>確認コードでログイン</translation>
+            <translation>確認コード</translation>
         </message>
         <message>
             <source>Verification failed!</source>

@@ -888,7 +888,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Password login</source>
-            <translation>비밀번호로 로그인</translation>
+            <translation>비밀번호</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -1228,7 +1228,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>인증 코드로 로그인</translation>
+            <translation>인증 코드</translation>
         </message>
         <message>
             <source>Verification failed!</source>

@@ -888,7 +888,7 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         </message>
         <message>
             <source>Password login</source>
-            <translation>Entrar com palavra-passe</translation>
+            <translation>Palavra-passe</translation>
         </message>
         <message>
             <source>Phone Number Already Exists</source>
@@ -1060,7 +1060,7 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         </message>
         <message>
             <source>Send verification code</source>
-            <translation>Enviar código de verificação</translation>
+            <translation>Enviar código</translation>
         </message>
         <message>
             <source>Sent successfully!</source>
@@ -1228,7 +1228,7 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         </message>
         <message>
             <source>Verification code login</source>
-            <translation>Entrar com código de verificação</translation>
+            <translation>Código SMS</translation>
         </message>
         <message>
             <source>Verification failed!</source>
