@@ -102,7 +102,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install failed</source>
-            <translation>The script could not be installed</translation>
+            <translation>Install failed</translation>
         </message>
         <message>
             <source>Install first</source>
@@ -110,7 +110,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install script</source>
-            <translation>Install Script</translation>
+            <translation>Install script</translation>
         </message>
         <message>
             <source>Install script in current folder</source>
@@ -118,7 +118,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install succeed</source>
-            <translation>Script installed</translation>
+            <translation>Install succeeded</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -126,11 +126,11 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Reselect</source>
-            <translation>Choose Again</translation>
+            <translation>Reselect</translation>
         </message>
         <message>
             <source>Script task creation failed</source>
-            <translation>The script could not be started</translation>
+            <translation>Script task creation failed</translation>
         </message>
     </context>
     <context>
@@ -262,7 +262,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Begin record shortcut</source>
-            <translation>Type the new shortcut</translation>
+            <translation>Begin record shortcut</translation>
         </message>
         <message>
             <source>Clear Option Shortcuts</source>
@@ -278,7 +278,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Control keys are unavailable</source>
-            <translation>This combination cannot be a hot key: add Ctrl, Alt or Super.</translation>
+            <translation>Control keys are unavailable</translation>
         </message>
         <message>
             <source>Delete shortcut</source>
@@ -286,7 +286,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>End editing</source>
-            <translation>Keep the old shortcut</translation>
+            <translation>End editing</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -302,7 +302,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Shortcut has been registered by system</source>
-            <translation>This shortcut is already taken by the system or another program.</translation>
+            <translation>Shortcut has been registered by system</translation>
         </message>
     </context>
     <context>
@@ -412,7 +412,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Category manage</source>
-            <translation>Manage Categories</translation>
+            <translation>Category manage</translation>
         </message>
         <message>
             <source>Category name</source>
@@ -468,11 +468,11 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Content can not be empty</source>
-            <translation>The reply needs a text or a file</translation>
+            <translation>Content can not be empty</translation>
         </message>
         <message>
             <source>Copy reply Only</source>
-            <translation>Copy reply only</translation>
+            <translation>Copy reply Only</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -496,7 +496,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Delete failed</source>
-            <translation>Deleting failed</translation>
+            <translation>Delete failed</translation>
         </message>
         <message>
             <source>Delete ground Tips</source>
@@ -516,7 +516,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Download</source>
-            <translation>Download…</translation>
+            <translation>Download</translation>
         </message>
         <message>
             <source>Download Complete</source>
@@ -560,7 +560,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Excel backup</source>
-            <translation>Spreadsheets</translation>
+            <translation>Excel backup</translation>
         </message>
         <message>
             <source>Export</source>
@@ -584,7 +584,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>FAQ Documentation</source>
-            <translation>Questions and answers</translation>
+            <translation>FAQ Documentation</translation>
         </message>
         <message>
             <source>Failed to get user info!</source>
@@ -652,7 +652,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Group name up to 10 characters</source>
-            <translation>A category name has at most 10 characters</translation>
+            <translation>Group name up to 10 characters</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -832,7 +832,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>New version found</source>
-            <translation>A new version of Velmora is available</translation>
+            <translation>New version found</translation>
         </message>
         <message>
             <source>No Internet Connection</source>
@@ -868,7 +868,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Official Website:</source>
-            <translation>Official website:</translation>
+            <translation>Official Website:</translation>
         </message>
         <message>
             <source>Open file failed</source>
@@ -912,7 +912,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Please choose a category</source>
-            <translation>Choose or add a category first</translation>
+            <translation>Please choose a category</translation>
         </message>
         <message>
             <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
@@ -936,7 +936,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Please input group name</source>
-            <translation>Enter a category name</translation>
+            <translation>Please input group name</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -1036,11 +1036,11 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Save failed</source>
-            <translation>Saving failed</translation>
+            <translation>Save failed</translation>
         </message>
         <message>
             <source>Save succeed</source>
-            <translation>Saved</translation>
+            <translation>Save succeeded</translation>
         </message>
         <message>
             <source>Saved as a new reply</source>
@@ -1124,7 +1124,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Sure to delete</source>
-            <translation>Delete this reply?</translation>
+            <translation>Sure to delete</translation>
         </message>
         <message>
             <source>Switch reply groups by pointing at their tabs</source>
@@ -1136,7 +1136,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Teaching Video</source>
-            <translation>Watch the tutorial video</translation>
+            <translation>Teaching Video</translation>
         </message>
         <message>
             <source>Terms of Use</source>
