@@ -1004,7 +1004,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Request Failed Contact Support</source>
-            <translation>Request failed. Please contact support.</translation>
+            <translation>Request Failed Contact Support</translation>
         </message>
         <message>
             <source>Request Path Not Found</source>
