@@ -624,7 +624,7 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         </message>
         <message>
             <source>Forgot password?</source>
-            <translation>Esqueceu-se da palavra-passe?</translation>
+            <translation>Esqueceu a palavra-passe?</translation>
         </message>
         <message>
             <source>Free Apps</source>
@@ -928,7 +928,7 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         </message>
         <message>
             <source>Please enter password</source>
-            <translation>Introduza a palavra-passe</translation>
+            <translation>Insira a palavra-passe</translation>
         </message>
         <message>
             <source>Please enter phone number</source>
