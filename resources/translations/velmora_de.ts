@@ -372,7 +372,7 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         </message>
         <message>
             <source>All backup</source>
-            <translation>Alles sichern</translation>
+            <translation>Komplettsicherung</translation>
         </message>
         <message>
             <source>Attach files</source>

@@ -372,7 +372,7 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         </message>
         <message>
             <source>All backup</source>
-            <translation>Tout sauvegarder</translation>
+            <translation>Sauvegarde complète</translation>
         </message>
         <message>
             <source>Attach files</source>

@@ -372,7 +372,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>All backup</source>
-            <translation>すべてバックアップ</translation>
+            <translation>完全バックアップ</translation>
         </message>
         <message>
             <source>Attach files</source>
