@@ -69,7 +69,7 @@ TEST(Localization, TellsAMissingEntryFromOneThatEqualsItsKey) {
     EXPECT_TRUE(sentence.contains(QStringLiteral("Velmora")));
 }
 
-TEST(Localization, ALanguageShowsEnglishWhereItHasNoEntry) {
+TEST(Localization, LoadsTheChosenLanguageAndEnglishForOneWeLack) {
     EXPECT_EQ(Localization::load(QStringLiteral("de")), QStringLiteral("de"));
     EXPECT_EQ(Localization::current(), QStringLiteral("de"));
     EXPECT_EQ(KXTableLocalizedString("KXLanguage", QStringLiteral("Cancel")), QStringLiteral("Abbrechen"));
