@@ -792,7 +792,7 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         </message>
         <message>
             <source>Login expired!</source>
-            <translation>Session expirée !</translation>
+            <translation>La connexion a expiré !</translation>
         </message>
         <message>
             <source>Login failed!</source>

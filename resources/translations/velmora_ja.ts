@@ -792,7 +792,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Login expired!</source>
-            <translation>ログインの有効期限が切れました！</translation>
+            <translation>ログインの有効期限が切れました</translation>
         </message>
         <message>
             <source>Login failed!</source>
