@@ -114,6 +114,65 @@ QString sample(bool flag, const QString &chosen) {
     }
 }
 
+QString runWriter(const QStringList &arguments, const QByteArray &input = {}) {
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("python3"),
+                  QStringList{QStringLiteral(VELMORA_SOURCE_DIR "/scripts/write-translations")} + arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAll().toStdString();
+    return QString::fromUtf8(process.readAll());
+}
+
+QByteArray readFile(const QString &path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// The writer changes only the entries it is given, puts a new one in its table's key order and a new table
+// in name order, and escapes what XML needs; the files stay as Qt Linguist writes them.
+TEST(StringTables, TheWriterAddsAndChangesEntriesInPlace) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("velmora_de.ts"));
+    writeFile(path,
+              ts("de", context("B", message("b", "B")) +
+                           context("D", message("a", "A") + message("c", "C", " type=\"unfinished\""))));
+    const QStringList arguments = {QStringLiteral("--folder"), folder.path()};
+
+    runWriter(arguments + QStringList{QStringLiteral("--keep")}, "de\tD\tb\tBee & Co\nde\tD\tc\tZeh\n");
+    runWriter(arguments, "de\tD\ta\tA\nde\tC\tx\\ny\tX\n");
+    EXPECT_EQ(
+        readFile(path).toStdString(),
+        ts("de", context("B", message("b", "B")) + context("C", message("x\ny", "X")) +
+                     context("D", message("a", "A") + message("b", "Bee &amp; Co") + message("c", "Zeh")))
+            .toStdString());
+
+    runWriter(arguments + QStringList{QStringLiteral("--keep")}, "de\tD\tc\tnot this\n");
+    runWriter(arguments, "de\tD\ta\tAh\n");
+    const QByteArray written = readFile(path);
+    EXPECT_TRUE(written.contains(message("c", "Zeh"))) << written.toStdString();
+    EXPECT_TRUE(written.contains(message("a", "Ah"))) << written.toStdString();
+}
+
+// Two branches that added entries at the same place of a table: both sides' entries stay, in key order.
+TEST(StringTables, TheWriterSettlesCollidingAdditions) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("velmora_ja.ts"));
+    writeFile(path, ts("ja", context("D", message("a", "A") + "<<<<<<< HEAD\n" + message("b", "B") +
+                                              message("d", "D") + "=======\n" + message("c", "C") +
+                                              ">>>>>>> wt/other\n")));
+    EXPECT_TRUE(runWriter({QStringLiteral("--resolve"), QStringLiteral("--folder"), folder.path()})
+                    .contains(QStringLiteral("velmora_ja.ts: resolved")));
+    EXPECT_EQ(readFile(path).toStdString(), ts("ja", context("D", message("a", "A") + message("b", "B") +
+                                                                      message("c", "C") + message("d", "D")))
+                                                .toStdString());
+}
+
 // Qt's own dialogs speak the language chosen for ours: their standard buttons come from Qt's translations,
 // loaded together with our tables.
 TEST(StringTables, QtsOwnButtonsFollowTheLanguage) {
