@@ -110,7 +110,12 @@ QIcon MyAppModel::monogram(const QString &name) {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    const int hue = int(qHash(name, 7U) % 360U);
+    // The same colours for a name in every run (qHash is seeded anew in each process).
+    quint32 hash = 2166136261U;
+    for (const QChar c : name) {
+        hash = (hash ^ c.unicode()) * 16777619U;
+    }
+    const int hue = int(hash % 360U);
     const QRectF tile(6, 6, kSide - 12, kSide - 12);
     QLinearGradient fill(tile.topLeft(), tile.bottomRight());
     fill.setColorAt(0, QColor::fromHsv(hue, 110, 215));
