@@ -275,6 +275,12 @@ TEST_F(UserCentre, TheAccountPageAddressIsEncodedAndNeverLogged) {
 }
 
 TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosing) {
+    {
+        // The blur is made on the worker pool: the page stands before its background does.
+        UserCenterViewController fresh;
+        EXPECT_FALSE(fresh.hasBackground());
+        ASSERT_TRUE(QTest::qWaitFor([&fresh] { return fresh.hasBackground(); }, 20000));
+    }
     signIn();
     host->setUserInfo(user(7, QStringLiteral("Ann")));
     UserCenterViewController *page = openCentre();

@@ -72,8 +72,7 @@ MyAppsView::MyAppsView(QWidget *parent)
 
     addSubviews(this, {m_titleLabel, m_categoryView, m_listView});
     setAnimationEnabled(false);
-    m_dataArr = MyAppModel::allApps();
-    m_listView->reloadData();
+    filter(AppCategoryType::all);
 }
 
 void MyAppsView::open(qint64 index) {
@@ -88,7 +87,17 @@ void MyAppsView::open(qint64 index) {
 }
 
 void MyAppsView::filter(AppCategoryType type) {
-    m_dataArr = MyAppModel::filtered(MyAppModel::allApps(), type);
+    QList<MyAppModel> rows = MyAppModel::filtered(MyAppModel::allApps(), type);
+    QList<std::pair<bool, bool>> shown;
+    for (const MyAppModel &row : rows) {
+        shown.append({row.isInstalled(), row.isPurchased()});
+    }
+    // Built again only when something changed, so that coming back to the window keeps the grid's place.
+    if (rows == m_dataArr && shown == m_shown) {
+        return;
+    }
+    m_dataArr = std::move(rows);
+    m_shown = std::move(shown);
     m_listView->reloadData();
 }
 

@@ -20,7 +20,8 @@ class MyAppsView : public UserBoxView {
 public:
     explicit MyAppsView(QWidget *parent = nullptr);
 
-    /// Reads the catalogue afresh and keeps the rows of that filter.
+    /// Reads the catalogue afresh and keeps the rows of that filter; the grid is built again when they or
+    /// their state changed.
     void filter(AppCategoryType type);
     /// The card size for the grid's present width.
     void updateItemSize();
@@ -40,6 +41,8 @@ private:
     void open(qint64 index);
 
     QList<MyAppModel> m_dataArr;
+    /// Whether each row was installed and purchased when the grid was last built.
+    QList<std::pair<bool, bool>> m_shown;
     QLabel *m_titleLabel;
     AppsCategoryView *m_categoryView;
     KXCollectionView *m_listView;
