@@ -224,6 +224,10 @@ TEST_F(UserCentre, AnInstalledEntryMovesItsRowAndStartsOnceAndOtherRowsOpenTheir
     EXPECT_EQ(opener.waitForOpened(2).size(), 2);
     QTest::qWait(300);
     EXPECT_EQ(gimp.starts(), 1);
+    // The pointer rests on the tile: it is lifted, whole.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [inkscape] { return static_cast<UserBoxView *>(inkscape)->liftProgress() == 1; }, 5000));
+    screenshot(QStringLiteral("user-centre-tile-lifted"));
 }
 
 TEST_F(UserCentre, TheAccountPageAddressIsEncodedAndNeverLogged) {

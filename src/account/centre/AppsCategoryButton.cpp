@@ -33,7 +33,7 @@ void AppsCategoryButton::setAppCount(qint64 count) {
 
 void AppsCategoryButton::setSelected(bool selected) {
     m_selected = selected;
-    update();
+    setFill(selected ? std::optional<QColor>(Color::rgb(0, 135, 254)) : std::nullopt);
 }
 
 QSizeF AppsCategoryButton::fittingSize() const {
@@ -53,13 +53,6 @@ void AppsCategoryButton::mousePressEvent(QMouseEvent *event) {
 void AppsCategoryButton::layout() {
     TextField::fitSize(m_titleLabel);
     ViewFrame(m_titleLabel).centerEqualToSuper();
-}
-
-void AppsCategoryButton::paintContent(QPainter &painter) {
-    if (m_selected) {
-        painter.fillPath(cornerPath(QRectF(rect()), cornerRadius(), kAllCorners, true),
-                         Color::rgb(0, 135, 254));
-    }
 }
 
 } // namespace velmora

@@ -33,7 +33,6 @@ public:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void layout() override;
-    void paintContent(QPainter &painter) override;
 
 private:
     AppCategoryType m_type;

@@ -3,7 +3,6 @@
 #include "account/centre/CardLift.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 namespace velmora {
 
@@ -12,7 +11,8 @@ namespace {
 constexpr double kShadowReach = 4;
 } // namespace
 
-CardLiftEffect::CardLiftEffect(QObject *parent) : QGraphicsEffect(parent) {}
+CardLiftEffect::CardLiftEffect(PlatePainter platePainter, QObject *parent)
+    : QGraphicsEffect(parent), m_platePainter(std::move(platePainter)) {}
 
 void CardLiftEffect::setProgress(double progress) {
     if (qFuzzyCompare(progress, m_progress)) {
@@ -40,25 +40,21 @@ QRectF CardLiftEffect::boundingRectFor(const QRectF &rect) const {
 }
 
 void CardLiftEffect::draw(QPainter *painter) {
-    if (m_progress <= 0) {
-        drawSource(painter);
-        return;
-    }
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, QGraphicsEffect::NoPad);
     const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
+    const QRectF grown = transformFor(bounds).mapRect(bounds);
     painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->setRenderHint(QPainter::Antialiasing);
-    painter->setTransform(transformFor(bounds), true);
     // A faint shadow that grows with the lift, so the card seems to rise off the page.
+    painter->setPen(Qt::NoPen);
     for (int ring = 3; ring >= 1; --ring) {
-        QPainterPath shadow;
-        shadow.addRoundedRect(bounds.adjusted(-ring, -ring + 1, ring, ring + 1), 15 + ring, 15 + ring);
-        painter->fillPath(shadow, QColor(0, 0, 0, int(10 * m_progress)));
+        painter->setBrush(QColor(0, 0, 0, int(12 * m_progress)));
+        painter->drawRoundedRect(grown.adjusted(-ring, -ring + 1, ring, ring + 1), 15 + ring, 15 + ring);
     }
-    painter->drawPixmap(offset, source);
+    if (m_platePainter) {
+        m_platePainter(*painter, grown);
+    }
     painter->restore();
+    drawSource(painter);
 }
 
 } // namespace velmora

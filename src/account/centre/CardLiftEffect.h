@@ -2,14 +2,20 @@
 
 #include <QGraphicsEffect>
 
+#include <functional>
+
 namespace velmora {
 
-/// Draws a card grown by part of its lift, with a soft shadow. An effect may paint beyond its widget's
-/// bounds (into the parent), so the grown card is not cut at its own edges.
+/// Draws a card lifted by part of its lift: a soft shadow and the card's plate grown around its centre, then
+/// the card's content as it is, so text stays sharp. An effect may paint beyond its widget's bounds (into the
+/// parent), so the grown plate is not cut at the card's own edges.
 class CardLiftEffect : public QGraphicsEffect {
     Q_OBJECT
 public:
-    explicit CardLiftEffect(QObject *parent = nullptr);
+    /// Paints the card's plate into the rectangle (the card's coordinates).
+    using PlatePainter = std::function<void(QPainter &painter, const QRectF &rect)>;
+
+    explicit CardLiftEffect(PlatePainter platePainter, QObject *parent = nullptr);
 
     /// 0 at rest, 1 fully lifted.
     [[nodiscard]] double progress() const { return m_progress; }
@@ -23,6 +29,7 @@ protected:
 private:
     [[nodiscard]] QTransform transformFor(const QRectF &rect) const;
 
+    PlatePainter m_platePainter;
     double m_progress = 0;
 };
 

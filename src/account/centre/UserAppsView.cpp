@@ -81,7 +81,7 @@ void UserAppsView::layout() {
     TextField::fitSize(m_totalCountLabel);
     TextField::fitSize(m_titleLabel, std::max(0.0, ViewFrame(m_progressLabel).frameX() - 85));
     ViewFrame(m_appCountLabel).leftSpaceTo(m_iconView, 12).centerYEqualToSuper();
-    ViewFrame(m_totalCountLabel).leftSpaceTo(m_appCountLabel, 2).bottomEqualTo(m_appCountLabel);
+    ViewFrame(m_totalCountLabel).leftSpaceTo(m_appCountLabel, 4).bottomEqualTo(m_appCountLabel);
     ViewFrame(m_titleLabel).xEqualTo(m_appCountLabel).bottomIs(ViewFrame(m_appCountLabel).frameY() - 3);
     const ViewFrame count(m_appCountLabel);
     m_bar = QRectF(count.frameX(), count.frameMaxY() + 6, 150, 4);

@@ -67,6 +67,11 @@ void UserBoxView::setColor(const QColor &color) {
     update();
 }
 
+void UserBoxView::setFill(std::optional<QColor> fill) {
+    m_fill = fill;
+    update();
+}
+
 void UserBoxView::setHighlighted(bool highlighted) {
     if (m_highlighted != highlighted) {
         m_highlighted = highlighted;
@@ -101,7 +106,8 @@ double UserBoxView::liftProgress() const {
 void UserBoxView::setProgress(double progress) {
     if (progress > 0 && m_effect.isNull()) {
         // The effect draws through an off-screen picture, so a card carries one only while it is lifted.
-        m_effect = new CardLiftEffect(this);
+        m_effect = new CardLiftEffect(
+            [this](QPainter &painter, const QRectF &rect) { paintPlate(painter, rect); }, this);
         setGraphicsEffect(m_effect);
     }
     if (m_effect) {
@@ -115,16 +121,23 @@ void UserBoxView::setProgress(double progress) {
 void UserBoxView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // While lifted, the effect draws the plate, grown.
+    if (liftProgress() <= 0) {
+        paintPlate(painter, QRectF(rect()));
+    }
+    paintContent(painter);
+}
+
+void UserBoxView::paintPlate(QPainter &painter, const QRectF &rect) const {
     const QRectF plate =
-        QRectF(rect()).adjusted(kOutlineWidth / 2, kOutlineWidth / 2, -kOutlineWidth / 2, -kOutlineWidth / 2);
+        rect.adjusted(kOutlineWidth / 2, kOutlineWidth / 2, -kOutlineWidth / 2, -kOutlineWidth / 2);
     const QPainterPath shape = cornerPath(plate, m_cornerRadius, kAllCorners, true);
-    painter.fillPath(shape, withAlpha(m_color, m_highlighted ? 0.3 : 0.15));
+    painter.fillPath(shape, m_fill.value_or(withAlpha(m_color, m_highlighted ? 0.3 : 0.15)));
     QLinearGradient outline(plate.topLeft(), plate.topRight());
     outline.setColorAt(0, withAlpha(m_color, 0.4));
     outline.setColorAt(1, withAlpha(m_color, 0.2));
     painter.setPen(QPen(QBrush(outline), kOutlineWidth));
     painter.drawPath(shape);
-    paintContent(painter);
 }
 
 void UserBoxView::paintContent(QPainter &) {}

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QPointer>
 
+#include <optional>
+
 class QVariantAnimation;
 
 namespace velmora {
@@ -30,6 +32,9 @@ public:
     /// The plate's and the outline's base colour; white unless changed.
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor &color);
+    /// An opaque fill of the plate in place of the translucent one (a selected tab's, say); none by default.
+    [[nodiscard]] std::optional<QColor> fill() const { return m_fill; }
+    void setFill(std::optional<QColor> fill);
     [[nodiscard]] bool isHighlighted() const { return m_highlighted; }
     void setHighlighted(bool highlighted);
     /// 15 unless changed.
@@ -48,10 +53,12 @@ protected:
 
 private:
     void setProgress(double progress);
+    void paintPlate(QPainter &painter, const QRectF &rect) const;
 
     bool m_animationEnabled = false;
     bool m_highlighted = false;
     QColor m_color = Qt::white;
+    std::optional<QColor> m_fill;
     double m_cornerRadius = 15;
     double m_target = 0;
     QPointer<CardLiftEffect> m_effect;
