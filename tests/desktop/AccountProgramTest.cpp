@@ -6,6 +6,7 @@
 #include "account/login/LoginViewController.h"
 #include "account/login/PasswordInputView.h"
 #include "account/login/PhoneInputView.h"
+#include "platform/core/Folders.h"
 #include "platform/keychain/Keychain.h"
 #include "preferences/PreferencesHost.h"
 #include "preferences/window/RoundedWindow.h"
@@ -19,6 +20,7 @@
 #include "widgets/window/BaseWindowController.h"
 
 #include <QCheckBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTest>
@@ -131,6 +133,8 @@ protected:
         ASSERT_TRUE(standIn.listen());
         writeServices({{QStringLiteral("account/server"), standIn.address()}});
         clearKeychain();
+        // What an earlier run left in the defaults (the consent, the region) would change the login window.
+        QFile::remove(Folders::config() + QStringLiteral("/defaults.plist"));
     }
     void TearDown() override {
         for (const auto &process : started) {
@@ -192,45 +196,57 @@ protected:
         QTest::qWait(300);
     }
 
+    /// Signs in through the program's badge and login window; gives the token that the program then holds.
+    QString signInThroughTheBadge(const QProcess &program, const AccountStandIn::Account &account) {
+        const std::optional<QRect> window = preferences(program.processId());
+        EXPECT_TRUE(window);
+        if (!window) {
+            return {};
+        }
+        // Signed out, the badge opens the login window.
+        click(window->topLeft() + layout.badge);
+        std::optional<QRect> login;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : windows(program.processId())) {
+                    if (const QRect frame = geometry(id); frame.size() == layout.loginSize) {
+                        login = frame;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            15000));
+        if (!login) {
+            return {};
+        }
+        QTest::qWait(300);
+        click(login->topLeft() + layout.phone);
+        EXPECT_TRUE(RealKeyboard::type(account.phone));
+        click(login->topLeft() + layout.password);
+        EXPECT_TRUE(RealKeyboard::type(account.password));
+        click(login->topLeft() + layout.agreement);
+        click(login->topLeft() + layout.login);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 15000));
+        EXPECT_EQ(standIn.requests(QStringLiteral("passwordsVerification")).size(), 1);
+        const QString token = standIn.requests(QStringLiteral("user/getUser")).value(0).token();
+        EXPECT_FALSE(token.isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(QStringLiteral("Token")) == token; }, 15000));
+        return token;
+    }
+
+    const Layout layout;
     AccountStandIn standIn;
     std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
-    const Layout layout;
     const auto &account = standIn.addAccount(QStringLiteral("13912345678"), QStringLiteral("s3cret-pass"),
                                              QStringLiteral("Ann"));
     QProcess &first = start();
-    const std::optional<QRect> window = preferences(first.processId());
-    ASSERT_TRUE(window) << first.state() << first.readAllStandardError().toStdString();
-
-    // Signed out, the badge opens the login window.
-    click(window->topLeft() + layout.badge);
-    std::optional<QRect> login;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (const QString &id : windows(first.processId())) {
-                if (const QRect frame = geometry(id); frame.size() == layout.loginSize) {
-                    login = frame;
-                    return true;
-                }
-            }
-            return false;
-        },
-        15000));
-    QTest::qWait(300);
-    click(login->topLeft() + layout.phone);
-    ASSERT_TRUE(RealKeyboard::type(account.phone));
-    click(login->topLeft() + layout.password);
-    ASSERT_TRUE(RealKeyboard::type(account.password));
-    click(login->topLeft() + layout.agreement);
-    click(login->topLeft() + layout.login);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 15000));
-    ASSERT_EQ(standIn.requests(QStringLiteral("passwordsVerification")).size(), 1);
-    const QString token = standIn.requests(QStringLiteral("user/getUser")).first().token();
+    const QString token = signInThroughTheBadge(first, account);
     ASSERT_FALSE(token.isEmpty());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return keychainItem(QStringLiteral("Token")) == token; }, 15000));
     EXPECT_EQ(keychainItem(QStringLiteral("UserId")), QString::number(account.id));
 
     // A new run reads the sign-in back and asks for the user with it, without signing in again.
@@ -251,6 +267,39 @@ TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
     click(again->topLeft() + layout.badge);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !windows(second.processId(), QStringLiteral("^User Center$")).isEmpty(); }, 15000));
+}
+
+TEST_F(AccountProgramTest, ASignInThatTheServerEndsIsToldInAToastThenSignedOut) {
+    const auto &account = standIn.addAccount(QStringLiteral("13912345679"), QStringLiteral("s3cret-pass"));
+    QProcess &first = start();
+    ASSERT_FALSE(signInThroughTheBadge(first, account).isEmpty());
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+
+    // At the next start the server says twice that the sign-in has run out: once before the refresh, once
+    // after it.
+    standIn.clearRequests();
+    standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(500));
+    standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(10008));
+    QProcess &second = start();
+    const std::optional<QRect> window = preferences(second.processId());
+    ASSERT_TRUE(window);
+    bool toastSeen = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            // The toast is a window of its own, over the preferences window, until the sign-out.
+            for (const QString &id : windows(second.processId())) {
+                const QRect frame = geometry(id);
+                toastSeen =
+                    toastSeen || (frame.isValid() && frame != *window && window->contains(frame.center()));
+            }
+            return !standIn.requests(QStringLiteral("exit")).isEmpty();
+        },
+        20000));
+    EXPECT_TRUE(toastSeen);
+    EXPECT_EQ(standIn.requests(QStringLiteral("refresh/token")).size(), 1);
+    EXPECT_EQ(standIn.requests(QStringLiteral("user/getUser")).size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !keychainItem(QStringLiteral("Token")).has_value(); }, 15000));
 }
 
 } // namespace
