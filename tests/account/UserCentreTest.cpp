@@ -296,7 +296,9 @@ TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosin
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     screenshot(QStringLiteral("user-centre-minimum"));
     // Dark whatever the desktop says.
-    if (Photographer photographer; photographer.wanted()) {
+    if (!qEnvironmentVariableIsEmpty("VELMORA_GALLERY")) {
+        // Only when pictures are wanted: the photographer sets the desktop's scheme for the whole process.
+        Photographer photographer;
         photographer.photograph("user-centre", [page] { EXPECT_TRUE(isDarkAppearance(page)); });
     }
 
