@@ -359,6 +359,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Account Management</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -367,8 +371,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Add reply</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Are you sure you want to log out?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -427,6 +439,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Common</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Common Actions</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Configuration backup</translation>
         </message>
@@ -465,6 +481,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>Create new account</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Current Device: %@</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -639,6 +659,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Insert picture</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Installed Apps</translation>
+        </message>
+        <message>
             <source>Join the user community</source>
             <translation>Join the user community</translation>
         </message>
@@ -671,12 +699,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose a cloud folder…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Logged out successfully!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Login</translation>
         </message>
         <message>
             <source>Login agreement</source>
             <translation>I agree to the %1 and the %2</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>Login expired!</translation>
         </message>
         <message>
             <source>Login failed!</source>
@@ -693,6 +729,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>My Apps</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -721,6 +761,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>Not yet</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Not Installed</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -793,6 +837,22 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Privacy Policy</source>
             <translation>Privacy Policy</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profile &amp; Security</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Purchased</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Purchased Apps</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Quick Actions</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -899,6 +959,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Show Velmora in the system tray</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>Sign Out</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Sign Out Securely</translation>
+        </message>
+        <message>
             <source>Sign up</source>
             <translation>Sign up</translation>
         </message>
@@ -965,6 +1033,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>User Center</translation>
         </message>
         <message>
             <source>User community explanation</source>
