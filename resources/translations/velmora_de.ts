@@ -363,6 +363,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Konto gesperrt</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Kontoverwaltung</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Hinzufügen</translation>
         </message>
@@ -371,8 +375,16 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Antwort hinzufügen</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>Komplettsicherung</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Möchten Sie sich wirklich abmelden?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Häufig</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Häufige Aktionen</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Sicherung der Einstellungen</translation>
         </message>
@@ -477,6 +493,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Create new account</source>
             <translation>Neues Konto erstellen</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Aktuelles Gerät: %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Kostenlos registrieren</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>Parametrisches 3D-Design</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Funktionstaste zum Öffnen</translation>
         </message>
@@ -651,12 +675,20 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Allgemein</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>Buchhaltung für Privatleute und kleine Firmen</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>Ein Kategoriename hat höchstens 10 Zeichen</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>Gruppen</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>Wandelt Videos zwischen Formaten um</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Insert picture</source>
             <translation>Bild einfügen</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installiert</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Installierte Apps</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Cloud-Ordner wählen…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Erfolgreich abgemeldet!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Anmelden</translation>
         </message>
@@ -819,6 +863,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>⌘ Befehl ist die Super-Taste (oft mit einem Logo), ⌥ Wahl ist Alt, ⌃ Control ist Strg.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>Meine Apps</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>Netzwerkverbindung unterbrochen</translation>
         </message>
@@ -853,6 +901,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>No yet</source>
             <translation>Noch nicht</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Nicht installiert</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Datenschutzerklärung</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profil und Sicherheit</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Gekauft</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Gekaufte Apps</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Schnellaktionen</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>Schnellantwort</translation>
         </message>
@@ -989,6 +1057,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Registration successful!</source>
             <translation>Registrierung erfolgreich!</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>Fernzugriff auf andere Desktops</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Zurücksetzen erfolgreich!</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>Spielt und ordnet Musik</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS zu häufig gesendet</translation>
         </message>
@@ -1045,6 +1121,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Saved as a new reply</source>
             <translation>Als neue Antwort gespeichert: Das Original wurde an anderer Stelle geändert</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>Desktop-Publishing</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Einstellungen</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>Videoschnitt</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>Velmora im Systembereich zeigen</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Sicher abmelden</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Zu viele Anfragen</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>Teilt Dateien über BitTorrent</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>Keine Verbindung zum Server möglich</translation>
         </message>
@@ -1185,6 +1281,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Upload to iCloud</source>
             <translation>In den Cloud-Ordner hochladen</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Benutzerzentrum</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Bestätigung fehlgeschlagen!</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>Handschriftliche Notizen und PDF-Anmerkungen</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>Verwaltet und wandelt E-Books um</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>RAW-Fotos entwickeln</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -363,6 +363,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Account Disabled</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Account Management</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Add</translation>
         </message>
@@ -371,8 +375,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Add reply</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Are you sure you want to log out?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Common</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Common Actions</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Configuration backup</translation>
         </message>
@@ -477,6 +493,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>Create new account</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Current Device: %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Free sign up</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>Parametric 3D design</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Function key to open</translation>
         </message>
@@ -651,12 +675,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>General</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>Personal and small-business accounting</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>Group name up to 10 characters</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>Groups</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>Converts video between formats</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Insert picture</source>
             <translation>Insert picture</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Installed Apps</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose a cloud folder…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Logged out successfully!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Login</translation>
         </message>
@@ -819,6 +863,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>My Apps</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>Network Connection Lost</translation>
         </message>
@@ -853,6 +901,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>Not yet</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Not Installed</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Privacy Policy</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profile &amp; Security</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Purchased</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Purchased Apps</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Quick Actions</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>Quick Reply</translation>
         </message>
@@ -989,6 +1057,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>Registration successful!</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>Remote desktop client</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Reset successful!</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>Plays and organises music</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS Sent Too Frequently</translation>
         </message>
@@ -1045,6 +1121,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Saved as a new reply</source>
             <translation>Saved as a new reply: the original had been changed elsewhere</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>Desktop publishing</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Setting</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>Video editing</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>Show Velmora in the system tray</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Sign Out</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Sign Out Securely</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Too Many Requests</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>Shares files over BitTorrent</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>Unable to Connect to Server</translation>
         </message>
@@ -1185,6 +1281,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>User Center</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Verification failed!</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>Handwritten notes and PDF annotation</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>Manages and converts e-books</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>Raw photo development</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -363,6 +363,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Cuenta desactivada</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Gestión de la cuenta</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Añadir</translation>
         </message>
@@ -371,8 +375,16 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Añadir respuesta</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>Todas</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>Copia completa</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>¿Seguro que quieres cerrar sesión?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Habituales</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Acciones habituales</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Copia de la configuración</translation>
         </message>
@@ -477,6 +493,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Create new account</source>
             <translation>Crear una cuenta</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Dispositivo actual: %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Regístrate gratis</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>Diseño 3D paramétrico</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Tecla de función para abrir</translation>
         </message>
@@ -651,12 +675,20 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>General</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>Contabilidad personal y de pequeñas empresas</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>Un nombre de categoría tiene como máximo 10 caracteres</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>Grupos</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>Convierte vídeos entre formatos</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Insert picture</source>
             <translation>Insertar imagen</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Instaladas</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Aplicaciones instaladas</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Elegir una carpeta en la nube…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>¡Sesión cerrada!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Iniciar sesión</translation>
         </message>
@@ -819,6 +863,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>⌘ Comando es la tecla Super (a menudo con un logotipo), ⌥ Opción es Alt, ⌃ Control es Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>Mis aplicaciones</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>Se perdió la conexión de red</translation>
         </message>
@@ -853,6 +901,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>No yet</source>
             <translation>Todavía no</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>No instaladas</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Política de privacidad</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>Perfil y seguridad</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Compradas</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Aplicaciones compradas</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Acciones rápidas</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>Respuesta rápida</translation>
         </message>
@@ -989,6 +1057,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Registration successful!</source>
             <translation>¡Registro completado!</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>Cliente de escritorio remoto</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>¡Restablecimiento completado!</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>Reproduce y organiza música</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>Se han enviado SMS con demasiada frecuencia</translation>
         </message>
@@ -1045,6 +1121,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Saved as a new reply</source>
             <translation>Guardada como respuesta nueva: la original se había cambiado en otro lugar</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>Autoedición</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Ajustes</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>Edición de vídeo</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar Velmora en la bandeja del sistema</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Cerrar sesión de forma segura</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Demasiadas solicitudes</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>Comparte archivos por BitTorrent</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>No se puede conectar con el servidor</translation>
         </message>
@@ -1185,6 +1281,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Upload to iCloud</source>
             <translation>Subir a la carpeta en la nube</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Centro de usuario</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>¡Error en la verificación!</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>Notas manuscritas y anotación de PDF</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>Gestiona y convierte libros electrónicos</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>Revelado de fotos RAW</translation>
         </message>
         <message>
             <source>iCloud backup</source>

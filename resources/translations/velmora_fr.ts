@@ -363,6 +363,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Compte désactivé</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Gestion du compte</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Ajouter</translation>
         </message>
@@ -371,8 +375,16 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Ajouter une réponse</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>Toutes</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>Sauvegarde complète</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Voulez-vous vraiment vous déconnecter ?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Courantes</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Actions courantes</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Sauvegarde des réglages</translation>
         </message>
@@ -477,6 +493,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Create new account</source>
             <translation>Créer un compte</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Appareil actuel : %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Inscription gratuite</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>Conception 3D paramétrique</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Touche de fonction pour ouvrir</translation>
         </message>
@@ -651,12 +675,20 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Général</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>Comptabilité personnelle et des petites entreprises</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>Un nom de catégorie compte au plus 10 caractères</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>Groupes</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>Convertit les vidéos d’un format à l’autre</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Insert picture</source>
             <translation>Insérer une image</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Installées</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Applications installées</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Choisir un dossier cloud…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Déconnexion réussie !</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Connexion</translation>
         </message>
@@ -819,6 +863,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>⌘ Commande est la touche Super (souvent marquée d’un logo), ⌥ Option est Alt, ⌃ Contrôle est Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>Mes applications</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>Connexion réseau perdue</translation>
         </message>
@@ -853,6 +901,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>No yet</source>
             <translation>Pas encore</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Non installées</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Politique de confidentialité</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profil et sécurité</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Achetées</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Applications achetées</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Actions rapides</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>Réponse rapide</translation>
         </message>
@@ -989,6 +1057,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Registration successful!</source>
             <translation>Inscription réussie !</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>Client de bureau à distance</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Réinitialisation réussie !</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>Lit et classe la musique</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS envoyés trop souvent</translation>
         </message>
@@ -1045,6 +1121,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Saved as a new reply</source>
             <translation>Enregistrée comme nouvelle réponse : l’original avait été modifié ailleurs</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>Publication assistée par ordinateur</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Réglages</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>Montage vidéo</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>Afficher Velmora dans la zone de notification</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Se déconnecter</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Se déconnecter en toute sécurité</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Trop de requêtes</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>Partage des fichiers par BitTorrent</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>Impossible de se connecter au serveur</translation>
         </message>
@@ -1185,6 +1281,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Upload to iCloud</source>
             <translation>Envoyer vers le dossier cloud</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Espace utilisateur</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Échec de la vérification !</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>Notes manuscrites et annotation de PDF</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>Gère et convertit les livres numériques</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>Développement de photos RAW</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -363,6 +363,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>アカウントが無効になっています</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>アカウント管理</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>追加</translation>
         </message>
@@ -371,8 +375,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>返信を追加</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>完全バックアップ</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>サインアウトしてもよろしいですか？</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>よく使う</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>よく使う操作</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>設定のバックアップ</translation>
         </message>
@@ -477,6 +493,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>新しいアカウントを作成</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>現在のデバイス：%@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>無料で登録</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>パラメトリック 3D 設計</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>ファンクションキーで開く</translation>
         </message>
@@ -651,12 +675,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>一般</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>個人・小規模ビジネス向けの会計</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>カテゴリ名は 10 文字以内です</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>グループ</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>動画の形式を変換</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Insert picture</source>
             <translation>画像を挿入</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>インストール済み</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>インストール済みアプリ</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>クラウドフォルダを選択…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>サインアウトしました</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>ログイン</translation>
         </message>
@@ -819,6 +863,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command は Super キー（ロゴが印刷されていることが多い）、⌥ Option は Alt、⌃ Control は Ctrl です。</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>マイアプリ</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>ネットワーク接続が切れました</translation>
         </message>
@@ -853,6 +901,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>まだありません</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未インストール</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>プライバシーポリシー</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>プロフィールとセキュリティ</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>購入済み</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>購入済みアプリ</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>クイック操作</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>クイック返信</translation>
         </message>
@@ -989,6 +1057,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>登録しました！</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>リモートデスクトップクライアント</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>リセットしました！</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>音楽の再生と整理</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS の送信間隔が短すぎます</translation>
         </message>
@@ -1045,6 +1121,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Saved as a new reply</source>
             <translation>新しい返信として保存しました：元の返信が別の場所で変更されていました</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>DTP（デスクトップパブリッシング）</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>設定</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>動画編集</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>システムトレイに Velmora を表示</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全にサインアウト</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>リクエストが多すぎます</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>BitTorrent でファイルを共有</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>サーバーに接続できません</translation>
         </message>
@@ -1185,6 +1281,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>クラウドフォルダにアップロード</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>ユーザーセンター</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>認証に失敗しました！</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>手書きノートと PDF への注釈</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>電子書籍の管理と変換</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>RAW 写真の現像</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -363,6 +363,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>계정이 비활성화되었습니다</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>계정 관리</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>추가</translation>
         </message>
@@ -371,8 +375,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>답장 추가</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>전체</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>전체 백업</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>로그아웃하시겠습니까?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>자주 사용</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>자주 쓰는 작업</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>설정 백업</translation>
         </message>
@@ -477,6 +493,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>새 계정 만들기</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>현재 기기: %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>무료 회원가입</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>파라메트릭 3D 설계</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>기능 키로 열기</translation>
         </message>
@@ -651,12 +675,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>일반</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>개인 및 소규모 사업 회계</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>카테고리 이름은 최대 10자입니다</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>그룹</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>동영상 형식 변환</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Insert picture</source>
             <translation>그림 삽입</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>설치됨</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>설치된 앱</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>클라우드 폴더 선택…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>로그아웃되었습니다!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>로그인</translation>
         </message>
@@ -819,6 +863,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command는 Super 키(흔히 로고가 그려진 키), ⌥ Option은 Alt, ⌃ Control은 Ctrl입니다.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>내 앱</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>네트워크 연결이 끊어졌습니다</translation>
         </message>
@@ -853,6 +901,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>아직 없음</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>설치 안 됨</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>개인정보 처리방침</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>프로필 및 보안</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>구매함</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>구매한 앱</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>빠른 작업</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>빠른 답장</translation>
         </message>
@@ -989,6 +1057,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>가입했습니다!</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>원격 데스크톱 클라이언트</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>재설정했습니다!</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>음악 재생 및 정리</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS를 너무 자주 보냈습니다</translation>
         </message>
@@ -1045,6 +1121,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Saved as a new reply</source>
             <translation>새 답장으로 저장했습니다. 원래 답장이 다른 곳에서 변경되었습니다</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>전자 출판</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>설정</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>동영상 편집</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>시스템 트레이에 Velmora 표시</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>로그아웃</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>안전하게 로그아웃</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>요청이 너무 많습니다</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>BitTorrent로 파일 공유</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>서버에 연결할 수 없습니다</translation>
         </message>
@@ -1185,6 +1281,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>클라우드 폴더에 업로드</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>사용자 센터</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>인증에 실패했습니다!</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>손글씨 메모와 PDF 주석</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>전자책 관리 및 변환</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>RAW 사진 현상</translation>
         </message>
         <message>
             <source>iCloud backup</source>

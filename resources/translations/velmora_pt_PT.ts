@@ -363,6 +363,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Conta desativada</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Gestão da conta</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>Adicionar</translation>
         </message>
@@ -371,8 +375,16 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Adicionar resposta</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>Todas</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>Cópia completa</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Tem a certeza de que pretende terminar sessão?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Habituais</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Ações comuns</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>Cópia das definições</translation>
         </message>
@@ -477,6 +493,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Create new account</source>
             <translation>Criar uma conta</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Dispositivo atual: %@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Registo gratuito</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>Desenho 3D paramétrico</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Tecla de função para abrir</translation>
         </message>
@@ -651,12 +675,20 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Geral</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>Contabilidade pessoal e de pequenas empresas</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>Um nome de categoria tem no máximo 10 carateres</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>Grupos</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>Converte vídeos entre formatos</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Insert picture</source>
             <translation>Inserir imagem</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>Instaladas</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Aplicações instaladas</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Escolher uma pasta na nuvem…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Sessão terminada!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Iniciar sessão</translation>
         </message>
@@ -819,6 +863,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>⌘ Comando é a tecla Super (muitas vezes com um logótipo), ⌥ Opção é Alt, ⌃ Control é Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>As minhas aplicações</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>A ligação de rede perdeu-se</translation>
         </message>
@@ -853,6 +901,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>No yet</source>
             <translation>Ainda não</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Não instaladas</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Política de Privacidade</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>Perfil e segurança</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Compradas</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Aplicações compradas</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Ações rápidas</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>Resposta rápida</translation>
         </message>
@@ -989,6 +1057,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Registration successful!</source>
             <translation>Registo concluído!</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>Cliente de ambiente de trabalho remoto</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Reposição concluída!</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>Reproduz e organiza música</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>SMS enviados com demasiada frequência</translation>
         </message>
@@ -1045,6 +1121,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Saved as a new reply</source>
             <translation>Guardada como nova resposta: a original tinha sido alterada noutro local</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>Paginação e edição eletrónica</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Definições</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>Edição de vídeo</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar o Velmora na área de notificação</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Terminar sessão</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Terminar sessão em segurança</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Demasiados pedidos</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>Partilha ficheiros por BitTorrent</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>Não é possível ligar ao servidor</translation>
         </message>
@@ -1185,6 +1281,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Upload to iCloud</source>
             <translation>Enviar para a pasta na nuvem</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Centro do utilizador</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Falha na verificação!</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>Notas manuscritas e anotação de PDF</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>Gere e converte livros eletrónicos</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>Revelação de fotografias RAW</translation>
         </message>
         <message>
             <source>iCloud backup</source>

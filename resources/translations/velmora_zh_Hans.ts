@@ -363,6 +363,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>账号已被禁用</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>账号管理</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>添加</translation>
         </message>
@@ -371,8 +375,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>添加回复</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>全部备份</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>确定要退出登录吗？</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>常用</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>常用操作</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>配置备份</translation>
         </message>
@@ -477,6 +493,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>创建新账号</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>当前设备：%@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>免费注册</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>参数化 3D 设计</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>用功能键打开</translation>
         </message>
@@ -651,12 +675,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>通用设置</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>个人和小企业记账</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>分类名称最多10个字</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>分组</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>在不同格式之间转换视频</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Insert picture</source>
             <translation>插入图片</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>已装应用</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>选择云文件夹…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>已退出登录！</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>登录</translation>
         </message>
@@ -819,6 +863,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>我的应用</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>网络连接已断开</translation>
         </message>
@@ -853,6 +901,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>暂无</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未安装</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>隐私政策</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>个人资料与安全</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>已购买</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>已购应用</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>快捷操作</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>快捷回复</translation>
         </message>
@@ -989,6 +1057,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>注册成功！</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>远程桌面客户端</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>重置成功！</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>播放和整理音乐</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>短信发送过于频繁</translation>
         </message>
@@ -1045,6 +1121,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Saved as a new reply</source>
             <translation>已另存为新回复：原回复已在别处更改</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>桌面排版</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>设置</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>视频剪辑</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系统托盘中显示 Velmora</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全退出</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>请求过于频繁</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>通过 BitTorrent 共享文件</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>无法连接到服务器</translation>
         </message>
@@ -1185,6 +1281,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>上传到云文件夹</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>用户中心</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>验证失败！</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>手写笔记和 PDF 批注</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>管理和转换电子书</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>RAW 照片冲印</translation>
         </message>
         <message>
             <source>iCloud backup</source>

@@ -363,6 +363,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>帳號已停用</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>新增</translation>
         </message>
@@ -371,8 +375,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>新增回覆</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>全部備份</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>確定要登出嗎？</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -439,6 +451,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>常用</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>常用操作</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>設定備份</translation>
         </message>
@@ -477,6 +493,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Create new account</source>
             <translation>建立新帳號</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>目前裝置：%@</translation>
         </message>
         <message>
             <source>DNS Lookup Failed</source>
@@ -635,6 +655,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>免費註冊</translation>
         </message>
         <message>
+            <source>FreeCAD desc</source>
+            <translation>參數化 3D 設計</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>以功能鍵開啟</translation>
         </message>
@@ -651,12 +675,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>一般設定</translation>
         </message>
         <message>
+            <source>GnuCash desc</source>
+            <translation>個人與小型企業記帳</translation>
+        </message>
+        <message>
             <source>Group name up to 10 characters</source>
             <translation>分類名稱最多 10 個字</translation>
         </message>
         <message>
             <source>Groups</source>
             <translation>群組</translation>
+        </message>
+        <message>
+            <source>HandBrake desc</source>
+            <translation>在不同格式之間轉換影片</translation>
         </message>
         <message>
             <source>Hide the quick-reply window after a reply is inserted</source>
@@ -701,6 +733,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Insert picture</source>
             <translation>插入圖片</translation>
+        </message>
+        <message>
+            <source>Installed</source>
+            <translation>已安裝</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>已裝應用</translation>
         </message>
         <message>
             <source>Invalid Email Format</source>
@@ -775,6 +815,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>選擇雲端資料夾…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>已登出！</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>登入</translation>
         </message>
@@ -819,6 +863,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command 即 Super 鍵（通常印有標誌），⌥ Option 即 Alt 鍵，⌃ Control 即 Ctrl 鍵。</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>我的應用</translation>
+        </message>
+        <message>
             <source>Network Connection Lost</source>
             <translation>網路連線中斷</translation>
         </message>
@@ -853,6 +901,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>No yet</source>
             <translation>尚無</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未安裝</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -959,6 +1011,22 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>隱私權政策</translation>
         </message>
         <message>
+            <source>Profile &amp; Security</source>
+            <translation>個人資料與安全</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>已購買</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>已購應用</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>快捷操作</translation>
+        </message>
+        <message>
             <source>Quick Reply</source>
             <translation>快捷回覆</translation>
         </message>
@@ -989,6 +1057,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>註冊成功！</translation>
+        </message>
+        <message>
+            <source>Remmina desc</source>
+            <translation>遠端桌面用戶端</translation>
         </message>
         <message>
             <source>Replies</source>
@@ -1027,6 +1099,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>重設成功！</translation>
         </message>
         <message>
+            <source>Rhythmbox desc</source>
+            <translation>播放與整理音樂</translation>
+        </message>
+        <message>
             <source>SMS Sent Too Frequently</source>
             <translation>簡訊傳送過於頻繁</translation>
         </message>
@@ -1045,6 +1121,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Saved as a new reply</source>
             <translation>已另存為新回覆：原回覆已在其他地方變更</translation>
+        </message>
+        <message>
+            <source>Scribus desc</source>
+            <translation>桌面排版</translation>
         </message>
         <message>
             <source>Search</source>
@@ -1091,8 +1171,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>設定</translation>
         </message>
         <message>
+            <source>Shotcut desc</source>
+            <translation>影片剪輯</translation>
+        </message>
+        <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系統匣中顯示 Velmora</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全登出</translation>
         </message>
         <message>
             <source>Sign up</source>
@@ -1175,6 +1267,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>請求過於頻繁</translation>
         </message>
         <message>
+            <source>Transmission desc</source>
+            <translation>透過 BitTorrent 分享檔案</translation>
+        </message>
+        <message>
             <source>Unable to Connect to Server</source>
             <translation>無法連線到伺服器</translation>
         </message>
@@ -1185,6 +1281,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>上傳到雲端資料夾</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>用戶中心</translation>
         </message>
         <message>
             <source>User Not Found</source>
@@ -1235,8 +1335,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>驗證失敗！</translation>
         </message>
         <message>
+            <source>Xournal++ desc</source>
+            <translation>手寫筆記與 PDF 註解</translation>
+        </message>
+        <message>
             <source>calibre desc</source>
             <translation>管理與轉換電子書</translation>
+        </message>
+        <message>
+            <source>darktable desc</source>
+            <translation>RAW 相片沖印</translation>
         </message>
         <message>
             <source>iCloud backup</source>
