@@ -118,6 +118,8 @@ void CollectionView::reloadData() {
             made->setIndexPath({s, i});
             QWidget *view = made->view();
             view->setParent(this);
+            // The pointer's coming and going over the view is the item's hover.
+            view->installEventFilter(this);
             view->show();
             m_items[static_cast<size_t>(s)].push_back(made);
         }
@@ -224,8 +226,23 @@ bool CollectionView::event(QEvent *event) {
 bool CollectionView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_watchedParent && event->type() == QEvent::Resize) {
         layoutItems();
+    } else if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        if (KXCollectionViewItem *hovered = itemWithView(watched)) {
+            hovered->setHovered(event->type() == QEvent::Enter);
+        }
     }
     return false;
+}
+
+KXCollectionViewItem *CollectionView::itemWithView(const QObject *view) const {
+    for (const auto &section : m_items) {
+        for (KXCollectionViewItem *candidate : section) {
+            if (candidate->view() == view) {
+                return candidate;
+            }
+        }
+    }
+    return nullptr;
 }
 
 void CollectionView::setBackgroundColors(QList<ThemeColor> colors) {

@@ -176,6 +176,7 @@ private:
     [[nodiscard]] std::optional<std::pair<IndexPath, DropOperation>> validatedDrop(QDropEvent *event,
                                                                                    Qt::DropActions *allowed);
     [[nodiscard]] std::optional<IndexPath> neighbour(IndexPath from, int key) const;
+    [[nodiscard]] KXCollectionViewItem *itemWithView(const QObject *view) const;
     void clearContent();
 
     CollectionViewDelegate *m_delegate = nullptr;
