@@ -15,6 +15,8 @@
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
+#include "support/Processes.h"
+#include "support/ProgramWindows.h"
 #include "support/RealPointer.h"
 #include "support/ServicesFile.h"
 #include "support/Windows.h"
@@ -44,49 +46,12 @@ const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
 constexpr quint16 kRestoredModifiers = xmask::Control | xmask::Mod1;
 constexpr quint8 kAlt = 64;
 
-QByteArray run(const QString &program, const QStringList &arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished(15000);
-    return process.readAllStandardOutput();
-}
-
-QByteArray xdotool(const QStringList &arguments) {
-    return run(QStringLiteral("xdotool"), arguments);
-}
-
-/// The program's shown windows.
-QStringList shownWindows(const QProcess &program) {
-    return QString::fromUtf8(xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                      QStringLiteral("--pid"), QString::number(program.processId())}))
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-/// Where a window's own area is on the screen, without its frame.
-QRect geometryOf(const QString &window) {
-    QRect rect;
-    const QString shell = QString::fromUtf8(run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window}));
-    for (const QString &line : shell.split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QLatin1String("Absolute upper-left X"))) {
-            rect.moveLeft(value);
-        } else if (line.contains(QLatin1String("Absolute upper-left Y"))) {
-            rect.moveTop(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Width:"))) {
-            rect.setWidth(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Height:"))) {
-            rect.setHeight(value);
-        }
-    }
-    return rect;
-}
-
 /// The shown window of that size, once there is one.
 QString windowSized(const QProcess &program, QSize size) {
     QString found;
     static_cast<void>(QTest::qWaitFor(
         [&] {
-            for (const QString &window : shownWindows(program)) {
+            for (const QString &window : shownWindows(program.processId())) {
                 if (geometryOf(window).size() == size) {
                     found = window;
                     return true;
@@ -208,16 +173,9 @@ protected:
         EXPECT_TRUE(process.waitForFinished(5000));
     }
 
-    /// Another program can no longer take the combination: one of ours holds it.
-    bool held(quint8 key, quint16 modifiers) {
-        if (!other.grab(key, modifiers)) {
-            return true;
-        }
-        other.ungrab(key, modifiers);
-        return false;
-    }
+    bool held(quint8 key, quint16 modifiers) { return other.isHeld(key, modifiers); }
     bool waitHeld(quint8 key, quint16 modifiers, bool wanted = true) {
-        return QTest::qWaitFor([&] { return held(key, modifiers) == wanted; }, 15000);
+        return other.waitHeld(key, modifiers, wanted);
     }
 
     /// The program's preferences window, moved to the top left of the screen, out of the way of the
@@ -236,13 +194,13 @@ protected:
     /// Opens the reply manager through the quick-reply window's edit button (nothing is selected in a new
     /// library), puts it at the right of the screen, beside the preferences window, and answers it.
     QString openManager(const QProcess &program) {
-        const QStringList before = shownWindows(program);
+        const QStringList before = shownWindows(program.processId());
         input.chord({keycode::Control}, keycode::S);
         input.sync();
         QString quick;
         static_cast<void>(QTest::qWaitFor(
             [&] {
-                for (const QString &window : shownWindows(program)) {
+                for (const QString &window : shownWindows(program.processId())) {
                     if (!before.contains(window)) {
                         quick = window;
                     }
@@ -290,9 +248,35 @@ protected:
         return target.toPlainText();
     }
 
-    /// The import or download ended: the restored hot key is held, and the default one let go.
-    bool restored() {
-        return waitHeld(keycode::K, kRestoredModifiers) && waitHeld(keycode::S, xmask::Control, false);
+    /// The second home's program, with its preferences window at the top left and the manager (behind it,
+    /// the quick-reply window) open on its empty library while that is replaced.
+    struct Restoring {
+        QProcess *program = nullptr;
+        QPoint origin;
+        QString manager;
+        QImage emptyManager;
+    };
+    Restoring startRestoring() {
+        Restoring r;
+        r.program = &start();
+        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control));
+        r.origin = preferencesAtTopLeft(*r.program).value_or(QPoint());
+        r.manager = openManager(*r.program);
+        EXPECT_FALSE(r.manager.isEmpty());
+        r.emptyManager = picture(r.manager);
+        return r;
+    }
+
+    /// The import or download ended with the restored hot key held and the default one let go, the library
+    /// is the first home's, the open manager shows it, and the quick-reply window pastes its first reply.
+    void expectRestored(const Restoring &r, const LibraryHome &source, const LibraryHome &target) {
+        ASSERT_TRUE(waitHeld(keycode::K, kRestoredModifiers));
+        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control, false));
+        const LibrarySnapshot library = snapshotOf(source);
+        EXPECT_EQ(snapshotOf(target), library);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return picture(r.manager) != r.emptyManager; }, 5000))
+            << "the manager did not reload";
+        EXPECT_EQ(pasteFirstReply(), library.replies[0][0].content.plainText());
     }
 
     ForeignProgram other;
@@ -308,12 +292,13 @@ TEST_F(BackupProgramTest, AnArchiveExportedInOneHomeRestoresInAnotherWithItsHotK
     const QString desktop = source.folder(QStringLiteral("Desktop"));
     QProcess &first = start();
     ASSERT_TRUE(waitHeld(keycode::K, kRestoredModifiers));
-    std::optional<QPoint> origin = preferencesAtTopLeft(first);
+    const std::optional<QPoint> origin = preferencesAtTopLeft(first);
     ASSERT_TRUE(origin);
     click(*origin + layout.menu);
-    const qsizetype windows = shownWindows(first).size();
+    const qsizetype windows = shownWindows(first.processId()).size();
     click(*origin + layout.exportButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(first).size() == windows + 1; }, 10000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return shownWindows(first.processId()).size() == windows + 1; }, 10000));
     QTest::qWait(500);
     keys(QStringLiteral("Return"));
     QString archive;
@@ -333,32 +318,20 @@ TEST_F(BackupProgramTest, AnArchiveExportedInOneHomeRestoresInAnotherWithItsHotK
     LibraryHome target;
     const QString targetDesktop = target.folder(QStringLiteral("Desktop"));
     ASSERT_TRUE(QFile::copy(archive, targetDesktop + QStringLiteral("/") + QFileInfo(archive).fileName()));
-    QProcess &second = start();
-    ASSERT_TRUE(waitHeld(keycode::S, xmask::Control));
-    origin = preferencesAtTopLeft(second);
-    ASSERT_TRUE(origin);
-    // The quick-reply window and the manager are open on the empty library while it is replaced.
-    const QString manager = openManager(second);
-    ASSERT_FALSE(manager.isEmpty());
-    const QImage emptyManager = picture(manager);
-
-    click(*origin + layout.menu);
-    const qsizetype before = shownWindows(second).size();
-    click(*origin + layout.importButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(second).size() == before + 1; }, 10000));
+    const Restoring second = startRestoring();
+    click(second.origin + layout.menu);
+    const qsizetype before = shownWindows(second.program->processId()).size();
+    click(second.origin + layout.importButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return shownWindows(second.program->processId()).size() == before + 1; }, 10000));
     QTest::qWait(500);
     type(QFileInfo(archive).fileName());
     keys(QStringLiteral("Return"));
     // A first Return may only close the completion list under the name.
-    if (!QTest::qWaitFor([&] { return shownWindows(second).size() == before; }, 1500)) {
+    if (!QTest::qWaitFor([&] { return shownWindows(second.program->processId()).size() == before; }, 1500)) {
         keys(QStringLiteral("Return"));
     }
-    ASSERT_TRUE(restored());
-    EXPECT_EQ(snapshotOf(target), snapshotOf(source));
-    // The manager shows the restored library without being opened again.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picture(manager) != emptyManager; }, 5000));
-    const LibrarySnapshot library = snapshotOf(source);
-    EXPECT_EQ(pasteFirstReply(), library.replies[0][0].content.plainText());
+    expectRestored(second, source, target);
 }
 
 TEST_F(BackupProgramTest, ACloudCopyUploadedInOneHomeRestoresInAnotherOnceItsFilesHaveArrived) {
@@ -370,7 +343,7 @@ TEST_F(BackupProgramTest, ACloudCopyUploadedInOneHomeRestoresInAnotherOnceItsFil
     writeServices({{QStringLiteral("cloud/folder"), cloud}});
     QProcess &first = start();
     ASSERT_TRUE(waitHeld(keycode::K, kRestoredModifiers));
-    std::optional<QPoint> origin = preferencesAtTopLeft(first);
+    const std::optional<QPoint> origin = preferencesAtTopLeft(first);
     ASSERT_TRUE(origin);
     click(*origin + layout.menu);
     click(*origin + layout.uploadButton);
@@ -383,26 +356,17 @@ TEST_F(BackupProgramTest, ACloudCopyUploadedInOneHomeRestoresInAnotherOnceItsFil
 
     LibraryHome target;
     writeServices({{QStringLiteral("cloud/folder"), cloud}});
-    QProcess &second = start();
-    ASSERT_TRUE(waitHeld(keycode::S, xmask::Control));
-    origin = preferencesAtTopLeft(second);
-    ASSERT_TRUE(origin);
-    const QString manager = openManager(second);
-    ASSERT_FALSE(manager.isEmpty());
-    const QImage emptyManager = picture(manager);
+    const Restoring second = startRestoring();
 
     // The sync client is still writing a newer database beside the old one: the download waits for it.
     const QString partial = documents + QStringLiteral("/.reply.sqlite.part");
     ASSERT_TRUE(QFile::copy(documents + QStringLiteral("/reply.sqlite"), partial));
-    click(*origin + layout.menu);
-    click(*origin + layout.downloadButton);
+    click(second.origin + layout.menu);
+    click(second.origin + layout.downloadButton);
     QTest::qWait(5000);
     EXPECT_TRUE(held(keycode::S, xmask::Control)) << "restored while the copy was still arriving";
     ASSERT_TRUE(QFile::remove(partial));
-    ASSERT_TRUE(restored());
-    EXPECT_EQ(snapshotOf(target), snapshotOf(source));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return picture(manager) != emptyManager; }, 5000));
-    EXPECT_EQ(pasteFirstReply(), snapshotOf(source).replies[0][0].content.plainText());
+    expectRestored(second, source, target);
 }
 
 } // namespace
