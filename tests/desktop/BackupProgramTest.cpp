@@ -2,14 +2,14 @@
 // buttons, clicked and typed through the X server: a local archive through the file dialog, and the cloud
 // copy through a shared cloud folder. What the second home holds afterwards is compared with the first, and
 // the restored hot key and the open windows are tried as the user would.
-#include "preferences/PreferencesHost.h"
+#include "preferences/RecordingHost.h"
 #include "preferences/window/MenuButton.h"
 #include "preferences/window/MenuView.h"
 #include "preferences/window/RoundedWindow.h"
 #include "preferences/window/SettingVC.h"
 #include "preferences/window/SettingWC.h"
 #include "reply/ExchangeFixture.h"
-#include "reply/ReplyHost.h"
+#include "reply/TestReplyHost.h"
 #include "reply/backup/BackupViewController.h"
 #include "settings/ConfigModel.h"
 #include "support/ForeignProgram.h"
@@ -80,42 +80,14 @@ void click(QPoint global) {
     QTest::qWait(300);
 }
 
-/// The hosts that the preferences window and the Backup page ask, with the program's default settings.
-class Hosts : public PreferencesHost, public ReplyHost {
-public:
-    Hosts() {
-        PreferencesHost::install(this);
-        ReplyHost::install(this);
-    }
-    ~Hosts() override {
-        PreferencesHost::install(nullptr);
-        ReplyHost::install(nullptr);
-    }
-    Hosts(const Hosts &) = delete;
-    Hosts &operator=(const Hosts &) = delete;
-
-    [[nodiscard]] const ConfigModel &config() const override { return m_config; }
-    void changeConfig(const std::function<void(ConfigModel &)> &) override {}
-    void resetHotkey() override {}
-    void loadStatusItem() override {}
-    [[nodiscard]] std::optional<FrontApplication> preActiveApp() const override { return std::nullopt; }
-    [[nodiscard]] bool shortcutTop() const override { return false; }
-    void setShortcutTop(bool) override {}
-    void showSetting() override {}
-    void showReplyGroupManager() override {}
-    void reloadConfig() override {}
-
-private:
-    ConfigModel m_config = ConfigModel::defaultConfig();
-};
-
 /// Where the Backup page's controls lie in the preferences window: the window laid out here, in this process
 /// and in a home of its own signed in to a cloud folder, with the same fonts and texts as the program's.
 class Layout {
 public:
     Layout() {
         writeServices({{QStringLiteral("cloud/folder"), m_home.folder(QStringLiteral("cloud"))}});
-        const Hosts hosts;
+        const RecordingHost preferences;
+        const TestReplyHost reply;
         SettingWC controller;
         auto *page = new BackupViewController();
         controller.settingVc()->setBackupPage(page, {});
