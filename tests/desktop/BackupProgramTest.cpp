@@ -231,8 +231,10 @@ protected:
     Restoring startRestoring() {
         Restoring r;
         r.program = &start();
-        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control));
         r.origin = preferencesAtTopLeft(*r.program).value_or(QPoint());
+        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control))
+            << (r.program->state() == QProcess::Running ? "running: " : "ended: ")
+            << r.program->readAllStandardError().toStdString();
         r.manager = openManager(*r.program);
         EXPECT_FALSE(r.manager.isEmpty());
         r.emptyManager = picture(r.manager);

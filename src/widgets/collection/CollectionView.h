@@ -184,6 +184,8 @@ private:
     QHash<QString, ItemFactory> m_itemClasses;
     QHash<QString, ViewFactory> m_supplementaryClasses;
     std::vector<std::vector<KXCollectionViewItem *>> m_items;
+    /// Each item by its view, for the pointer's coming and going.
+    QHash<const QObject *, KXCollectionViewItem *> m_viewItems;
     QList<QPointer<QWidget>> m_headers;
     QList<QPointer<QWidget>> m_footers;
     CollectionFrames m_frames;
