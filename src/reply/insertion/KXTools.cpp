@@ -1,6 +1,7 @@
 #include "reply/insertion/KXTools.h"
 
 #include "foundation/localization/Localization.h"
+#include "kit/permissions/KXPermissionDesktop.h"
 #include "platform/input/KeyChord.h"
 #include "platform/input/KeyPoster.h"
 #include "platform/input/ModifierFlags.h"
@@ -38,9 +39,10 @@ void KXTools::showAccessibilityAlert() {
         {KXLocalizedString(QStringLiteral("To Authorize")), KXLocalizedString(QStringLiteral("Cancel"))});
     if (chosen == 0) {
         // There is no settings page to open here: say what the desktop lacks and how it is usually mended.
-        static_cast<void>(Alert::showModal(KXLocalizedString(QStringLiteral("Kind tips")),
-                                           KXLocalizedString(QStringLiteral("Accessibility Details")),
-                                           nullptr, {KXLocalizedString(QStringLiteral("OK"))}));
+        static_cast<void>(
+            Alert::showModal(KXLocalizedString(QStringLiteral("Kind tips")),
+                             KXPermissionDesktop::explanation(KXPermissionAuthType::Accessibility), nullptr,
+                             {KXLocalizedString(QStringLiteral("OK"))}));
     }
 }
 
