@@ -54,10 +54,12 @@ public:
             }
             return;
         }
-        const QRegion mask(
-            cornerPath(QRectF(m_widget->rect()), radius, style.maskedCorners, style.continuousCorners)
-                .toFillPolygon()
-                .toPolygon());
+        // Half a pixel wider than the outline, so that the smooth edge of the widget's own picture stays.
+        const QRegion mask = QRegion(cornerPath(QRectF(m_widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5),
+                                                radius + 0.5, style.maskedCorners, style.continuousCorners)
+                                         .toFillPolygon()
+                                         .toPolygon()) &
+                             QRegion(m_widget->rect());
         if (mask != m_mask || m_widget->mask() != mask) {
             m_mask = mask;
             m_widget->setMask(mask);
