@@ -7,9 +7,9 @@
 
 namespace velmora {
 
-/// A one-line input field that tells its owner of the user's edits through handlers, and can refuse
-/// characters by a pattern. Its text stands in the middle of a frame taller than one line, and a click
-/// anywhere in the frame edits.
+/// An input field of one line (of several to show, with lineFeed) that tells its owner of the user's edits
+/// through handlers, and can refuse characters by a pattern. Its text stands in the middle of a frame taller
+/// than one line, and a click anywhere in the frame edits.
 ///
 /// The change handler runs after each edit the user makes (typing, deleting, pasting, undoing), once the
 /// filter has run; a text set in code runs nothing.
