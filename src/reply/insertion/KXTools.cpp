@@ -1,5 +1,6 @@
 #include "reply/insertion/KXTools.h"
 
+#include "foundation/bundle/Workspace.h"
 #include "foundation/localization/Localization.h"
 #include "kit/permissions/KXPermissionDesktop.h"
 #include "platform/input/KeyChord.h"
@@ -44,6 +45,19 @@ void KXTools::showAccessibilityAlert() {
                              KXPermissionDesktop::explanation(KXPermissionAuthType::Accessibility), nullptr,
                              {KXLocalizedString(QStringLiteral("OK"))}));
     }
+}
+
+bool KXTools::openAppWithBundleId(const QString &bundleId) {
+    if (bundleId.isEmpty()) {
+        return false;
+    }
+    const std::optional<QUrl> app = ext::AppUrl(bundleId);
+    if (!app) {
+        return false;
+    }
+    bool opened = false;
+    ext::RunAppAtPath(app->toLocalFile(), [&opened](bool started) { opened = started; });
+    return opened;
 }
 
 bool KXTools::pressKey(quint16 keyCode, quint64 flags) {
