@@ -140,8 +140,11 @@ public:
     void maskFlagsChanged(const InputEvent &event);
     /// The key handler of both key monitors; false when a local monitor swallows the event.
     bool keyEvent(const InputEvent &event, bool local);
-    /// Registers `shortcutHotKey` as the only global hot key and rebuilds the status menu.
+    /// Registers `shortcutHotKey` as the only global hot key and rebuilds the status menu. A combination that
+    /// another client holds is tried once more a second later: a program that is ending, or another's trial
+    /// grab, lets go of it within that time.
     void resetHotkey() override;
+    bool registerHotkey();
 
     [[nodiscard]] std::optional<FrontApplication> preActiveApp() const override { return m_preActiveApp; }
     [[nodiscard]] bool shortcutTop() const override { return m_shortcutTop; }
@@ -198,6 +201,8 @@ private:
 
     ConfigModel m_config;
     bool m_observingConfig = false;
+    /// Counts resetHotkey calls, so that a retry scheduled by an earlier one does nothing.
+    quint64 m_hotkeyGeneration = 0;
     std::optional<FrontApplication> m_preActiveApp;
     bool m_shortcutTop = false;
     std::unique_ptr<QuickReplyWindow> m_replyWC;

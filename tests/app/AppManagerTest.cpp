@@ -273,6 +273,25 @@ TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
     EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
 }
 
+// A program that is ending, or another's trial grab, may hold the combination for a moment at start-up.
+TEST_F(AppManagerTest, AHotKeyHeldElsewhereAtStartIsTakenOnceItIsLetGo) {
+    test::ForeignProgram other;
+    ASSERT_TRUE(other.grab(keycode::S, xmask::Control));
+    manager->load();
+    EXPECT_TRUE(std::any_of(notices.begin(), notices.end(), [](const QString &line) {
+        return line.contains(QStringLiteral("held by another"));
+    }));
+    other.ungrab(keycode::S, xmask::Control);
+    QTest::qWait(1500);
+
+    test::OtherClient user;
+    ASSERT_TRUE(user.isOpen());
+    user.press(keycode::Control);
+    user.tap(keycode::S);
+    user.release(keycode::Control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visible(); }, 3000));
+}
+
 TEST_F(AppManagerTest, KeyHandlerSwallowsEscAndTheFunctionKeyOnly) {
     manager->loadConfig();
     manager->changeConfig([](ConfigModel &config) { config.shortcutFnHotkey = VirtualKey::F5; });
