@@ -351,10 +351,6 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>About the function-key trigger</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
         </message>
