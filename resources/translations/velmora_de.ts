@@ -351,10 +351,6 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Über die Funktionstaste</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora sendet Tastendrücke über die XTEST-Erweiterung des X-Servers, und diese Anzeige bietet sie nicht an. X.Org und Xvfb haben sie, sofern sie nicht abgeschaltet wurde (zum Beispiel mit „-extension XTEST“); unter Wayland erreicht Velmora X11-Anwendungen nur über XWayland.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora tippt Antworten, indem es Tastendrücke sendet, und dieser Desktop lässt das nicht zu: Der X-Server bietet keine XTEST-Erweiterung.</translation>
         </message>

@@ -351,10 +351,6 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Acerca de abrir con una tecla de función</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora envía pulsaciones de teclas mediante la extensión XTEST del servidor X, y esta pantalla no la ofrece. X.Org y Xvfb la incluyen salvo que se haya desactivado (por ejemplo, con «-extension XTEST»); en Wayland, Velmora solo llega a las aplicaciones X11 a través de XWayland.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora escribe las respuestas simulando pulsaciones de teclas, y este escritorio no lo permite: el servidor X no ofrece la extensión XTEST.</translation>
         </message>

@@ -351,10 +351,6 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>À propos de l’ouverture par touche de fonction</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora envoie des frappes par l’extension XTEST du serveur X, que cet affichage n’offre pas. X.Org et Xvfb la proposent, sauf si elle a été désactivée (par exemple avec « -extension XTEST ») ; sous Wayland, Velmora n’atteint les applications X11 que par XWayland.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora saisit les réponses en simulant des frappes, ce que ce bureau ne permet pas : le serveur X n’offre pas l’extension XTEST.</translation>
         </message>

@@ -351,10 +351,6 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>ファンクションキーでの呼び出しについて</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora は X サーバーの XTEST 拡張を使ってキー入力を送信しますが、このディスプレイでは提供されていません。X.Org と Xvfb では、無効にされていない限り（例：「-extension XTEST」）利用できます。Wayland では、Velmora は XWayland 経由で X11 アプリケーションにしか入力できません。</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora はキー入力を送信して返信を入力しますが、このデスクトップでは許可されていません。X サーバーに XTEST 拡張がありません。</translation>
         </message>

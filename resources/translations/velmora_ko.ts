@@ -351,10 +351,6 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>기능 키로 열기 안내</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora는 X 서버의 XTEST 확장을 통해 키 입력을 보내는데, 이 디스플레이는 이를 제공하지 않습니다. X.Org와 Xvfb에는 꺼 두지 않는 한(예: "-extension XTEST") 들어 있습니다. Wayland에서는 Velmora가 XWayland를 통해 X11 응용 프로그램에만 입력할 수 있습니다.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora는 키 입력을 보내 답장을 입력하지만, 이 데스크톱에서는 허용되지 않습니다. X 서버에 XTEST 확장이 없습니다.</translation>
         </message>

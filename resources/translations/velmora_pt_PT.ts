@@ -351,10 +351,6 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Sobre abrir com uma tecla de função</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>O Velmora envia teclas através da extensão XTEST do servidor X, e este ecrã não a oferece. O X.Org e o Xvfb têm-na, salvo se tiver sido desligada (por exemplo, com "-extension XTEST"); no Wayland, o Velmora só chega a aplicações X11 através do XWayland.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>O Velmora escreve as respostas simulando teclas, e este ambiente de trabalho não o permite: o servidor X não oferece a extensão XTEST.</translation>
         </message>

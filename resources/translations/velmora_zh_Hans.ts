@@ -351,10 +351,6 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>关于功能键唤起</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora 通过 X 服务器的 XTEST 扩展发送按键，但当前显示器未提供该扩展。X.Org 和 Xvfb 默认都带有此扩展，除非已被关闭（例如使用“-extension XTEST”）；在 Wayland 下，Velmora 只能通过 XWayland 访问 X11 应用程序。</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
         </message>

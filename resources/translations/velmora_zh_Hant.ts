@@ -351,10 +351,6 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>關於功能鍵呼叫</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora 透過 X 伺服器的 XTEST 擴充功能傳送按鍵，但這個顯示器未提供此功能。X.Org 與 Xvfb 預設都具備，除非已被關閉（例如使用「-extension XTEST」）；在 Wayland 下，Velmora 只能透過 XWayland 操作 X11 應用程式。</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora 透過模擬按鍵輸入回覆，但目前的桌面不允許：X 伺服器沒有 XTEST 擴充功能。</translation>
         </message>

@@ -156,6 +156,12 @@ TEST(StringTables, TheWriterAddsAndChangesEntriesInPlace) {
     const QByteArray written = readFile(path);
     EXPECT_TRUE(written.contains(message("c", "Zeh"))) << written.toStdString();
     EXPECT_TRUE(written.contains(message("a", "Ah"))) << written.toStdString();
+
+    runWriter(arguments + QStringList{QStringLiteral("--drop")}, "de\tD\ta\nde\tC\tx\\ny\n");
+    EXPECT_EQ(readFile(path).toStdString(),
+              ts("de", context("B", message("b", "B")) +
+                           context("D", message("b", "Bee &amp; Co") + message("c", "Zeh")))
+                  .toStdString());
 }
 
 // Two branches that added entries at the same place of a table: both sides' entries stay, in key order.
