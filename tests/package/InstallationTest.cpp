@@ -3,6 +3,7 @@
 #include "foundation/bundle/DesktopEntryFile.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
+#include "support/OtherClient.h"
 #include "support/Processes.h"
 
 #include <QDir>
@@ -61,12 +62,27 @@ protected:
         started.push_back(std::make_unique<QProcess>());
         QProcess &process = *started.back();
         process.setProcessEnvironment(environment);
+        // What the programs it starts say goes here too, for the message of a failure.
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(path(relative), {});
         EXPECT_TRUE(process.waitForStarted(5000));
         return process;
     }
 
-    /// Another program can no longer take the default hot key: a Velmora holds it.
+    /// Presses the default hot key as a user would, until the program shows more than `before` windows: its
+    /// quick-reply window has joined them. Pressed again while the program may still be starting; a probe
+    /// that took the key itself for a moment could instead meet the program's own first grab and make it
+    /// fail.
+    bool hotKeyOpensAWindow(qint64 pid, int before) {
+        return QTest::qWaitFor(
+            [&] {
+                keys.chord({keycode::Control}, keycode::S);
+                return QTest::qWaitFor([&] { return shownWindows(pid) > before; }, 3000);
+            },
+            30000);
+    }
+
+    /// Another program can take the default hot key: no Velmora holds it.
     bool held() {
         if (!other.grab(keycode::S, xmask::Control)) {
             return true;
@@ -107,6 +123,7 @@ protected:
     static inline std::unique_ptr<QTemporaryDir> prefix;
     static inline ProcessResult installed;
     ForeignProgram other;
+    OtherClient keys;
     std::vector<std::unique_ptr<QProcess>> started;
 };
 
@@ -160,11 +177,11 @@ TEST_F(InstallationTest, TheEntryStartsTheInstalledProgramForTheScheme) {
               QStringList({path(QStringLiteral("bin/Velmora")), QStringLiteral("velmoraoffline://")}));
 }
 
-TEST_F(InstallationTest, TheInstalledProgramStartsHoldsTheHotKeyAndOpensItsWindow) {
+TEST_F(InstallationTest, TheInstalledProgramOpensItsWindowAndAnswersTheHotKey) {
     QProcess &program = start(QStringLiteral("bin/Velmora"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return held(); }, 15000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()) == 1; }, 10000));
-    EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()) == 1; }, 30000))
+        << program.readAll().toStdString();
+    EXPECT_TRUE(hotKeyOpensAWindow(program.processId(), 1)) << program.readAll().toStdString();
 }
 
 // At login the session starts the helper; it opens the scheme, and the desktop's opener finds the installed
@@ -177,13 +194,14 @@ TEST_F(InstallationTest, TheInstalledHelperStartsTheProgramThroughTheInstalledEn
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_DATA_DIRS"),
                        path(QStringLiteral("share")) + QStringLiteral(":/usr/share"));
-    start(QStringLiteral("bin/VelmoraHelper"), environment);
+    QProcess &helper = start(QStringLiteral("bin/VelmoraHelper"), environment);
 
-    EXPECT_TRUE(QTest::qWaitFor([&] { return installedProgramsRunning().size() == 1 && held(); }, 20000));
-    const std::vector<qint64> running = installedProgramsRunning();
-    ASSERT_EQ(running.size(), 1u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return installedProgramsRunning().size() == 1; }, 30000))
+        << helper.readAll().toStdString();
+    const qint64 pid = installedProgramsRunning().front();
     QTest::qWait(700);
-    EXPECT_EQ(shownWindows(running.front()), 0);
+    EXPECT_EQ(shownWindows(pid), 0);
+    EXPECT_TRUE(hotKeyOpensAWindow(pid, 0)) << helper.readAll().toStdString();
 }
 
 } // namespace
