@@ -20,6 +20,9 @@ public:
     /// 64); false when another client holds it.
     bool grab(quint8 keycode, quint16 modifiers);
     void ungrab(quint8 keycode, quint16 modifiers);
+    /// Waits, with the event loop running, until another client holds the combination (a program under test
+    /// has armed its hot key); false when none did within the time.
+    bool waitUntilHeldElsewhere(quint8 keycode, quint16 modifiers, int timeoutMs = 10000);
 
     /// The X modifiers and locks now in force (Lock 2 for Caps Lock, usually Mod2 16 for Num Lock).
     [[nodiscard]] quint16 state();

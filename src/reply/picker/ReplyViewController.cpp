@@ -203,6 +203,7 @@ void ReplyViewController::configureCard(ReplyContentView *card, qsizetype row) {
         return;
     }
     card->setModel(m_dataArr.at(row));
+    card->setStore(&m_store);
     card->setSort(sortStringForRow(row));
     const QPointer<ReplyViewController> self(this);
     card->setEditHandler([self](const ReplyModel &reply) {
@@ -267,7 +268,7 @@ void ReplyViewController::deleteReply(const ReplyModel &reply) {
 
 void ReplyViewController::pasteRow(qsizetype row) {
     if (row >= 0 && row < m_dataArr.size()) {
-        pasteToPreActiveAPPWithCompletion(m_dataArr.at(row));
+        pasteToPreActiveAPPWithCompletion(m_store.withPictures(m_dataArr.at(row)));
     }
 }
 
