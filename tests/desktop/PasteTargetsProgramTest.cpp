@@ -19,10 +19,12 @@
 #include <QProcess>
 #include <QRect>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
@@ -92,6 +94,15 @@ protected:
             const ReplyGroupModel group = store.getReplyGroups().value(0);
             ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Styled"), styled(), {}, group));
             ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Picture"), withPicture(), {}, group));
+            // A reply of files only, two files of a folder of their own.
+            const QString files = freshFolder(QStringLiteral("paste-targets-files"));
+            for (const QString &name : {QStringLiteral("invoice 12.txt"), QStringLiteral("label.png")}) {
+                QFile file(files + QLatin1Char('/') + name);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(name == QLatin1String("label.png") ? pngBytes(Qt::red, QSize(64, 64)) : "invoice");
+                attached.append(QUrl::fromLocalFile(file.fileName()));
+            }
+            ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Files"), AttributedText(), attached, group));
         }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
@@ -132,7 +143,7 @@ protected:
             << read("UTF8_STRING").constData();
         EXPECT_TRUE(read("text/html").contains("<b>own</b>")) << read("text/html").constData();
         const QImage picture = QImage::fromData(read("image/png"), "PNG");
-        EXPECT_FALSE(picture.isNull());
+        EXPECT_FALSE(picture.isNull()) << read("TARGETS").constData();
         if (!picture.isNull()) {
             EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::green));
         }
@@ -142,9 +153,7 @@ protected:
     void pasteRow(const QString &window, int row) {
         ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
         QTest::qWait(200);
-        OtherClient input;
-        input.chord({keycode::Control}, keycode::S);
-        input.sync();
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !programWindows().isEmpty(); }, 5000));
         QTest::qWait(300);
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+%1").arg(row)}));
@@ -156,9 +165,24 @@ protected:
         return visibleWindows({QStringLiteral("--pid"), QString::number(program.processId())});
     }
 
+    /// Starts a program for the target and answers its first visible window found by `how`.
+    QString startTarget(const QString &path, const QStringList &arguments, const QStringList &how) {
+        target.start(path, arguments);
+        EXPECT_TRUE(target.waitForStarted(5000)) << path.toStdString() << " is missing";
+        QString window;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                window = visibleWindows(how).value(0);
+                return !window.isEmpty();
+            },
+            20000));
+        return window;
+    }
+
     QProcess program;
     QProcess target;
     QProcess manager;
+    QList<QUrl> attached;
 };
 
 TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBack) {
@@ -274,6 +298,60 @@ TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysPasteable)
     QTest::qWait(1500); // the manager takes the clipboard over
     EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
               expectedText(styled()).toStdString());
+}
+
+// For a person to look at, when VELMORA_GALLERY names a folder: styled text with a picture pasted into a
+// browser's editable page, and a reply of files pasted into a file manager's folder.
+TEST_F(PasteTargetsProgram, GalleryOfABrowserAndAFileManager) {
+    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
+    if (out.isEmpty()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    QStringList browser = {
+        QStringLiteral("--user-data-dir=") + freshFolder(QStringLiteral("browser")),
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--disable-background-networking"),
+        QStringLiteral("--disable-component-update"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--disable-gpu"),
+        QStringLiteral("--window-size=700,500"),
+        QStringLiteral("--window-position=20,380"),
+        QStringLiteral("--app=data:text/html,<title>editable</title><body style='font:16px "
+                       "sans-serif'><div contenteditable style='min-height:300px' "
+                       "id=e>Pasted: </div><script>e.focus()</script>")};
+    if (::geteuid() == 0) {
+        browser.append(QStringLiteral("--no-sandbox")); // root runs no sandbox
+    }
+    const QString page = startTarget(QStringLiteral("chromium"), browser,
+                                     {QStringLiteral("--name"), QStringLiteral("editable")});
+    ASSERT_FALSE(page.isEmpty());
+    QTest::qWait(4000); // the page is up, with the keyboard in its editable part
+    pasteRow(page, 1);
+    QTest::qWait(500);
+    pasteRow(page, 2);
+    QTest::qWait(1500);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                           out + QStringLiteral("/paste-browser.png")}),
+              0);
+    target.kill();
+    target.waitForFinished(5000);
+
+    const QString folder = freshFolder(QStringLiteral("file manager"));
+    const QString manager = startTarget(QStringLiteral("pcmanfm"), {folder},
+                                        {QStringLiteral("--class"), QStringLiteral("pcmanfm")});
+    ASSERT_FALSE(manager.isEmpty());
+    QTest::qWait(1000);
+    pasteRow(manager, 3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(folder + QStringLiteral("/label.png")) &&
+                   QFile::exists(folder + QStringLiteral("/invoice 12.txt"));
+        },
+        8000));
+    QTest::qWait(1000);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                           out + QStringLiteral("/paste-file-manager.png")}),
+              0);
 }
 
 } // namespace
