@@ -2,6 +2,7 @@
 // one with a picture whole, the user's clipboard (text, HTML and a picture at once) is back after each, and a
 // reply copied just before the program quits stays pasteable through a clipboard manager.
 #include "reply/store/KXCacheTools.h"
+#include "support/ClipboardKeeper.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
@@ -179,6 +180,33 @@ protected:
         return window;
     }
 
+    /// Copies the first reply with its card's copy button and has the desktop end the program at once, before
+    /// any clipboard manager has had a look.
+    void copyTheFirstReplyAndQuit() {
+        ForeignProgram front;
+        const QString window = QString::number(front.showWindow());
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        QString quick;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                quick = programWindows().value(0);
+                return !quick.isEmpty();
+            },
+            5000));
+        QTest::qWait(300);
+        // The first row's copy button: after the send button, in the list below the head bar.
+        OtherClient input;
+        input.click(windowArea(quick).topLeft() + QPoint(4 + 35, 4 + 40 + 3 + 15));
+        input.sync();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 5000));
+        // The event loop runs meanwhile: a manager of this test's own answers the program as it ends.
+        program.terminate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    }
+
     QProcess program;
     QProcess target;
     QProcess manager;
@@ -260,8 +288,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
     QFile::remove(out);
 }
 
-TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysPasteable) {
-    // A clipboard manager that keeps what is copied and offers it again once its owner is gone.
+// A history keeper (which offers its last text again once the clipboard's owner is gone) gets the copy before
+// the program ends.
+TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysWithAHistoryKeeper) {
     manager.start(QStringLiteral("parcellite"), {QStringLiteral("-n")});
     ASSERT_TRUE(manager.waitForStarted(5000));
     ASSERT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"),
@@ -269,33 +298,21 @@ TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysPasteable)
     ASSERT_EQ(
         runProcess(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"}, 5000, "older copy").exitCode,
         0);
-    QTest::qWait(1000); // the manager has the older copy
+    QTest::qWait(1000); // the keeper has the older copy
+    ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
+    QTest::qWait(1500); // the keeper takes the clipboard over
+    EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
+              expectedText(styled()).toStdString());
+}
 
-    ForeignProgram front;
-    const QString window = QString::number(front.showWindow());
-    ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
-    OtherClient input;
-    input.chord({keycode::Control}, keycode::S);
-    input.sync();
-    QString quick;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            quick = programWindows().value(0);
-            return !quick.isEmpty();
-        },
-        5000));
-    QTest::qWait(300);
-    // The first row's copy button: after the send button, in the list below the head bar.
-    const QRect area = windowArea(quick);
-    input.click(area.topLeft() + QPoint(4 + 35, 4 + 40 + 3 + 15));
-    input.sync();
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 5000));
-    // Ended by the desktop at once, before the manager has had a look.
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    QTest::qWait(1500); // the manager takes the clipboard over
+// The desktop's clipboard manager is handed every format of the copy before the program ends.
+TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsIsHandedToTheClipboardManager) {
+    ClipboardKeeper keeper;
+    ASSERT_TRUE(keeper.isRunning());
+    ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
+    EXPECT_EQ(keeper.saves(), 1);
+    EXPECT_TRUE(keeper.kept().value("text/html").contains("thank you"))
+        << keeper.kept().keys().join(' ').constData();
     EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
               expectedText(styled()).toStdString());
 }
