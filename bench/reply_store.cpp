@@ -103,21 +103,19 @@ KXCacheTools &pictureLibrary() {
     return *store;
 }
 
-void pageOfPictureReplies(benchmark::State &state) {
+void firstPageOf(benchmark::State &state, int group) {
     KXCacheTools &store = pictureLibrary();
-    const ReplyGroupModel group = store.getReplyGroups().value(0);
+    const ReplyGroupModel listed = store.getReplyGroups().value(group);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(store.getReplysWithGroup(group, 1, QString()));
+        benchmark::DoNotOptimize(store.getReplysWithGroup(listed, 1, QString()));
     }
 }
+void pageOfPictureReplies(benchmark::State &state) {
+    firstPageOf(state, 0);
+}
 BENCHMARK(pageOfPictureReplies)->Unit(benchmark::kMillisecond);
-
 void floorPageOfTextReplies(benchmark::State &state) {
-    KXCacheTools &store = pictureLibrary();
-    const ReplyGroupModel group = store.getReplyGroups().value(1);
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(store.getReplysWithGroup(group, 1, QString()));
-    }
+    firstPageOf(state, 1);
 }
 BENCHMARK(floorPageOfTextReplies)->Unit(benchmark::kMillisecond);
 
