@@ -109,9 +109,10 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        ForeignProgram other;
+        ASSERT_TRUE(other.waitUntilFree(keycode::S, xmask::Control)); // the last test's program is gone
         program.start(kProgram, {QStringLiteral("velmoraoffline://")});
         ASSERT_TRUE(program.waitForStarted(5000));
-        ForeignProgram other;
         ASSERT_TRUE(other.waitUntilHeldElsewhere(keycode::S, xmask::Control));
     }
 

@@ -57,6 +57,18 @@ bool ForeignProgram::waitUntilHeldElsewhere(quint8 keycode, quint16 modifiers, i
         timeoutMs);
 }
 
+bool ForeignProgram::waitUntilFree(quint8 keycode, quint16 modifiers, int timeoutMs) {
+    return QTest::qWaitFor(
+        [&] {
+            if (grab(keycode, modifiers)) {
+                ungrab(keycode, modifiers);
+                return true;
+            }
+            return false;
+        },
+        timeoutMs);
+}
+
 quint16 ForeignProgram::state() {
     xcb_query_pointer_reply_t *pointer =
         xcb_query_pointer_reply(d->connection, xcb_query_pointer(d->connection, d->root), nullptr);

@@ -23,6 +23,8 @@ public:
     /// Waits, with the event loop running, until another client holds the combination (a program under test
     /// has armed its hot key); false when none did within the time.
     bool waitUntilHeldElsewhere(quint8 keycode, quint16 modifiers, int timeoutMs = 10000);
+    /// Waits until no client holds it (the X server lets go of an ended program's grabs a little later).
+    bool waitUntilFree(quint8 keycode, quint16 modifiers, int timeoutMs = 5000);
 
     /// The X modifiers and locks now in force (Lock 2 for Caps Lock, usually Mod2 16 for Num Lock).
     [[nodiscard]] quint16 state();
