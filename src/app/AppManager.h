@@ -95,10 +95,15 @@ public:
 
     // Settings.
     [[nodiscard]] const ConfigModel &config() const override { return m_config; }
-    /// Changes the record and stores the whole of it at once.
+    /// Changes the record; while its fields are observed (see kvo), the whole of it is stored at once.
     void changeConfig(const std::function<void(ConfigModel &)> &change) override;
+    /// Observes (true) or stops observing (false) every field of the record. Only an observed record is
+    /// stored on change, so that nothing overwrites the stored one before it has been read.
+    void kvo(bool on) { m_observingConfig = on; }
+    [[nodiscard]] bool isObservingConfig() const { return m_observingConfig; }
     /// Reads the stored record; with none stored, the defaults, stored at once. A stored record that does not
     /// read is said on stderr and left as it is until the next change; the defaults are used meanwhile.
+    /// Then observes the record's fields.
     void loadConfig();
     /// After a restore wrote a new record: reads it and applies it (hot key, tray item, cloud-backup timer).
     void reloadConfig() override;
@@ -135,8 +140,11 @@ public:
     void maskFlagsChanged(const InputEvent &event);
     /// The key handler of both key monitors; false when a local monitor swallows the event.
     bool keyEvent(const InputEvent &event, bool local);
-    /// Registers `shortcutHotKey` as the only global hot key and rebuilds the status menu.
+    /// Registers `shortcutHotKey` as the only global hot key and rebuilds the status menu. A combination that
+    /// another client holds is tried once more a second later: a program that is ending, or another's trial
+    /// grab, lets go of it within that time.
     void resetHotkey() override;
+    bool registerHotkey();
 
     [[nodiscard]] std::optional<FrontApplication> preActiveApp() const override { return m_preActiveApp; }
     [[nodiscard]] bool shortcutTop() const override { return m_shortcutTop; }
@@ -192,6 +200,9 @@ private:
     Providers m_providers;
 
     ConfigModel m_config;
+    bool m_observingConfig = false;
+    /// Counts resetHotkey calls, so that a retry scheduled by an earlier one does nothing.
+    quint64 m_hotkeyGeneration = 0;
     std::optional<FrontApplication> m_preActiveApp;
     bool m_shortcutTop = false;
     std::unique_ptr<QuickReplyWindow> m_replyWC;

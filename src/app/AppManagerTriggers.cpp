@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -167,17 +168,27 @@ void AppManager::resetHotkey() {
     if (m_shortcuts.isNull()) {
         return;
     }
+    const quint64 generation = ++m_hotkeyGeneration;
     m_shortcuts->unregisterAllShortcuts();
-    if (!m_config.shortcutHotKey) {
-        return;
+    if (m_config.shortcutHotKey && !registerHotkey()) {
+        constexpr int kRetryMs = 1000;
+        QTimer::singleShot(kRetryMs, this, [this, generation] {
+            if (generation == m_hotkeyGeneration && !m_shortcuts.isNull() && m_config.shortcutHotKey &&
+                !m_shortcuts->isShortcutRegistered(m_config.shortcutHotKey->toShortCut())) {
+                registerHotkey();
+            }
+        });
     }
+    resetStatusItemMenu();
+}
+
+bool AppManager::registerHotkey() {
     QPointer<AppManager> self(this);
-    m_shortcuts->registerShortcut(m_config.shortcutHotKey->toShortCut(), [self] {
+    return m_shortcuts->registerShortcut(m_config.shortcutHotKey->toShortCut(), [self] {
         if (self) {
             self->toggleShortcut();
         }
     });
-    resetStatusItemMenu();
 }
 
 } // namespace velmora

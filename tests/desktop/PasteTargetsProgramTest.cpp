@@ -110,10 +110,10 @@ protected:
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         ForeignProgram other;
-        ASSERT_TRUE(other.waitUntilFree(keycode::S, xmask::Control)); // the last test's program is gone
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false)); // the last test's program is gone
         program.start(kProgram, {QStringLiteral("velmoraoffline://")});
         ASSERT_TRUE(program.waitForStarted(5000));
-        ASSERT_TRUE(other.waitUntilHeldElsewhere(keycode::S, xmask::Control));
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control));
     }
 
     void TearDown() override {

@@ -54,7 +54,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     program.start(kProgram, {QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(program.waitForStarted(5000));
     ForeignProgram other;
-    ASSERT_TRUE(other.waitUntilHeldElsewhere(keycode::S, xmask::Control)); // the program holds its hot key
+    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control)); // the program holds its hot key
     OtherClient input;
     const auto hotKey = [&] {
         input.press(keycode::Control);

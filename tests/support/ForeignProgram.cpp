@@ -45,28 +45,16 @@ void ForeignProgram::ungrab(quint8 keycode, quint16 modifiers) {
         xcb_request_check(d->connection, xcb_ungrab_key_checked(d->connection, keycode, d->root, modifiers)));
 }
 
-bool ForeignProgram::waitUntilHeldElsewhere(quint8 keycode, quint16 modifiers, int timeoutMs) {
-    return QTest::qWaitFor(
-        [&] {
-            if (!grab(keycode, modifiers)) {
-                return true;
-            }
-            ungrab(keycode, modifiers);
-            return false;
-        },
-        timeoutMs);
+bool ForeignProgram::isHeld(quint8 keycode, quint16 modifiers) {
+    if (!grab(keycode, modifiers)) {
+        return true;
+    }
+    ungrab(keycode, modifiers);
+    return false;
 }
 
-bool ForeignProgram::waitUntilFree(quint8 keycode, quint16 modifiers, int timeoutMs) {
-    return QTest::qWaitFor(
-        [&] {
-            if (grab(keycode, modifiers)) {
-                ungrab(keycode, modifiers);
-                return true;
-            }
-            return false;
-        },
-        timeoutMs);
+bool ForeignProgram::waitHeld(quint8 keycode, quint16 modifiers, bool wanted, int timeoutMs) {
+    return QTest::qWaitFor([&] { return isHeld(keycode, modifiers) == wanted; }, timeoutMs);
 }
 
 quint16 ForeignProgram::state() {

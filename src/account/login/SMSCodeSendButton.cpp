@@ -57,6 +57,8 @@ void SMSCodeSendButton::startCountdown() {
     setTitle(QString::number(m_second) + QLatin1Char('S'), true);
     m_timer = new WeakTimer(
         1.0, this, true, [this](WeakTimer &) { tick(); }, {}, *m_clock);
+    // The countdown is one of the block-based timers, which say their own line when they end.
+    m_timer->setEndLine(WeakTimer::kAsyncEndLine);
     m_timer->schedule();
 }
 

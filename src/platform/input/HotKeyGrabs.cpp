@@ -226,10 +226,13 @@ void HotKeyGrabs::retakeAll() {
     if (!isValid()) {
         return;
     }
-    // Let go with the old masks first: the new Num Lock modifier may differ.
+    // Let go with the old masks first: the new Num Lock modifier may differ. A key held meanwhile stays
+    // held: its repeats are not new presses (a new keymap comes when another device types its first key).
+    const QList<quint32> held = m_down;
     for (const Grab &grab : m_grabs) {
         release(grab);
     }
+    m_down = held;
     readLockMasks();
     QList<Combination> lostOnes;
     for (auto it = m_grabs.begin(); it != m_grabs.end();) {
