@@ -150,8 +150,8 @@ void ReplyViewController::viewDidAppear() {
     m_page = 1;
     getData();
     Q_EMIT didAppear();
-    // Counted once the window is on its way: the count is written to disk, which the showing need not wait
-    // for.
+    // Counted once the window is on its way: the count goes through the usage store, which takes a few
+    // milliseconds that the showing need not wait for.
     QTimer::singleShot(0, this, [] {
         AppCenter::trackEvent(kShownEvent);
         AppCenter::trackEventFromGroup(kShownEvent, AppCenter::kReplyGroup);
