@@ -2,6 +2,10 @@
 // run:
 //   start to hot key armed   beside   start to a bare list window on screen
 //   hot key to the quick-reply window, active   beside   hot key to a bare list window, active
+//   pick (a digit key) to the paste chord in the target   beside   the stated 100 ms before the chord
+//   idle memory (PSS) after use   beside   the bare list window's after as many showings
+//   wakeups while idle for 3 s   beside   the bare list window's
+//   memory growth over 1,000 pastes   beside   the bare window's over 1,000 showings
 // Runs on a desktop (scripts/bench gives it a private one). The program gets a fresh home with 10,000
 // replies.
 #include "reply/store/KXCacheTools.h"
@@ -9,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QListWidget>
 #include <QProcess>
 #include <QSocketNotifier>
@@ -29,6 +34,8 @@ namespace {
 
 constexpr quint8 kControlKey = 37;
 constexpr quint8 kSKey = 39;
+constexpr quint8 kOneKey = 10;
+constexpr quint8 kVKey = 55;
 constexpr quint16 kControlMask = 4;
 constexpr int kReplies = 10000;
 constexpr int kWaitMs = 10000;
@@ -93,13 +100,89 @@ public:
         return false;
     }
 
-    void typeControlS() {
-        for (const auto &[type, key] :
-             {std::pair{XCB_KEY_PRESS, kControlKey}, std::pair{XCB_KEY_PRESS, kSKey},
-              std::pair{XCB_KEY_RELEASE, kSKey}, std::pair{XCB_KEY_RELEASE, kControlKey}}) {
-            xcb_test_fake_input(m_c, type, key, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    void typeControlS() { typeControl(kSKey); }
+    /// Control with a key, through XTEST as a user types it.
+    void typeControl(quint8 key) {
+        for (const auto &[type, code] :
+             {std::pair{XCB_KEY_PRESS, kControlKey}, std::pair{XCB_KEY_PRESS, key},
+              std::pair{XCB_KEY_RELEASE, key}, std::pair{XCB_KEY_RELEASE, kControlKey}}) {
+            xcb_test_fake_input(m_c, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
         }
         xcb_flush(m_c);
+    }
+
+    /// A managed window of the bench's that takes pastes as an editor does: on Ctrl+V it fetches the
+    /// clipboard's text. Made once, then activated through the window manager.
+    bool activateTarget() {
+        if (m_target == XCB_NONE) {
+            m_target = xcb_generate_id(m_c);
+            const uint32_t values[] = {m_screen->white_pixel, XCB_EVENT_MASK_KEY_PRESS |
+                                                                  XCB_EVENT_MASK_PROPERTY_CHANGE |
+                                                                  XCB_EVENT_MASK_FOCUS_CHANGE};
+            xcb_create_window(m_c, XCB_COPY_FROM_PARENT, m_target, m_root, 600, 300, 320, 200, 0,
+                              XCB_WINDOW_CLASS_INPUT_OUTPUT, m_screen->root_visual,
+                              XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+            static const char wmClass[] = "target\0Target";
+            xcb_change_property(m_c, XCB_PROP_MODE_REPLACE, m_target, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                                sizeof wmClass, wmClass);
+            xcb_map_window(m_c, m_target);
+            xcb_flush(m_c);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < kWaitMs) {
+            if (window(m_active) == m_target) {
+                return true;
+            }
+            xcb_client_message_event_t message = {};
+            message.response_type = XCB_CLIENT_MESSAGE;
+            message.format = 32;
+            message.window = m_target;
+            message.type = m_active;
+            message.data.data32[0] = 2; // from a pager: the user asked
+            xcb_send_event(m_c, 0, m_root,
+                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                           reinterpret_cast<const char *>(&message));
+            xcb_flush(m_c);
+            drain();
+            QThread::msleep(20);
+        }
+        return false;
+    }
+
+    /// Milliseconds on `clock` when the target got Ctrl+V; it then fetches the clipboard as an editor
+    /// would, and this answers once that fetch is done. Absent when no chord came.
+    std::optional<double> waitForPaste(const QElapsedTimer &clock) {
+        std::optional<double> chord;
+        while (clock.elapsed() < kWaitMs) {
+            while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+                const quint8 type = event->response_type & 0x7f;
+                if (type == XCB_KEY_PRESS) {
+                    const auto *key = reinterpret_cast<xcb_key_press_event_t *>(event);
+                    if (key->event == m_target && key->detail == kVKey && (key->state & kControlMask) != 0) {
+                        chord = double(clock.nsecsElapsed()) / 1e6;
+                        xcb_convert_selection(m_c, m_target, atom("CLIPBOARD"), atom("UTF8_STRING"),
+                                              atom("PASTED"), key->time);
+                        xcb_flush(m_c);
+                    }
+                } else if (type == XCB_SELECTION_NOTIFY && chord) {
+                    xcb_delete_property(m_c, m_target, atom("PASTED"));
+                    xcb_flush(m_c);
+                    std::free(event);
+                    return chord;
+                }
+                std::free(event);
+            }
+            QThread::usleep(200);
+        }
+        return chord;
+    }
+
+    /// Throws away what came in meanwhile.
+    void drain() {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(m_c)) {
+            std::free(event);
+        }
     }
 
     /// A managed window of the process is on screen (and active, when asked).
@@ -155,6 +238,7 @@ private:
     xcb_window_t m_root = XCB_NONE;
     xcb_screen_t *m_screen = nullptr;
     xcb_window_t m_window = XCB_NONE;
+    xcb_window_t m_target = XCB_NONE;
     xcb_atom_t m_clientList = XCB_ATOM_NONE, m_active = XCB_ATOM_NONE, m_pid = XCB_ATOM_NONE;
 };
 
@@ -315,6 +399,185 @@ void floorHotKeyToBareListWindow(benchmark::State &state) {
     hotKeyToWindow(state, QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-hot-key")});
 }
 BENCHMARK(floorHotKeyToBareListWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+/// Proportional set size in KiB, from the kernel's summary of the process's mappings; -1 when unreadable.
+double pssKiB(qint64 pid) {
+    QFile rollup(QStringLiteral("/proc/%1/smaps_rollup").arg(pid));
+    if (!rollup.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        if (line.startsWith("Pss:")) {
+            return line.mid(4).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return -1;
+}
+
+/// Times any thread of the process was switched in: each wakeup, whether a timer, a poll or an event.
+qint64 contextSwitches(qint64 pid) {
+    qint64 total = 0;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile status(tasks.filePath(task) + QStringLiteral("/status"));
+        if (!status.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.contains("ctxt_switches:")) {
+                total += line.split(':').value(1).trimmed().toLongLong();
+            }
+        }
+    }
+    return total;
+}
+
+/// Wakeups while nothing happens on the desktop for three seconds.
+qint64 idleWakeups(qint64 pid) {
+    QThread::msleep(1000);
+    const qint64 before = contextSwitches(pid);
+    QThread::msleep(3000);
+    return contextSwitches(pid) - before;
+}
+
+/// One use of the program: the hot key over the target, Control-1 on the first row. Answers the milliseconds
+/// from the digit key to the chord in the target, absent when it did not come.
+std::optional<double> pasteOnce(qint64 pid) {
+    Desktop &d = desktop();
+    if (!d.activateTarget()) {
+        return std::nullopt;
+    }
+    d.typeControlS();
+    QElapsedTimer shown;
+    shown.start();
+    if (!timeUntil(shown, [pid] { return desktop().windowOf(pid, true); })) {
+        return std::nullopt;
+    }
+    d.drain();
+    QElapsedTimer clock;
+    clock.start();
+    d.typeControl(kOneKey);
+    return d.waitForPaste(clock);
+}
+
+/// One showing and hiding of the floor's window.
+bool showOnce(qint64 pid) {
+    Desktop &d = desktop();
+    d.typeControlS();
+    QElapsedTimer clock;
+    clock.start();
+    if (!timeUntil(clock, [pid] { return desktop().windowOf(pid, true); })) {
+        return false;
+    }
+    d.typeControlS();
+    return timeUntil(clock, [pid] { return !desktop().windowOf(pid, true); }).has_value();
+}
+
+/// The program, armed and idle, with its library; and the floor, the bare list window on Control-S.
+Started startProgram(const Home &home) {
+    waitUntilControlSFree();
+    Started started = launch(program(), {QStringLiteral("velmoraoffline://")}, home);
+    QThread::msleep(2000);
+    return started;
+}
+Started startFloor(const Home &home) {
+    waitUntilControlSFree();
+    Started started =
+        launch(QCoreApplication::applicationFilePath(), {QStringLiteral("--bare-hot-key")}, home);
+    QThread::msleep(2000);
+    return started;
+}
+
+// The stated timeline: the text is on the clipboard 100 ms before the chord.
+constexpr double kStatedChordMs = 100;
+
+void pickToPasteChord(benchmark::State &state) {
+    const Home home;
+    const Started velmora = startProgram(home);
+    for (auto _ : state) {
+        const std::optional<double> ms = pasteOnce(velmora->processId());
+        if (!ms) {
+            state.SkipWithError("no paste chord reached the target");
+            return;
+        }
+        state.SetIterationTime(*ms / 1000);
+        QThread::msleep(300); // the paste ends before the next pick
+    }
+    state.counters["stated_ms"] = kStatedChordMs;
+    state.counters["target_ms"] = kStatedChordMs + 20;
+}
+BENCHMARK(pickToPasteChord)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// Idle memory and wakeups after some use: 20 pastes into the target, or 20 showings of the floor.
+void idleAfterUse(benchmark::State &state) {
+    constexpr int kUses = 20;
+    const Home home;
+    for (auto _ : state) {
+        double floorPss = 0;
+        qint64 floorWakeups = 0;
+        {
+            const Started bare = startFloor(home);
+            for (int n = 0; n < kUses; ++n) {
+                showOnce(bare->processId());
+            }
+            floorWakeups = idleWakeups(bare->processId());
+            floorPss = pssKiB(bare->processId());
+        }
+        const Started velmora = startProgram(home);
+        for (int n = 0; n < kUses; ++n) {
+            if (!pasteOnce(velmora->processId())) {
+                state.SkipWithError("no paste chord reached the target");
+                return;
+            }
+            QThread::msleep(300);
+        }
+        state.counters["wakeups_3s"] = double(idleWakeups(velmora->processId()));
+        state.counters["floor_wakeups_3s"] = double(floorWakeups);
+        state.counters["pss_mib"] = pssKiB(velmora->processId()) / 1024;
+        state.counters["floor_pss_mib"] = floorPss / 1024;
+        state.counters["target_pss_mib"] = 45;
+    }
+}
+BENCHMARK(idleAfterUse)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+/// Memory before and after 1,000 pastes (after a warm-up of 50), beside the floor's over 1,000 showings.
+void growthOverPastes(benchmark::State &state) {
+    constexpr int kWarmUp = 50;
+    constexpr int kUses = 1000;
+    const Home home;
+    for (auto _ : state) {
+        double floorGrowth = 0;
+        {
+            const Started bare = startFloor(home);
+            for (int n = 0; n < kWarmUp; ++n) {
+                showOnce(bare->processId());
+            }
+            const double before = pssKiB(bare->processId());
+            for (int n = 0; n < kUses; ++n) {
+                showOnce(bare->processId());
+            }
+            QThread::msleep(1000);
+            floorGrowth = pssKiB(bare->processId()) - before;
+        }
+        const Started velmora = startProgram(home);
+        const qint64 pid = velmora->processId();
+        int pasted = 0;
+        double before = 0;
+        for (int n = 0; n < kWarmUp + kUses; ++n) {
+            if (n == kWarmUp) {
+                QThread::msleep(1000);
+                before = pssKiB(pid);
+            }
+            pasted += pasteOnce(pid) ? 1 : 0;
+            QThread::msleep(150);
+        }
+        QThread::msleep(1000);
+        state.counters["growth_kib"] = pssKiB(pid) - before;
+        state.counters["floor_growth_kib"] = floorGrowth;
+        state.counters["pasted"] = pasted;
+    }
+}
+BENCHMARK(growthOverPastes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// The rows of the floor's list, made anew for each showing as the quick-reply window reads its rows again.
 void fill(QListWidget &window) {

@@ -5,13 +5,44 @@
 #include "platform/core/BundleInfo.h"
 #include "platform/core/Notice.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/pasteboard/Pasteboard.h"
 
 #include <QApplication>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
 
+#include <csignal>
+#include <unistd.h>
+
 namespace {
+
+int quitPipe[2] = {-1, -1};
+
+/// The desktop ends the session with SIGTERM: the program then quits as from its menu, so that what the
+/// user copied here is handed to the clipboard manager first.
+void quitOnTermination(QObject *context) {
+    if (::pipe(quitPipe) != 0) {
+        return;
+    }
+    auto *notifier = new QSocketNotifier(quitPipe[0], QSocketNotifier::Read, context);
+    QObject::connect(notifier, &QSocketNotifier::activated, context, [notifier] {
+        char byte = 0;
+        static_cast<void>(::read(quitPipe[0], &byte, 1));
+        notifier->setEnabled(false);
+        QCoreApplication::quit();
+    });
+    struct sigaction action = {};
+    action.sa_handler = [](int) {
+        const char byte = 1;
+        static_cast<void>(::write(quitPipe[1], &byte, 1));
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
 
 /// The arguments that are URLs of our scheme, as the desktop's opener passes them.
 QList<QUrl> schemeArguments(const QStringList &arguments) {
@@ -64,12 +95,15 @@ int main(int argc, char *argv[]) {
     });
     QObject::connect(&instance, &SingleInstance::openURLsRequested, &delegate, &AppDelegate::openURLs);
     QTimer::singleShot(0, &delegate, &AppDelegate::applicationDidFinishLaunching);
+    quitOnTermination(&delegate);
 
     const int status = QApplication::exec();
     delegate.applicationWillTerminate();
     // A restart's new process takes the lock and the hot key as soon as it starts.
     manager.shutdown();
     instance.release();
+    // A copy made here stays pasteable after we are gone.
+    Pasteboard::handOverGeneral();
     AppRelaunch::startRequested();
     return status;
 }

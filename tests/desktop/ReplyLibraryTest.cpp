@@ -33,30 +33,6 @@ QStringList shownWindows(const QProcess &program) {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-/// Where the window's own area is on the screen (xwininfo's absolute position, which counts no frame).
-QRect geometryOf(const QString &window) {
-    if (window.isEmpty()) {
-        return {};
-    }
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    process.waitForFinished(10000);
-    QRect rect;
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QLatin1String("Absolute upper-left X"))) {
-            rect.moveLeft(value);
-        } else if (line.contains(QLatin1String("Absolute upper-left Y"))) {
-            rect.moveTop(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Width:"))) {
-            rect.setWidth(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Height:"))) {
-            rect.setHeight(value);
-        }
-    }
-    return rect;
-}
-
 void type(const QString &text) {
     run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
     QTest::qWait(100);
@@ -78,15 +54,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     program.start(kProgram, {QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(program.waitForStarted(5000));
     ForeignProgram other;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (!other.grab(keycode::S, xmask::Control)) {
-                return true; // the program holds its hot key
-            }
-            other.ungrab(keycode::S, xmask::Control);
-            return false;
-        },
-        10000));
+    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control)); // the program holds its hot key
     OtherClient input;
     const auto hotKey = [&] {
         input.press(keycode::Control);
@@ -100,7 +68,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program).size() == 1; }, 5000));
-    const QRect quick = geometryOf(shownWindows(program).first());
+    const QRect quick = windowArea(shownWindows(program).first());
     ASSERT_TRUE(quick.isValid());
     QTest::qWait(300);
     input.click(QPoint(quick.right() + 1 - 109, quick.top() + 25));
@@ -111,13 +79,13 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
         [&] {
             const QStringList windows = shownWindows(program);
             editorWindow = windows.size() == 1 ? windows.first() : QString();
-            return geometryOf(editorWindow).size() == QSize(600, 400);
+            return windowArea(editorWindow).size() == QSize(600, 400);
         },
         5000));
     // Out of the way of the test's input window in the middle of the screen.
     run({QStringLiteral("windowmove"), QStringLiteral("--sync"), editorWindow, QStringLiteral("420"),
          QStringLiteral("40")});
-    const QRect editor = geometryOf(editorWindow);
+    const QRect editor = windowArea(editorWindow);
     QTest::qWait(300);
     type(QStringLiteral("Greeting"));
     keys(QStringLiteral("Tab"));

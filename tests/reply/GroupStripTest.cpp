@@ -2,6 +2,7 @@
 #include "TestReplyHost.h"
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/ReplyGroupsView.h"
+#include "reply/picker/StripEdgeFade.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 
@@ -108,6 +109,35 @@ TEST_F(GroupStrip, TheSettingSaysWhetherPointingOrClickingSwitches) {
         },
         3000))
         << told.join(',').toStdString();
+}
+
+// Tabs that do not fit scroll sideways; the edge behind which some are hidden fades, so that a tab cut there
+// reads as more to come, and the fade moves as the strip scrolls.
+TEST_F(GroupStrip, AnEdgeWithTabsBehindItFades) {
+    addGroups({"Greetings", "Support", "Sales", "Shipping", "Holidays", "Drafts"});
+    ReplyGroupsView strip(store);
+    strip.resize(200, 25);
+    ASSERT_TRUE(showAndWait(strip));
+    const QList<StripEdgeFade *> fades = strip.findChildren<StripEdgeFade *>();
+    ASSERT_EQ(fades.size(), 2);
+    const auto shown = [&] {
+        QList<bool> visible;
+        for (const StripEdgeFade *fade : fades) {
+            visible.append(fade->isVisible() && fade->geometry().intersects(strip.rect()));
+        }
+        return visible;
+    };
+    strip.setDefaultGroup(std::nullopt);
+    EXPECT_EQ(shown(), (QList<bool>{false, true})); // more on the right only
+    strip.switchToPreviousGroup();                  // wraps round to the last tab, which scrolls into view
+    EXPECT_EQ(strip.selectedTab()->group().name, QStringLiteral("Drafts"));
+    EXPECT_EQ(shown(), (QList<bool>{true, false}));
+    strip.switchToNextGroup();
+    EXPECT_EQ(shown(), (QList<bool>{false, true}));
+    // Tabs that fit: no fade at all.
+    strip.resize(900, 25);
+    QTest::qWait(50);
+    EXPECT_EQ(shown(), (QList<bool>{false, false}));
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "platform/archive/KeyedArchiver.h"
 #include "support/KilledChild.h"
 
+#include <QFile>
 #include <QRandomGenerator>
+
+#include <sqlite3.h>
 
 namespace velmora::test {
 namespace {
@@ -77,7 +80,16 @@ TEST_F(ReplyStore, ARichReplyComesBackWhole) {
     EXPECT_EQ(replies[1].title, QString());
     EXPECT_TRUE(replies[1].content.isEmpty());
     EXPECT_TRUE(replies[1].canPaste());
-    EXPECT_EQ(store.getReplysWithGroup(two, 1, QString()), replies);
+    // A list has the picture in its place and with its name; its bytes are read when asked for.
+    const QList<ReplyModel> listed = store.getReplysWithGroup(two, 1, QString());
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[0].picturesIn, reply.ID);
+    ASSERT_EQ(listed[0].content.pictures().size(), 1);
+    EXPECT_EQ(listed[0].content.pictures()[0].fileName, QStringLiteral("图片.png"));
+    EXPECT_TRUE(listed[0].content.pictures()[0].bytes.isEmpty());
+    EXPECT_EQ(store.withPictures(listed[0]), reply);
+    EXPECT_EQ(listed[1], replies[1]);
+    EXPECT_EQ(store.withPictures(listed[1]), replies[1]);
     EXPECT_TRUE(store.getAllReplysWithGroup(one).isEmpty());
 }
 
@@ -292,6 +304,156 @@ TEST_F(ReplyStore, OlderRowsWithConvertedTextsAreFoundAgain) {
     EXPECT_EQ(search(QStringLiteral("001")), QStringList{QStringLiteral("0012")});
     EXPECT_EQ(search(QStringLiteral("007")), QStringList{QStringLiteral("0012")});
     EXPECT_EQ(search(QStringLiteral("wor")), QStringList{QStringLiteral("hello")});
+}
+
+/// Bytes this process has read through system calls so far, the page cache included: what SQLite asked of
+/// the file.
+qint64 bytesRead() {
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:")) {
+            return line.mid(6).trimmed().toLongLong();
+        }
+    }
+    return -1;
+}
+
+AttributedText withPicture(int n, const QByteArray &bytes) {
+    AttributedText text;
+    text.append(QStringLiteral("Picture %1: ").arg(n));
+    text.appendPicture(bytes, QStringLiteral("photo.jpg"));
+    text.append(QStringLiteral(" end"));
+    return text;
+}
+
+QByteArray noise(int size, quint32 seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    QRandomGenerator(seed).fillRange(reinterpret_cast<quint32 *>(bytes.data()), size / 4);
+    return bytes;
+}
+
+/// The first column of the first row of a query, read on a connection of its own; -1 without one.
+qint64 scalar(const QString &file, const char *sql) {
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *select = nullptr;
+    qint64 value = -1;
+    if (sqlite3_open(file.toUtf8().constData(), &db) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &select, nullptr) == SQLITE_OK &&
+        sqlite3_step(select) == SQLITE_ROW) {
+        value = sqlite3_column_int64(select, 0);
+    }
+    sqlite3_finalize(select);
+    sqlite3_close(db);
+    return value;
+}
+
+// A list page of replies that hold 1 MB pictures reads a few kilobytes, not the pictures, from the file;
+// pasting, reordering and editing still get every byte.
+TEST_F(ReplyStore, AListPageReadsNoPictureBytes) {
+    constexpr int kReplies = 24;
+    constexpr int kPicture = 1 << 20;
+    QList<QByteArray> pictures;
+    ASSERT_TRUE(store.transaction([&] {
+        for (int n = 0; n < kReplies; ++n) {
+            pictures.append(noise(kPicture, quint32(n + 1)));
+            EXPECT_TRUE(store.addReplyWithTitle(QStringLiteral("r%1").arg(n), withPicture(n, pictures.last()),
+                                                {}, one));
+        }
+        return true;
+    }));
+    KXCacheTools fresh(file()); // nothing of the file in its cache
+    struct Case {
+        const char *name;
+        ReplyGroupModel group;
+        QString search;
+    };
+    for (const Case &c : {Case{"group", one, {}}, Case{"every group", kEveryGroup, {}},
+                          Case{"search", kEveryGroup, QStringLiteral("Picture")}}) {
+        SCOPED_TRACE(c.name);
+        const qint64 before = bytesRead();
+        const QList<ReplyModel> page = fresh.getReplysWithGroup(c.group, 1, c.search);
+        const qint64 read = bytesRead() - before;
+        ASSERT_EQ(page.size(), kReplies);
+        EXPECT_LT(read, kPicture / 4) << "a list page read " << read << " bytes";
+        for (const ReplyModel &row : page) {
+            ASSERT_EQ(row.content.pictures().size(), 1);
+            EXPECT_TRUE(row.content.pictures()[0].bytes.isEmpty());
+        }
+    }
+
+    QList<ReplyModel> page = fresh.getReplysWithGroup(one, 1, QString());
+    EXPECT_EQ(fresh.withPictures(page[3]).content.pictures()[0].bytes, pictures[3]);
+    EXPECT_FALSE(page[3].archived().has_value()) << "a listed reply would be stored without its picture";
+    // Dragging the last row to the top rotates the ids of listed rows: every picture moves with its text.
+    QList<ReplyModel> moved = page;
+    const qint64 firstId = moved[0].ID;
+    for (int row = 0; row + 1 < kReplies; ++row) {
+        moved[row].ID = moved[row + 1].ID;
+    }
+    moved[kReplies - 1].ID = firstId;
+    ASSERT_TRUE(fresh.editReplys(moved));
+    const QList<ReplyModel> whole = fresh.getAllReplysWithGroup(one);
+    ASSERT_EQ(whole.size(), kReplies);
+    for (int n = 0; n < kReplies; ++n) {
+        const int was = (n + kReplies - 1) % kReplies;
+        EXPECT_EQ(whole[n].title, QStringLiteral("r%1").arg(was));
+        EXPECT_EQ(whole[n].content.pictures()[0].bytes, pictures[was]) << n;
+    }
+    // A listed reply whose row has been rewritten since is refused rather than stored without its picture.
+    ReplyModel stale = page[0];
+    stale.title = QStringLiteral("edited");
+    EXPECT_FALSE(fresh.editReply(stale));
+    ReplyModel current = fresh.getReplysWithGroup(one, 1, QString())[0];
+    current.title = QStringLiteral("edited");
+    EXPECT_TRUE(fresh.editReply(current));
+    EXPECT_EQ(fresh.getReply(current.ID)->content.pictures()[0].bytes, pictures[kReplies - 1]);
+}
+
+// A row that an older version wrote or rewrote is listed from its whole archive until the file is opened
+// again, which gives it its light form.
+TEST_F(ReplyStore, RowsWrittenWithoutTheirListFormAreListedWholeAndMendedOnOpen) {
+    const QByteArray bytes = noise(4096, 9);
+    ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("new"), withPicture(1, bytes), {}, one));
+    const ReplyModel old{0, one.ID, QStringLiteral("old"), withPicture(2, bytes), {}};
+    insertRawRow(one.ID, *old.title, old.content.plainText(), old.archived());
+    // The first row rewritten behind the store's back, as an older version edits.
+    ReplyModel rewritten = store.getAllReplysWithGroup(one)[0];
+    rewritten.content = withPicture(3, bytes);
+    const QByteArray archive = *rewritten.archived();
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open(file().toUtf8().constData(), &db), SQLITE_OK);
+    sqlite3_stmt *update = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "update t_reply set data = ? where id = ?", -1, &update, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_blob(update, 1, archive.constData(), int(archive.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(update, 2, rewritten.ID);
+    EXPECT_EQ(sqlite3_step(update), SQLITE_DONE);
+    sqlite3_finalize(update);
+    sqlite3_close(db);
+
+    QList<ReplyModel> page = store.getReplysWithGroup(one, 1, QString());
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[0].content.plainText(), rewritten.content.plainText());
+    for (const ReplyModel &row : page) {
+        EXPECT_FALSE(row.picturesIn.has_value()); // read whole
+        EXPECT_EQ(row.content.pictures()[0].bytes, bytes);
+    }
+    store.openReplyDB();
+    page = store.getReplysWithGroup(one, 1, QString());
+    ASSERT_EQ(page.size(), 2);
+    EXPECT_EQ(page[0].content.plainText(), rewritten.content.plainText());
+    for (const ReplyModel &row : page) {
+        EXPECT_EQ(row.picturesIn, row.ID);
+        EXPECT_EQ(store.withPictures(row).content.pictures()[0].bytes, bytes);
+    }
+    // Deleting a reply, or its group, takes its list form along.
+    EXPECT_TRUE(store.deleteReply(page[0]));
+    EXPECT_EQ(scalar(file(), "select count(*) from t_reply_row"), 1);
+    EXPECT_TRUE(store.deleteReplyGroup(one));
+    EXPECT_EQ(scalar(file(), "select count(*) from t_reply_row"), 0);
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QRect>
+#include <QString>
+
 class QWidget;
 
 namespace velmora::test {
@@ -7,5 +10,9 @@ namespace velmora::test {
 /// Shows a window and waits until the window manager has mapped it. A window mapped while the window manager
 /// is still starting can be passed over, so it is mapped once more when it does not come up soon.
 [[nodiscard]] bool showAndWait(QWidget &window);
+
+/// Where another program's window (an X window id) has its own area on the screen, without the window
+/// manager's frame, as xwininfo reports it; empty when it cannot be read.
+[[nodiscard]] QRect windowArea(const QString &window);
 
 } // namespace velmora::test

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <future>
+
 namespace velmora {
 
 Pasteboard::Pasteboard(QObject *parent)
@@ -29,9 +31,46 @@ Pasteboard::~Pasteboard() {
     m_thread->wait();
 }
 
+namespace {
+
+QPointer<Pasteboard> &madeGeneral() {
+    static QPointer<Pasteboard> made;
+    return made;
+}
+
+} // namespace
+
 Pasteboard &Pasteboard::general() {
-    static Pasteboard *pasteboard = new Pasteboard(QCoreApplication::instance());
+    static Pasteboard *pasteboard = [] {
+        auto *made = new Pasteboard(QCoreApplication::instance());
+        madeGeneral() = made;
+        return made;
+    }();
     return *pasteboard;
+}
+
+bool Pasteboard::handOverGeneral(std::chrono::milliseconds limit) {
+    return madeGeneral().isNull() || madeGeneral()->handOver(limit);
+}
+
+bool Pasteboard::handOver(std::chrono::milliseconds limit) {
+    if (!isValid() || !holdsOurs()) {
+        return true;
+    }
+    // The worker serves the manager's requests on its own thread while this one waits.
+    auto kept = std::make_shared<std::promise<bool>>();
+    std::future<bool> answer = kept->get_future();
+    QMetaObject::invokeMethod(
+        m_worker,
+        [worker = m_worker, ms = int(limit.count()), kept] {
+            worker->handOver(ms, [kept](bool ok) { kept->set_value(ok); });
+        },
+        Qt::QueuedConnection);
+    // The worker's own limit ends the wait; this one only guards against a worker that never answers.
+    if (answer.wait_for(limit + std::chrono::milliseconds(500)) != std::future_status::ready) {
+        return false;
+    }
+    return answer.get();
 }
 
 bool Pasteboard::isValid() const {

@@ -65,6 +65,15 @@ public:
     /// and requests for TARGETS or TIMESTAMP alone. Nothing is called when the context is gone.
     void whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> callback);
 
+    /// As the program ends, so that a copy made here outlives it: while the clipboard holds what we wrote,
+    /// hands it to the desktop's clipboard manager (SAVE_TARGETS to the owner of CLIPBOARD_MANAGER), or,
+    /// without one, waits until a running history keeper has fetched it (it takes the clipboard over once we
+    /// are gone). Blocks for `limit` at most; true when someone keeps the copy or there was nothing of ours.
+    bool handOver(std::chrono::milliseconds limit = kHandOverLimit);
+    /// The same for the program's pasteboard, when it was made at all.
+    static bool handOverGeneral(std::chrono::milliseconds limit = kHandOverLimit);
+    static constexpr std::chrono::milliseconds kHandOverLimit{2000};
+
 private:
     std::shared_ptr<SelectionState> m_state;
     QThread *m_thread = nullptr;

@@ -8,6 +8,7 @@
 #include <xcb/xcb.h>
 #include <xcb/xfixes.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -73,6 +74,15 @@ struct SelectionWorker::Watch {
     QTimer *limit = nullptr;
 };
 
+/// Our clipboard on its way to a clipboard manager as the program ends.
+struct SelectionWorker::HandOver {
+    std::function<void(bool)> done;
+    /// Through the manager protocol (SAVE_TARGETS to the owner of CLIPBOARD_MANAGER); else we wait for a
+    /// history keeper to fetch it.
+    bool protocol = false;
+    QTimer *limit = nullptr;
+};
+
 SelectionWorker::SelectionWorker(std::shared_ptr<SelectionState> state) : m_state(std::move(state)) {}
 
 SelectionWorker::~SelectionWorker() = default;
@@ -102,6 +112,9 @@ void SelectionWorker::stop() {
     if (m_save) {
         finishSave(false);
     }
+    if (m_handOver) {
+        finishHandOver(false);
+    }
     for (const auto &watch : std::as_const(m_watches)) {
         delete watch->quiet;
         delete watch->limit;
@@ -128,10 +141,7 @@ void SelectionWorker::save(int limitMs, std::function<void(ClipboardSnapshot)> d
         return;
     }
     xcb_connection_t *c = m_x->get();
-    xcb_get_selection_owner_reply_t *reply =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_x->atom("CLIPBOARD")), nullptr);
-    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
-    std::free(reply);
+    const xcb_window_t owner = selectionOwner("CLIPBOARD");
     if (owner == XCB_NONE) {
         done({});
         return;
@@ -409,6 +419,9 @@ void SelectionWorker::endTransfer(quint64 key) {
         xcb_change_window_attributes(m_x->get(), transfer->requestor, XCB_CW_EVENT_MASK, &mask);
         m_x->flush();
     }
+    if (m_handOver && !m_handOver->protocol && !m_holders.isEmpty() && !transfersRunning()) {
+        finishHandOver(true);
+    }
     if (!transfer->manager) {
         noteActivity(m_x->clientOf(transfer->requestor));
     }
@@ -481,6 +494,14 @@ void SelectionWorker::noteRequest(xcb_window_t requestor, const QByteArray &targ
     if (multiple || isManager(requestor)) {
         if (data) {
             m_holders.insert(client);
+            if (m_handOver && !m_handOver->protocol) {
+                // Answered once this request is: the keeper has what it asked for when we go.
+                QTimer::singleShot(0, this, [this] {
+                    if (m_handOver && !m_handOver->protocol && !transfersRunning()) {
+                        finishHandOver(true);
+                    }
+                });
+            }
         }
         return;
     }
@@ -542,6 +563,76 @@ void SelectionWorker::forget(int id) {
     }
 }
 
+// Handing over
+// ---------------------------------------------------------------------------------------------------------
+
+void SelectionWorker::handOver(int limitMs, std::function<void(bool)> done) {
+    if (!m_x || !m_x->isValid() || !m_owned || m_handOver) {
+        done(!m_owned);
+        return;
+    }
+    xcb_connection_t *c = m_x->get();
+    const xcb_window_t manager = selectionOwner("CLIPBOARD_MANAGER");
+    m_handOver = std::make_unique<HandOver>();
+    m_handOver->done = std::move(done);
+    if (manager != XCB_NONE) {
+        // The desktop's manager asks us for each of these targets, then answers our request.
+        QList<xcb_atom_t> targets;
+        for (const SelectionFormat &format : std::as_const(m_formats)) {
+            targets.append(m_x->atom(format.target));
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, m_x->window(), m_x->atom("_VELMORA_HAND_OVER"),
+                            XCB_ATOM_ATOM, 32, quint32(targets.size()), targets.constData());
+        xcb_convert_selection(c, m_x->window(), m_x->atom("CLIPBOARD_MANAGER"), m_x->atom("SAVE_TARGETS"),
+                              m_x->atom("_VELMORA_HAND_OVER"), m_ownTime);
+        m_x->flush();
+        m_handOver->protocol = true;
+    } else if (!m_holders.isEmpty()) {
+        // A history keeper has our content already and takes the clipboard once we are gone.
+        finishHandOver(true);
+        return;
+    } else if (!historyKeeperRuns()) {
+        finishHandOver(false);
+        return;
+    }
+    m_handOver->limit = new QTimer(this);
+    m_handOver->limit->setSingleShot(true);
+    connect(m_handOver->limit, &QTimer::timeout, this, [this] { finishHandOver(false); });
+    m_handOver->limit->start(limitMs);
+}
+
+xcb_window_t SelectionWorker::selectionOwner(const QByteArray &selection) {
+    xcb_connection_t *c = m_x->get();
+    xcb_get_selection_owner_reply_t *reply =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, m_x->atom(selection)), nullptr);
+    const xcb_window_t owner = reply ? reply->owner : XCB_NONE;
+    std::free(reply);
+    return owner;
+}
+
+bool SelectionWorker::historyKeeperRuns() {
+    xcb_connection_t *c = m_x->get();
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(c, xcb_query_tree(c, m_x->root()), nullptr);
+    if (tree == nullptr) {
+        return false;
+    }
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> windows(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    return std::any_of(windows.cbegin(), windows.cend(), [this](xcb_window_t window) {
+        const auto [instance, klass] = m_x->wmClass(window);
+        return isClipboardManagerName(instance) || isClipboardManagerName(klass);
+    });
+}
+
+void SelectionWorker::finishHandOver(bool kept) {
+    const std::unique_ptr<HandOver> handOver = std::move(m_handOver);
+    if (handOver->limit != nullptr) {
+        handOver->limit->deleteLater();
+    }
+    handOver->done(kept);
+}
+
 // Events
 // ---------------------------------------------------------------------------------------------------------
 
@@ -577,6 +668,11 @@ void SelectionWorker::onEvent(const void *raw) {
     }
     case XCB_SELECTION_NOTIFY: {
         const auto *notify = reinterpret_cast<const xcb_selection_notify_event_t *>(event);
+        if (m_handOver && m_handOver->protocol && notify->requestor == m_x->window() &&
+            notify->selection == m_x->atom("CLIPBOARD_MANAGER")) {
+            finishHandOver(notify->property != XCB_NONE);
+            return;
+        }
         if (m_save && notify->requestor == m_x->window() && notify->target == m_save->current &&
             !m_save->incremental) {
             received(notify->property);

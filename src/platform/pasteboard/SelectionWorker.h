@@ -39,11 +39,14 @@ public:
     bool own(const QList<SelectionFormat> &formats);
     void watch(int id, int limitMs, int quietMs, std::function<void(int)> done);
     void forget(int id);
+    /// Before the program ends: hands what we own to a clipboard manager; `done` hears whether one keeps it.
+    void handOver(int limitMs, std::function<void(bool)> done);
 
 private:
     struct Transfer;
     struct Save;
     struct Watch;
+    struct HandOver;
 
     void onEvent(const void *event);
     void serve(const void *request);
@@ -61,6 +64,9 @@ private:
     void received(quint32 property);
     void keep(quint32 type, int format, const QByteArray &data);
     void finishSave(bool complete);
+    [[nodiscard]] bool historyKeeperRuns();
+    [[nodiscard]] quint32 selectionOwner(const QByteArray &selection);
+    void finishHandOver(bool kept);
 
     std::shared_ptr<SelectionState> m_state;
     std::unique_ptr<XConnection> m_x;
@@ -75,6 +81,7 @@ private:
     QHash<quint64, std::shared_ptr<Transfer>> m_transfers;
     QHash<int, std::shared_ptr<Watch>> m_watches;
     std::unique_ptr<Save> m_save;
+    std::unique_ptr<HandOver> m_handOver;
 };
 
 } // namespace velmora

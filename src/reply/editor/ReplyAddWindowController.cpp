@@ -36,7 +36,8 @@ ReplyAddWindowController *ReplyAddWindowController::initWithEditReply(const Repl
 
 ReplyAddWindowController *ReplyAddWindowController::initWithEditReply(const ReplyModel &reply,
                                                                       KXCacheTools &store) {
-    return new ReplyAddWindowController(new ReplyAddViewController(reply, store));
+    // A reply from a list holds no picture bytes: the editor shows and saves the whole one.
+    return new ReplyAddWindowController(new ReplyAddViewController(store.withPictures(reply), store));
 }
 
 ReplyAddWindowController::ReplyAddWindowController(ReplyAddViewController *content) : m_content(content) {

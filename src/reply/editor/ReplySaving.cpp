@@ -18,7 +18,8 @@ bool sameRecord(const ReplyModel &a, const ReplyModel &b) {
     return a.groupId == b.groupId && a.title == b.title && a.content == b.content && a.files == b.files;
 }
 
-std::optional<qint64> rowHolding(const KXCacheTools &store, const ReplyModel &reply) {
+std::optional<qint64> rowHolding(const KXCacheTools &store, const ReplyModel &listed) {
+    const ReplyModel reply = store.withPictures(listed);
     if (const std::optional<ReplyModel> stored = store.getReply(reply.ID);
         stored && sameRecord(*stored, reply)) {
         return reply.ID;

@@ -6,6 +6,7 @@
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyIcons.h"
 #include "reply/picker/ReplyPreview.h"
+#include "reply/store/KXCacheTools.h"
 #include "usage/AppCenter.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
@@ -98,14 +99,18 @@ void ReplyContentView::remove() {
     }
 }
 
+ReplyModel ReplyContentView::wholeModel() const {
+    return m_store != nullptr ? m_store->withPictures(m_model) : m_model;
+}
+
 void ReplyContentView::send() {
-    sendToPreActiveAPP(m_model);
+    sendToPreActiveAPP(wholeModel());
     AppCenter::trackEvent(kSendEvent);
     AppCenter::trackEventFromGroup(kSendEvent, AppCenter::kReplyGroup);
 }
 
 void ReplyContentView::copyOnly() {
-    writeToSystemPasteboard(m_model);
+    writeToSystemPasteboard(wholeModel());
     AppCenter::trackEvent(kCopyEvent);
 }
 

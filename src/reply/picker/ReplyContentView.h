@@ -11,6 +11,7 @@ class QMenu;
 namespace velmora {
 
 class KXCTextField;
+class KXCacheTools;
 class PlainButton;
 
 /// One reply as a one-line card in a list row. In the quick-reply list (the send mode) it has a send button,
@@ -40,12 +41,17 @@ public:
     void setSelect(bool select);
     [[nodiscard]] bool select() const { return m_select; }
 
+    /// Where a listed reply's pictures are read when it is sent or copied; without one it goes as it is.
+    void setStore(const KXCacheTools *store) { m_store = store; }
+
     void setEditHandler(ReplyHandler handler) { m_editHandler = std::move(handler); }
     void setDeleteHandler(ReplyHandler handler) { m_deleteHandler = std::move(handler); }
 
     /// Asks the owner to edit, or to delete, the reply; nothing without a handler.
     void edit();
     void remove();
+    /// The reply with its pictures, for sending or copying.
+    [[nodiscard]] ReplyModel wholeModel() const;
     /// Types the reply into the application in front, then Return there (the send button).
     void send();
     /// Puts the reply on the clipboard only (the copy button).
@@ -72,6 +78,7 @@ private:
     bool m_editable = false;
     bool m_select = false;
     ReplyModel m_model;
+    const KXCacheTools *m_store = nullptr;
     QString m_sort;
     ReplyHandler m_editHandler;
     ReplyHandler m_deleteHandler;

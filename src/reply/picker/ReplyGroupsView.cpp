@@ -2,6 +2,7 @@
 
 #include "foundation/localization/Localization.h"
 #include "reply/picker/ReplyGroupButton.h"
+#include "reply/picker/StripEdgeFade.h"
 #include "reply/store/KXCacheTools.h"
 #include "widgets/geometry/ViewGeometry.h"
 
@@ -38,6 +39,12 @@ ReplyGroupsView::ReplyGroupsView(KXCacheTools &store, QWidget *parent) : QWidget
     // The strip shows the bar behind it; a scroll area would paint its own.
     m_scrollView->viewport()->setAutoFillBackground(false);
     m_btnsView->setAutoFillBackground(false);
+    m_leadingFade = new StripEdgeFade(true, this);
+    m_trailingFade = new StripEdgeFade(false, this);
+    connect(m_scrollView->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &ReplyGroupsView::updateEdges);
+    connect(m_scrollView->horizontalScrollBar(), &QScrollBar::rangeChanged, this,
+            &ReplyGroupsView::updateEdges);
     setAccessibleName(KXLocalizedString(QStringLiteral("Groups")));
     reloadData();
 }
@@ -168,6 +175,18 @@ void ReplyGroupsView::layoutTabs() {
         x = ViewGeometry(tab).right() + kGap;
     }
     m_btnsView->resize(static_cast<int>(x), height());
+    ViewGeometry(m_leadingFade).frame_is(0, 0, StripEdgeFade::kWidth, height());
+    ViewGeometry(m_trailingFade)
+        .frame_is(width() - StripEdgeFade::kWidth, 0, StripEdgeFade::kWidth, height());
+    updateEdges();
+}
+
+void ReplyGroupsView::updateEdges() {
+    const QScrollBar *bar = m_scrollView->horizontalScrollBar();
+    m_leadingFade->setVisible(bar->value() > bar->minimum());
+    m_trailingFade->setVisible(bar->value() < bar->maximum());
+    m_leadingFade->raise();
+    m_trailingFade->raise();
 }
 
 void ReplyGroupsView::resizeEvent(QResizeEvent *event) {

@@ -16,9 +16,11 @@ namespace velmora {
 
 class KXCacheTools;
 class ReplyGroupButton;
+class StripEdgeFade;
 
 /// The row of group tabs at the top of the reply windows: one coloured tab per stored group (with the search
-/// pseudo-group first while a search runs), one of them selected, scrolling sideways when they do not fit.
+/// pseudo-group first while a search runs), one of them selected, scrolling sideways when they do not fit; an
+/// edge behind which tabs are hidden fades out.
 /// It tells its owner when the user switches to another group. It reads the store when it is made and
 /// whenever its owner rebuilds it; it observes nothing itself.
 class ReplyGroupsView : public QWidget {
@@ -60,6 +62,8 @@ protected:
 
 private:
     void layoutTabs();
+    /// Fades the edges behind which tabs are hidden.
+    void updateEdges();
     void switchTo(ReplyGroupButton *tab);
     void switchToIndex(qint64 index);
 
@@ -67,6 +71,8 @@ private:
     GroupHandler m_groupChangedHandler;
     QScrollArea *m_scrollView = nullptr;
     QWidget *m_btnsView = nullptr;
+    StripEdgeFade *m_leadingFade = nullptr;
+    StripEdgeFade *m_trailingFade = nullptr;
     QPointer<ReplyGroupButton> m_selectBtn;
 };
 

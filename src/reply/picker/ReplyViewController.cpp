@@ -150,8 +150,12 @@ void ReplyViewController::viewDidAppear() {
     m_page = 1;
     getData();
     Q_EMIT didAppear();
-    AppCenter::trackEvent(kShownEvent);
-    AppCenter::trackEventFromGroup(kShownEvent, AppCenter::kReplyGroup);
+    // Counted once the window is on its way: the count goes through the usage store, which takes a few
+    // milliseconds that the showing need not wait for.
+    QTimer::singleShot(0, this, [] {
+        AppCenter::trackEvent(kShownEvent);
+        AppCenter::trackEventFromGroup(kShownEvent, AppCenter::kReplyGroup);
+    });
 }
 
 void ReplyViewController::getData() {
@@ -203,6 +207,7 @@ void ReplyViewController::configureCard(ReplyContentView *card, qsizetype row) {
         return;
     }
     card->setModel(m_dataArr.at(row));
+    card->setStore(&m_store);
     card->setSort(sortStringForRow(row));
     const QPointer<ReplyViewController> self(this);
     card->setEditHandler([self](const ReplyModel &reply) {
@@ -267,7 +272,7 @@ void ReplyViewController::deleteReply(const ReplyModel &reply) {
 
 void ReplyViewController::pasteRow(qsizetype row) {
     if (row >= 0 && row < m_dataArr.size()) {
-        pasteToPreActiveAPPWithCompletion(m_dataArr.at(row));
+        pasteToPreActiveAPPWithCompletion(m_store.withPictures(m_dataArr.at(row)));
     }
 }
 

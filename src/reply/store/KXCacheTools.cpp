@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
 
 namespace velmora {
 
@@ -19,7 +20,23 @@ constexpr const char *kSchema[] = {
     "create table if not exists t_reply (id integer primary key autoincrement, groupId integer, "
     "title string, content string, data blob)",
     "create table if not exists t_group (id integer primary key autoincrement, name string, sort integer)",
+    // What a list shows of a reply with pictures: its archive without the picture bytes, which stay in
+    // t_reply. `dataSize` is the length of the t_reply archive it was made from; any other length means the
+    // row was rewritten since (by an older version, say) and the list reads t_reply instead.
+    "create table if not exists t_reply_row (id integer primary key, dataSize integer, data blob)",
 };
+
+// Rows with pictures (U+FFFC in the stored text) whose list form is missing or stale. Reads no archive.
+constexpr const char *kRowsWithoutListForm =
+    "select r.id, r.data from t_reply r left join t_reply_row b on b.id = r.id "
+    "where instr(cast(r.content as text), char(65532)) > 0 and b.dataSize is not length(r.data)";
+
+// The columns a list reads: the id, the list form when it is current (else the whole archive) and whether it
+// was. length() reads only the row's header, and the CASE reads t_reply's archive only in its else branch,
+// so a reply whose pictures are megabytes is listed from a few hundred bytes.
+const std::string kListColumns =
+    "select r.id, case when b.dataSize = length(r.data) then b.data else r.data end, "
+    "b.dataSize = length(r.data) from t_reply r left join t_reply_row b on b.id = r.id ";
 
 // Before texts were stored verbatim, SQLite turned number-like titles and texts into numbers ("0012" into
 // 12), and a search no longer found them. The archive still holds them as typed.
@@ -33,6 +50,53 @@ void writeTexts(SqliteDatabase &db, qint64 id, const ReplyModel &reply) {
     update.bindVerbatim(2, reply.content.plainText());
     update.bind(3, id);
     update.run();
+}
+
+/// The reply as a list shows it: every picture in its place and with its name, without its bytes.
+QByteArray listFormOf(const ReplyModel &reply) {
+    ReplyModel shown = reply;
+    QList<TextPicture> pictures = reply.content.pictures();
+    for (TextPicture &picture : pictures) {
+        picture.bytes.clear();
+    }
+    shown.content.setPictures(pictures);
+    shown.picturesIn.reset();
+    return shown.archived().value_or(QByteArray());
+}
+
+/// Writes, replaces or drops the list form of row `id`, whose archive is `archive`.
+bool writeListForm(SqliteDatabase &db, qint64 id, const ReplyModel &reply, const QByteArray &archive) {
+    if (reply.content.pictures().isEmpty()) {
+        SqliteStatement remove = db.prepare("delete from t_reply_row where id = ?");
+        remove.bind(1, id);
+        return remove.run();
+    }
+    SqliteStatement write =
+        db.prepare("insert or replace into t_reply_row (id, dataSize, data) values (?, ?, ?)");
+    write.bind(1, id);
+    write.bind(2, qint64(archive.size()));
+    write.bind(3, listFormOf(reply));
+    return write.run();
+}
+
+/// Rows written before list forms existed, or rewritten without them, get theirs once.
+void addMissingListForms(SqliteDatabase &db) {
+    QList<std::pair<qint64, QByteArray>> found;
+    SqliteStatement select = db.prepare(kRowsWithoutListForm);
+    while (select.next()) {
+        found.append({select.integer(0), select.blob(1).value_or(QByteArray())});
+    }
+    if (found.isEmpty()) {
+        return;
+    }
+    db.transaction([&] {
+        for (const auto &[id, archive] : found) {
+            if (const std::optional<ReplyModel> reply = ReplyModel::unarchive(archive)) {
+                writeListForm(db, id, *reply, archive);
+            }
+        }
+        return true;
+    });
 }
 
 void repairConvertedTexts(SqliteDatabase &db) {
@@ -106,6 +170,7 @@ void KXCacheTools::openLocked() const {
         db->exec(statement);
     }
     repairConvertedTexts(*db);
+    addMissingListForms(*db);
     m_db = std::move(db);
 }
 
@@ -265,6 +330,12 @@ bool KXCacheTools::editReplyGroups(const QList<ReplyGroupModel> &groups) {
 
 bool KXCacheTools::deleteReplyGroup(const ReplyGroupModel &group) {
     return transaction([&] {
+        SqliteStatement rows =
+            m_db->prepare("delete from t_reply_row where id in (select id from t_reply where groupId = ?)");
+        rows.bind(1, group.ID);
+        if (!rows.run()) {
+            return false;
+        }
         SqliteStatement replies = m_db->prepare("delete from t_reply where groupId = ?");
         replies.bind(1, group.ID);
         if (!replies.run()) {
@@ -285,6 +356,9 @@ QList<ReplyModel> KXCacheTools::replies(SqliteStatement &select) {
         }
         // The ID inside an archive is not trusted: a row is what its id says.
         reply->ID = select.integer(0);
+        if (select.integer(2) != 0 && !reply->content.pictures().isEmpty()) {
+            reply->picturesIn = reply->ID;
+        }
         found.append(std::move(*reply));
     }
     return select.failed() ? QList<ReplyModel>() : found;
@@ -301,15 +375,15 @@ QList<ReplyModel> KXCacheTools::getReplysWithGroup(const ReplyGroupModel &group,
         const bool search = !searchText.isEmpty();
         // Old files hold texts as TEXT or as numbers, new ones as BLOBs (which LIKE never matches): CAST
         // reads each of them as text.
-        static const char *const kSelect[2][2] = {
-            {"select id, data from t_reply where groupId = ? order by id limit ? offset ?",
-             "select id, data from t_reply where groupId = ? and "
-             "(cast(title as text) like ? or cast(content as text) like ?) order by id limit ? offset ?"},
-            {"select id, data from t_reply order by id limit ? offset ?",
-             "select id, data from t_reply where "
-             "cast(title as text) like ? or cast(content as text) like ? order by id limit ? offset ?"},
+        static const std::string kSelect[2][2] = {
+            {kListColumns + "where r.groupId = ? order by r.id limit ? offset ?",
+             kListColumns + "where r.groupId = ? and (cast(r.title as text) like ? or "
+                            "cast(r.content as text) like ?) order by r.id limit ? offset ?"},
+            {kListColumns + "order by r.id limit ? offset ?",
+             kListColumns + "where cast(r.title as text) like ? or cast(r.content as text) like ? "
+                            "order by r.id limit ? offset ?"},
         };
-        SqliteStatement select = db.prepare(kSelect[everyGroup ? 1 : 0][search ? 1 : 0]);
+        SqliteStatement select = db.prepare(kSelect[everyGroup ? 1 : 0][search ? 1 : 0].c_str());
         int index = 1;
         if (!everyGroup) {
             select.bind(index++, group.ID);
@@ -327,7 +401,7 @@ QList<ReplyModel> KXCacheTools::getReplysWithGroup(const ReplyGroupModel &group,
 
 std::optional<ReplyModel> KXCacheTools::getReply(qint64 ID) const {
     const QList<ReplyModel> found = withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
-        SqliteStatement select = db.prepare("select id, data from t_reply where id = ?");
+        SqliteStatement select = db.prepare("select id, data, 0 from t_reply where id = ?");
         select.bind(1, ID);
         return replies(select);
     });
@@ -336,7 +410,7 @@ std::optional<ReplyModel> KXCacheTools::getReply(qint64 ID) const {
 
 QList<ReplyModel> KXCacheTools::getAllReplysWithGroup(const ReplyGroupModel &group) const {
     return withConnection(QList<ReplyModel>(), [&](SqliteDatabase &db) {
-        SqliteStatement select = db.prepare("select id, data from t_reply where groupId = ? order by id");
+        SqliteStatement select = db.prepare("select id, data, 0 from t_reply where groupId = ? order by id");
         select.bind(1, group.ID);
         return replies(select);
     });
@@ -352,37 +426,71 @@ bool KXCacheTools::addReplyWithTitle(const QString &title, const AttributedText 
     reply.content = content;
     reply.files = files;
     const std::optional<QByteArray> archive = reply.archived();
-    return archive && withConnection(false, [&](SqliteDatabase &db) {
+    return archive && transaction([&] {
                SqliteStatement insert =
-                   db.prepare("insert into t_reply (groupId, title, content, data) values (?, ?, ?, ?)");
+                   m_db->prepare("insert into t_reply (groupId, title, content, data) values (?, ?, ?, ?)");
                bindReply(insert, reply, *archive);
-               return insert.run();
+               return insert.run() && writeListForm(*m_db, m_db->lastInsertRowId(), reply, *archive);
            });
 }
 
+ReplyModel KXCacheTools::withPictures(const ReplyModel &reply) const {
+    if (!reply.picturesIn) {
+        return reply;
+    }
+    const std::optional<ReplyModel> stored = getReply(*reply.picturesIn);
+    if (!stored || stored->content.plainText() != reply.content.plainText() ||
+        stored->content.pictures().size() != reply.content.pictures().size()) {
+        return reply;
+    }
+    QList<TextPicture> pictures = reply.content.pictures();
+    for (qsizetype n = 0; n < pictures.size(); ++n) {
+        const TextPicture &held = stored->content.pictures().at(n);
+        if (held.position != pictures[n].position || held.fileName != pictures[n].fileName) {
+            return reply;
+        }
+        pictures[n].bytes = held.bytes;
+    }
+    ReplyModel whole = reply;
+    whole.content.setPictures(pictures);
+    whole.picturesIn.reset();
+    return whole;
+}
+
 bool KXCacheTools::editReply(const ReplyModel &reply) {
-    const std::optional<QByteArray> archive = reply.archived();
-    return archive && withConnection(false, [&](SqliteDatabase &db) {
-               SqliteStatement update = db.prepare(
+    // A listed reply brings its pictures from its row first; one that cannot is refused, not stored bare.
+    const ReplyModel whole = withPictures(reply);
+    const std::optional<QByteArray> archive = whole.archived();
+    return archive && transaction([&] {
+               SqliteStatement update = m_db->prepare(
                    "update t_reply set groupId = ?, title = ?, content = ?, data = ? where id = ?");
-               bindReply(update, reply, *archive);
-               update.bind(5, reply.ID);
-               return update.run() && db.changes() == 1;
+               bindReply(update, whole, *archive);
+               update.bind(5, whole.ID);
+               return update.run() && m_db->changes() == 1 && writeListForm(*m_db, whole.ID, whole, *archive);
            });
 }
 
 bool KXCacheTools::editReplys(const QList<ReplyModel> &replies) {
     return transaction([&] {
-        return std::all_of(replies.begin(), replies.end(),
+        // A reordered range moves replies between rows: each one's pictures are read before any row is
+        // rewritten.
+        QList<ReplyModel> whole;
+        whole.reserve(replies.size());
+        for (const ReplyModel &reply : replies) {
+            whole.append(withPictures(reply));
+        }
+        return std::all_of(whole.begin(), whole.end(),
                            [this](const ReplyModel &reply) { return editReply(reply); });
     });
 }
 
 bool KXCacheTools::deleteReply(const ReplyModel &reply) {
-    return withConnection(false, [&](SqliteDatabase &db) {
-        SqliteStatement remove = db.prepare("delete from t_reply where id = ?");
+    return transaction([&] {
+        SqliteStatement row = m_db->prepare("delete from t_reply_row where id = ?");
+        row.bind(1, reply.ID);
+        SqliteStatement remove = m_db->prepare("delete from t_reply where id = ?");
         remove.bind(1, reply.ID);
-        return remove.run();
+        return row.run() && remove.run();
     });
 }
 

@@ -72,17 +72,24 @@ public:
     /// One page of at most `kPageSize` replies in row order (page 1 and below: the first). A negative group
     /// ID means every group. A non-empty search text keeps the replies whose title or text is LIKE
     /// %text%: its % and _ are wildcards, and ASCII letters match either case. Damaged rows are left out.
+    /// The replies have what a list shows: their pictures come without bytes (`picturesIn` says where they
+    /// are), so that a page of replies holding large pictures reads none of them.
     [[nodiscard]] QList<ReplyModel> getReplysWithGroup(const ReplyGroupModel &group, qint64 page,
                                                        const QString &searchText) const;
-    /// The reply in the row with this id; absent when there is no such row or it is damaged.
+    /// A listed reply with its pictures' bytes read from its row, for pasting, copying or editing. A reply
+    /// that has them comes back as it is; so does one whose row no longer holds those pictures (it keeps
+    /// `picturesIn`, and storing it is refused).
+    [[nodiscard]] ReplyModel withPictures(const ReplyModel &reply) const;
+    /// The reply in the row with this id, whole; absent when there is no such row or it is damaged.
     [[nodiscard]] std::optional<ReplyModel> getReply(qint64 ID) const;
-    /// Every reply of the group in row order.
+    /// Every reply of the group in row order, whole.
     [[nodiscard]] QList<ReplyModel> getAllReplysWithGroup(const ReplyGroupModel &group) const;
     /// Stores a new reply at the end of the group; a null title is stored as absent. False for a text
     /// whose runs or pictures do not fit it. The new row id is not reported: read the list again.
     bool addReplyWithTitle(const QString &title, const AttributedText &content, const QList<QUrl> &files,
                            const ReplyGroupModel &group);
-    /// Rewrites the row whose id is the reply's ID from the record. False when there is no such row.
+    /// Rewrites the row whose id is the reply's ID from the record (a listed reply's pictures are read from
+    /// its own row first). False when there is no such row, or when those pictures are no longer there.
     bool editReply(const ReplyModel &reply);
     /// Saves several replies as one transaction (a reordered range, whose IDs were rotated): all or none.
     bool editReplys(const QList<ReplyModel> &replies);

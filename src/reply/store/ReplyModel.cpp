@@ -32,7 +32,7 @@ ReplyModel ReplyModel::initWithCoder(const ArchiveReader &coder) {
 
 std::optional<QByteArray> ReplyModel::archived() const {
     // A text whose runs or pictures do not fit it would be stored and then never decode again.
-    if (!content.isValid()) {
+    if (!content.isValid() || picturesIn) {
         return std::nullopt;
     }
     ArchiveObject coder(kClassName);

@@ -27,6 +27,9 @@ struct ReplyModel {
     AttributedText content;
     /// Attached files, referenced where they lie, never copied.
     QList<QUrl> files;
+    /// Set on a reply read for a list: its pictures came without their bytes, which stay in this stored row
+    /// until a paste, a copy or an edit asks for them (`KXCacheTools::withPictures`). Never archived.
+    std::optional<qint64> picturesIn;
 
     /// Only a reply with text or files has anything to paste.
     [[nodiscard]] bool canPaste() const { return !content.isEmpty() || !files.isEmpty(); }
@@ -37,7 +40,8 @@ struct ReplyModel {
     /// reader's ok(): an entry of the wrong type fails the whole archive.
     [[nodiscard]] static ReplyModel initWithCoder(const ArchiveReader &coder);
 
-    /// The keyed archive of the record; absent when it holds a text that could not be read back.
+    /// The keyed archive of the record; absent when it holds a text that could not be read back, or pictures
+    /// whose bytes were left in the store (storing it would lose them).
     [[nodiscard]] std::optional<QByteArray> archived() const;
     /// The record of an archive whose root is a "ReplyModel" with entries of the right types; absent (with
     /// `why`) for any other bytes.

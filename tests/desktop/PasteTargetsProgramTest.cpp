@@ -1,0 +1,376 @@
+// The built program pastes into other people's programs: a GTK editor and a terminal get a styled reply and
+// one with a picture whole, the user's clipboard (text, HTML and a picture at once) is back after each, and a
+// reply copied just before the program quits stays pasteable through a clipboard manager.
+#include "reply/store/KXCacheTools.h"
+#include "support/ClipboardKeeper.h"
+#include "support/ForeignProgram.h"
+#include "support/Keycodes.h"
+#include "support/OtherClient.h"
+#include "support/Pictures.h"
+#include "support/Processes.h"
+#include "support/TestHome.h"
+#include "support/Windows.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
+#include <QProcess>
+#include <QRect>
+#include <QTest>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <unistd.h>
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
+
+// What the clipboard held before each paste: three formats at once.
+const QString kUserText = QStringLiteral("the user's own text");
+const QString kUserHtml = QStringLiteral("<p>the user's <b>own</b> html</p>");
+
+AttributedText styled() {
+    AttributedText text;
+    text.append(QStringLiteral("Dear customer, "));
+    TextStyle bold;
+    bold.bold = true;
+    bold.foreground = QColor(200, 30, 30);
+    text.append(QStringLiteral("thank you"), bold);
+    TextStyle italic;
+    italic.italic = true;
+    text.append(QStringLiteral(" for your order.\nIt ships today: ткань, 布料 ✓"), italic);
+    return text;
+}
+
+AttributedText withPicture() {
+    AttributedText text;
+    text.append(QStringLiteral("Here is the label "));
+    text.appendPicture(pngBytes(Qt::blue, QSize(24, 24)), QStringLiteral("label.png"));
+    TextStyle bold;
+    bold.bold = true;
+    text.append(QStringLiteral(" print it"), bold);
+    return text;
+}
+
+QString expectedText(const AttributedText &text) {
+    return text.textWithoutPictures();
+}
+
+/// The clipboard in one format, read by another program.
+QByteArray clipboardAs(const char *target) {
+    return runProcess(QStringLiteral("xclip"),
+                      {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
+                       QStringLiteral("-t"), QLatin1String(target)})
+        .output;
+}
+
+QStringList visibleWindows(const QStringList &how) {
+    return QString::fromUtf8(
+               runProcess(QStringLiteral("xdotool"),
+                          QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + how)
+                   .output)
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+class PasteTargetsProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The program's library, written before it starts, in a data folder of its own that the other
+        // programs of this test process do not share.
+        const QString data = freshFolder(QStringLiteral("paste-targets-data"));
+        const QString folder = data + QStringLiteral("/app.velmora.Velmora/Data");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        {
+            KXCacheTools store(folder + QStringLiteral("/reply.sqlite"));
+            ASSERT_TRUE(store.addReplyGroupWithName(QStringLiteral("Replies")));
+            const ReplyGroupModel group = store.getReplyGroups().value(0);
+            ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Styled"), styled(), {}, group));
+            ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Picture"), withPicture(), {}, group));
+            // A reply of files only, two files of a folder of their own.
+            const QString files = freshFolder(QStringLiteral("paste-targets-files"));
+            for (const QString &name : {QStringLiteral("invoice 12.txt"), QStringLiteral("label.png")}) {
+                QFile file(files + QLatin1Char('/') + name);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                file.write(name == QLatin1String("label.png") ? pngBytes(Qt::red, QSize(64, 64)) : "invoice");
+                attached.append(QUrl::fromLocalFile(file.fileName()));
+            }
+            ASSERT_TRUE(store.addReplyWithTitle(QStringLiteral("Files"), AttributedText(), attached, group));
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
+        program.setProcessEnvironment(environment);
+        program.setProcessChannelMode(QProcess::ForwardedChannels);
+        ForeignProgram other;
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false)); // the last test's program is gone
+        program.start(kProgram, {QStringLiteral("velmoraoffline://")});
+        ASSERT_TRUE(program.waitForStarted(5000));
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control));
+    }
+
+    void TearDown() override {
+        for (QProcess *process : {&program, &target, &manager}) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        QGuiApplication::clipboard()->clear();
+    }
+
+    /// Puts text, HTML and a picture on the clipboard at once, owned by this test, as when the user copied
+    /// from a browser.
+    static void copyByTheUser() {
+        auto *mime = new QMimeData;
+        mime->setText(kUserText);
+        mime->setHtml(kUserHtml);
+        QImage image(QSize(10, 10), QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        mime->setImageData(image);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    }
+
+    /// Every format of the user's clipboard is there again (read from another program, as a paste would).
+    static void expectTheUsersClipboard() {
+        const auto read = clipboardAs;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return read("UTF8_STRING") == kUserText.toUtf8(); }, 5000))
+            << read("UTF8_STRING").constData();
+        EXPECT_TRUE(read("text/html").contains("<b>own</b>")) << read("text/html").constData();
+        const QImage picture = QImage::fromData(read("image/png"), "PNG");
+        EXPECT_FALSE(picture.isNull()) << read("TARGETS").constData();
+        if (!picture.isNull()) {
+            EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::green));
+        }
+    }
+
+    /// With `window` active: the hot key, then the digit key of the row (Control with it, the default).
+    void pasteRow(const QString &window, int row) {
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+        QTest::qWait(200);
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !programWindows().isEmpty(); }, 5000));
+        QTest::qWait(300);
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+%1").arg(row)}));
+        // The window goes, the reply is typed, and the clipboard comes back.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().isEmpty(); }, 5000));
+    }
+
+    [[nodiscard]] QStringList programWindows() const {
+        return visibleWindows({QStringLiteral("--pid"), QString::number(program.processId())});
+    }
+
+    /// Starts a program for the target and answers its first visible window found by `how`.
+    QString startTarget(const QString &path, const QStringList &arguments, const QStringList &how) {
+        target.start(path, arguments);
+        EXPECT_TRUE(target.waitForStarted(5000)) << path.toStdString() << " is missing";
+        QString window;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                window = visibleWindows(how).value(0);
+                return !window.isEmpty();
+            },
+            20000));
+        return window;
+    }
+
+    /// Copies the first reply with its card's copy button and has the desktop end the program at once, before
+    /// any clipboard manager has had a look.
+    void copyTheFirstReplyAndQuit() {
+        ForeignProgram front;
+        const QString window = QString::number(front.showWindow());
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        QString quick;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                quick = programWindows().value(0);
+                return !quick.isEmpty();
+            },
+            5000));
+        QTest::qWait(300);
+        // The first row's copy button: after the send button, in the list below the head bar.
+        OtherClient input;
+        input.click(windowArea(quick).topLeft() + QPoint(4 + 35, 4 + 40 + 3 + 15));
+        input.sync();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 5000));
+        // The event loop runs meanwhile: a manager of this test's own answers the program as it ends.
+        program.terminate();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    }
+
+    QProcess program;
+    QProcess target;
+    QProcess manager;
+    QList<QUrl> attached;
+};
+
+TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBack) {
+    const QString file =
+        QDir::temp().filePath(QStringLiteral("velmora-gtk-%1.txt").arg(QCoreApplication::applicationPid()));
+    QFile::remove(file);
+    target.start(QStringLiteral("mousepad"), {file});
+    ASSERT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
+    QString editor;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            editor = visibleWindows({QStringLiteral("--class"), QStringLiteral("mousepad")}).value(0);
+            return !editor.isEmpty();
+        },
+        15000));
+
+    for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
+        SCOPED_TRACE(row);
+        copyByTheUser();
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor,
+                             QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("Delete")}));
+        pasteRow(editor, row);
+        expectTheUsersClipboard();
+        // What the editor holds, read through its own copy (as UTF8_STRING: GTK gives text/plain with CRLF).
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor,
+                             QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+        QString held;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
+                return held == expectedText(text);
+            },
+            5000))
+            << held.toStdString();
+    }
+}
+
+TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBack) {
+    const QString out =
+        QDir::temp().filePath(QStringLiteral("velmora-term-%1.txt").arg(QCoreApplication::applicationPid()));
+    QFile::remove(out);
+    // The terminal's own paste chord (Shift+Ctrl+V) reads the clipboard; what arrives goes to the file.
+    target.start(QStringLiteral("xterm"),
+                 {QStringLiteral("-xrm"),
+                  QStringLiteral("XTerm*VT100.translations: #override Ctrl Shift <Key>V: "
+                                 "insert-selection(CLIPBOARD)"),
+                  QStringLiteral("-title"), QStringLiteral("velmora-terminal"), QStringLiteral("-e"),
+                  QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("stty raw -echo; exec cat > '%1'").arg(out)});
+    ASSERT_TRUE(target.waitForStarted(5000));
+    QString terminal;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            terminal =
+                visibleWindows({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}).value(0);
+            return !terminal.isEmpty();
+        },
+        15000));
+
+    QString expected;
+    for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
+        SCOPED_TRACE(row);
+        copyByTheUser();
+        pasteRow(terminal, row);
+        expectTheUsersClipboard();
+        // A terminal takes a pasted line break as Return.
+        expected += expectedText(text).replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                QFile file(out);
+                return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == expected;
+            },
+            5000));
+    }
+    QFile::remove(out);
+}
+
+// A history keeper (which offers its last text again once the clipboard's owner is gone) gets the copy before
+// the program ends.
+TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysWithAHistoryKeeper) {
+    manager.start(QStringLiteral("parcellite"), {QStringLiteral("-n")});
+    ASSERT_TRUE(manager.waitForStarted(5000));
+    ASSERT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"),
+                         QStringLiteral("parcellite")}));
+    ASSERT_EQ(
+        runProcess(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"}, 5000, "older copy").exitCode,
+        0);
+    QTest::qWait(1000); // the keeper has the older copy
+    ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
+    QTest::qWait(1500); // the keeper takes the clipboard over
+    EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
+              expectedText(styled()).toStdString());
+}
+
+// The desktop's clipboard manager is handed every format of the copy before the program ends.
+TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsIsHandedToTheClipboardManager) {
+    ClipboardKeeper keeper;
+    ASSERT_TRUE(keeper.isRunning());
+    ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
+    EXPECT_EQ(keeper.saves(), 1);
+    EXPECT_TRUE(keeper.kept().value("text/html").contains("thank you"))
+        << keeper.kept().keys().join(' ').constData();
+    EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
+              expectedText(styled()).toStdString());
+}
+
+// For a person to look at, when VELMORA_GALLERY names a folder: styled text with a picture pasted into a
+// browser's editable page, and a reply of files pasted into a file manager's folder.
+TEST_F(PasteTargetsProgram, GalleryOfABrowserAndAFileManager) {
+    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
+    if (out.isEmpty()) {
+        GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
+    }
+    QStringList browser = {
+        QStringLiteral("--user-data-dir=") + freshFolder(QStringLiteral("browser")),
+        QStringLiteral("--no-first-run"),
+        QStringLiteral("--disable-background-networking"),
+        QStringLiteral("--disable-component-update"),
+        QStringLiteral("--disable-sync"),
+        QStringLiteral("--disable-gpu"),
+        QStringLiteral("--window-size=700,500"),
+        QStringLiteral("--window-position=20,380"),
+        QStringLiteral("--app=data:text/html,<title>editable</title><body style='font:16px "
+                       "sans-serif'><div contenteditable style='min-height:300px' "
+                       "id=e>Pasted: </div><script>e.focus()</script>")};
+    if (::geteuid() == 0) {
+        browser.append(QStringLiteral("--no-sandbox")); // root runs no sandbox
+    }
+    const QString page = startTarget(QStringLiteral("chromium"), browser,
+                                     {QStringLiteral("--name"), QStringLiteral("editable")});
+    ASSERT_FALSE(page.isEmpty());
+    QTest::qWait(4000); // the page is up, with the keyboard in its editable part
+    pasteRow(page, 1);
+    QTest::qWait(500);
+    pasteRow(page, 2);
+    QTest::qWait(1500);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                           out + QStringLiteral("/paste-browser.png")}),
+              0);
+    target.kill();
+    target.waitForFinished(5000);
+
+    const QString folder = freshFolder(QStringLiteral("file manager"));
+    const QString manager = startTarget(QStringLiteral("pcmanfm"), {folder},
+                                        {QStringLiteral("--class"), QStringLiteral("pcmanfm")});
+    ASSERT_FALSE(manager.isEmpty());
+    QTest::qWait(1000);
+    pasteRow(manager, 3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return QFile::exists(folder + QStringLiteral("/label.png")) &&
+                   QFile::exists(folder + QStringLiteral("/invoice 12.txt"));
+        },
+        8000));
+    QTest::qWait(1000);
+    EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                           out + QStringLiteral("/paste-file-manager.png")}),
+              0);
+}
+
+} // namespace
+} // namespace velmora
