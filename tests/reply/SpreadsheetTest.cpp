@@ -6,7 +6,6 @@
 #include "reply/store/SqliteDatabase.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -113,23 +112,6 @@ TEST(XlsxReader, ReadsWhatOtherWritersWrite) {
 class Spreadsheet : public StoreFixture {
 protected:
     [[nodiscard]] QString folder() const { return m_dir.path(); }
-
-    /// Every reply as (group name, title, text, files), in listed order.
-    static QStringList rowsOf(KXCacheTools &from) {
-        QStringList rows;
-        for (const ReplyGroupModel &group : from.getReplyGroups()) {
-            for (const ReplyModel &reply : from.getAllReplysWithGroup(group)) {
-                QStringList files;
-                for (const QUrl &file : reply.files) {
-                    files.append(file.toLocalFile());
-                }
-                rows.append(QStringList{group.name, reply.title.value_or(QString()),
-                                        reply.content.plainText(), files.join(QLatin1Char('|'))}
-                                .join(QStringLiteral(" ¦ ")));
-            }
-        }
-        return rows;
-    }
 };
 
 TEST_F(Spreadsheet, AnExportImportsBackUnchanged) {
@@ -190,7 +172,7 @@ TEST_F(Spreadsheet, AnExportImportsBackUnchanged) {
     const ExchangeOutcome outcome = KXExcelTools::importWorkbook(imported, exported.path);
     ASSERT_TRUE(outcome.success) << outcome.detail.toStdString();
     EXPECT_EQ(outcome.messageKey, QStringLiteral("Import Complete"));
-    EXPECT_EQ(rowsOf(imported), rowsOf(store));
+    EXPECT_EQ(replyRows(imported), replyRows(store));
     const ReplyModel first = imported.getAllReplysWithGroup(imported.getReplyGroups()[1]).first();
     ASSERT_EQ(first.content.runs().size(), 1);
     EXPECT_EQ(first.content.runs()[0].style.fontSize, 12.0);
@@ -238,11 +220,11 @@ TEST_F(Spreadsheet, RowsFindTheirGroupsAndFiles) {
     ASSERT_TRUE(outcome.success) << outcome.detail.toStdString();
     EXPECT_EQ(groupNames(),
               (QStringList{QStringLiteral("Common"), QStringLiteral("New"), QStringLiteral("new")}));
-    EXPECT_EQ(rowsOf(store), (QStringList{
-                                 QStringLiteral("Common ¦  ¦ no group named ¦ /tmp/a|/tmp/b"),
-                                 QStringLiteral("New ¦  ¦ same group ¦ "),
-                                 QStringLiteral("new ¦  ¦ other case ¦ "),
-                             }));
+    EXPECT_EQ(replyRows(store), (QStringList{
+                                    QStringLiteral("Common ¦  ¦ no group named ¦ /tmp/a|/tmp/b"),
+                                    QStringLiteral("New ¦  ¦ same group ¦ "),
+                                    QStringLiteral("new ¦  ¦ other case ¦ "),
+                                }));
 }
 
 TEST_F(Spreadsheet, ARowTheStoreRefusesKeepsNothingOfTheImport) {
@@ -267,10 +249,12 @@ TEST_F(Spreadsheet, ARowTheStoreRefusesKeepsNothingOfTheImport) {
     EXPECT_FALSE(outcome.success);
     EXPECT_EQ(outcome.messageKey, QStringLiteral("Import Failed"));
     EXPECT_EQ(groupNames(), QStringList{QStringLiteral("kept")});
-    EXPECT_EQ(rowsOf(store), QStringList());
+    EXPECT_EQ(replyRows(store), QStringList());
 }
 
-TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndQuicklyWithTheirMessage) {
+// How long each of these takes is measured by bench_spreadsheet; here, what they say and that they change
+// nothing.
+TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndWithTheirMessageAndChangeNothing) {
     ASSERT_TRUE(store.addReplyGroupWithName(QStringLiteral("kept")));
     QTemporaryDir dir;
     QFile text(dir.filePath(QStringLiteral("text.xlsx")));
@@ -317,14 +301,10 @@ TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndQuicklyWithTheirMessage) {
          QStringLiteral("Import Complete")},
     };
     for (const Case &item : cases) {
-        QElapsedTimer timer;
-        timer.start();
         const ExchangeOutcome outcome = KXExcelTools::importWorkbook(store, item.path);
         EXPECT_EQ(outcome.messageKey, item.key) << item.what << ": " << outcome.detail.toStdString();
         EXPECT_EQ(groupNames(), QStringList{QStringLiteral("kept")}) << item.what;
         EXPECT_TRUE(store.getAllReplysWithGroup(store.getReplyGroups().first()).isEmpty()) << item.what;
-        // Generous, so a loaded machine passes; an unbounded read of these would take far longer.
-        EXPECT_LT(timer.elapsed(), 10000) << item.what;
     }
 }
 
