@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,7 +15,7 @@
 namespace velmora::fuzz {
 
 /// The readers under test take a path, as the program hands them the file the user chose. One file in
-/// memory, rewritten for every input, stands for it: no disk work per run.
+/// memory, written anew for every input, stands for it: no disk work per run.
 class FuzzFile {
 public:
     FuzzFile() : m_fd(memfd_create("velmora-fuzz", 0)) {
@@ -26,20 +27,8 @@ public:
     FuzzFile(const FuzzFile &) = delete;
     FuzzFile &operator=(const FuzzFile &) = delete;
 
-    /// The path of the file, now holding exactly these bytes.
-    QString hold(const uint8_t *data, size_t size) {
-        if (ftruncate(m_fd, 0) != 0) {
-            std::abort();
-        }
-        for (size_t done = 0; done < size;) {
-            const ssize_t wrote = pwrite(m_fd, data + done, size - done, off_t(done));
-            if (wrote <= 0) {
-                std::abort();
-            }
-            done += size_t(wrote);
-        }
-        return QStringLiteral("/proc/self/fd/%1").arg(m_fd);
-    }
+    /// The path of the file, which the target fills for every input.
+    [[nodiscard]] QString path() const { return QStringLiteral("/proc/self/fd/%1").arg(m_fd); }
 
 private:
     int m_fd;

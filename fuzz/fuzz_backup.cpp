@@ -1,5 +1,7 @@
 // A backup archive over any bytes, imported the way the Backup page imports a file the user chose, into a
-// library of its own in a temporary home.
+// library of its own in a temporary home. An input is the whole archive, or the settings and the database
+// that are packed into one (FuzzPackages).
+#include "FuzzPackages.h"
 #include "Fuzzing.h"
 #include "platform/defaults/DefaultsStore.h"
 #include "reply/exchange/BackupArchive.h"
@@ -17,6 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     static const std::shared_ptr<DefaultsStore> defaults =
         std::make_shared<DefaultsStore>(home + QStringLiteral("/defaults.plist"));
     const UserLibrary library{&store, defaults};
-    (void)BackupArchive::importFromUrl(library, file.hold(data, size), BackupItems{true, true});
+    test::FuzzPackages::writeBackup(file.path(),
+                                    QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
+    (void)BackupArchive::importFromUrl(library, file.path(), BackupItems{true, true});
     return 0;
 }

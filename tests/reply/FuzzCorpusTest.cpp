@@ -4,24 +4,18 @@
 #include "support/FuzzCorpus.h"
 
 #include "ExchangeFixture.h"
+#include "FuzzPackages.h"
 #include "StoreFixture.h"
 #include "reply/exchange/BackupArchive.h"
 #include "reply/exchange/KXExcelTools.h"
 #include "reply/store/ReplyModel.h"
 #include "settings/ConfigModel.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 
 namespace velmora::test {
 namespace {
 
-QString fileOf(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes) {
-    QFile file(dir.filePath(name));
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return file.fileName();
-}
 
 using WorkbookCorpus = StoreFixture;
 
@@ -33,7 +27,9 @@ TEST_F(WorkbookCorpus, EveryKeptWorkbookImportsOrIsRefusedWithoutAChange) {
     for (const auto &[name, bytes] : inputs) {
         const QStringList before = replyRows(store);
         const QStringList groups = groupNames();
-        const ExchangeOutcome outcome = KXExcelTools::importWorkbook(store, fileOf(dir, name, bytes));
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(FuzzPackages::writeWorkbook(path, bytes)) << name.toStdString();
+        const ExchangeOutcome outcome = KXExcelTools::importWorkbook(store, path);
         if (!outcome.success) {
             EXPECT_TRUE(QStringList({QStringLiteral("Open file failed"), QStringLiteral("File is empty"),
                                      QStringLiteral("File content error")})
@@ -53,10 +49,12 @@ TEST(BackupCorpus, EveryKeptArchiveRestoresOrIsRefusedWithoutAChange) {
     QTemporaryDir dir;
     for (const auto &[name, bytes] : inputs) {
         const LibrarySnapshot before = snapshotOf(home);
-        const ExchangeOutcome outcome =
-            BackupArchive::importFromUrl(home.library(), fileOf(dir, name, bytes), BackupItems{});
-        // The seed of both parts comes from Python's zipfile, which stores no file type with the entries.
-        if (name == QLatin1String("all_backup")) {
+        const QString path = dir.filePath(name);
+        ASSERT_TRUE(FuzzPackages::writeBackup(path, bytes)) << name.toStdString();
+        const ExchangeOutcome outcome = BackupArchive::importFromUrl(home.library(), path, BackupItems{});
+        // Whole ones: one archive of Python's zipfile, which stores no file type with its entries, and one
+        // packed from its parts.
+        if (name == QLatin1String("all_backup") || name == QLatin1String("parts_both")) {
             EXPECT_TRUE(outcome.success) << outcome.detail.toStdString();
         }
         if (!outcome.success) {
