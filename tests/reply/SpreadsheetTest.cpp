@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <tuple>
 
 namespace velmora::test {
 namespace {
@@ -28,6 +31,26 @@ const QByteArray kRootRels = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/book.xml"/>
 </Relationships>)";
+
+/// The archive with an entry's stated size changed in its local header and in the directory, as a bomb that
+/// understates what it inflates to would have it.
+QString withStatedSize(const QString &path, const QByteArray &name, quint32 size) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray zip = file.readAll();
+    const std::tuple<QByteArray, qsizetype, qsizetype> headers[] = {{QByteArray("PK\x03\x04"), 30, 22},
+                                                                    {QByteArray("PK\x01\x02"), 46, 24}};
+    for (const auto &[signature, nameAt, sizeAt] : headers) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+            if (zip.mid(at + nameAt, name.size()) == name) {
+                qToLittleEndian(size, zip.data() + at + sizeAt);
+            }
+        }
+    }
+    file.seek(0);
+    file.write(zip);
+    return path;
+}
 
 /// A workbook whose sheets are listed in another order than their parts are named, so that only the
 /// relationships find the first one.
@@ -289,6 +312,10 @@ TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndWithTheirMessageAndChangeNothing) 
         {"missing", dir.filePath(QStringLiteral("none.xlsx")), QStringLiteral("Open file failed")},
         {"truncated", truncated.fileName(), QStringLiteral("Open file failed")},
         {"zip bomb", workbookOf(dir.filePath(QStringLiteral("bomb.xlsx")), handMade(bomb, "<sst/>")),
+         QStringLiteral("Open file failed")},
+        {"zip bomb that understates its size",
+         withStatedSize(workbookOf(dir.filePath(QStringLiteral("liar.xlsx")), handMade(bomb, "<sst/>")),
+                        "xl/sheets/sheet2.xml", 4096),
          QStringLiteral("Open file failed")},
         {"beyond the last column",
          workbookOf(dir.filePath(QStringLiteral("beyond.xlsx")), handMade(beyond, "<sst/>")),
