@@ -16,7 +16,6 @@
 namespace velmora::test {
 namespace {
 
-
 using WorkbookCorpus = StoreFixture;
 
 TEST_F(WorkbookCorpus, EveryKeptWorkbookImportsOrIsRefusedWithoutAChange) {
