@@ -28,8 +28,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         (void)PropertyList::writeXml(*value);
     }
     (void)ArchiveReader::readValue(bytes);
-    (void)ReplyModel::unarchive(bytes);
-    (void)ConfigModel::fromArchive(bytes);
+    // A record that decodes is stored again as we write it, and must read back the same.
+    if (const std::optional<ReplyModel> reply = ReplyModel::unarchive(bytes)) {
+        const std::optional<QByteArray> again = reply->archived();
+        if (again && ReplyModel::unarchive(*again) != reply) {
+            std::fprintf(stderr, "a reply does not read back as it was archived\n");
+            std::abort();
+        }
+    }
+    if (const std::optional<ConfigModel> config = ConfigModel::fromArchive(bytes)) {
+        if (ConfigModel::fromArchive(config->archive()) != config) {
+            std::fprintf(stderr, "a settings record does not read back as it was archived\n");
+            std::abort();
+        }
+    }
     (void)AttributedTextEdit::fragmentOf(bytes);
     (void)ReplyTableView::lastArchivedRow(bytes);
     (void)KQSArchiveTransformer().transformedValue(PlistValue(bytes));
