@@ -243,19 +243,24 @@ void summarize(const std::map<std::string, double> &seconds) {
         const double large = at(ours + std::to_string(kLarge));
         const double floorSmall = at(floor + std::to_string(kSmall));
         const double floorLarge = at(floor + std::to_string(kLarge));
+        if (small < 0 || large < 0 || floorSmall < 0 || floorLarge < 0) {
+            continue; // left out by --benchmark_filter
+        }
         std::printf("%s of 10,000 replies: %.2f s — %.2f s — 1 s — %s\n", job, small, floorSmall,
-                    small >= 0 && small <= 1.0 ? "met" : "missed");
+                    small <= 1.0 ? "met" : "missed");
         // In proportion: ten times the replies take at most twelve times as long.
         const double ratio = large / small;
         std::printf("%s growth 10,000 to 100,000: %.1f× (%.2f s) — %.1f× (%.2f s) — at most 12× — %s\n", job,
-                    ratio, large, floorLarge / floorSmall, floorLarge,
-                    small > 0 && large > 0 && ratio <= 12.0 ? "met" : "missed");
+                    ratio, large, floorLarge / floorSmall, floorLarge, ratio <= 12.0 ? "met" : "missed");
     }
     const double floor = at("badWorkbook/4");
     for (int bad = 0; bad < 4; ++bad) {
         const double time = at("badWorkbook/" + std::to_string(bad));
+        if (time < 0 || floor < 0) {
+            continue;
+        }
         std::printf("bad workbook, %s: %.1f ms — %.1f ms — 1 s — %s\n", kBadNames[bad], time * 1000,
-                    floor * 1000, time >= 0 && time <= 1.0 ? "met" : "missed");
+                    floor * 1000, time <= 1.0 ? "met" : "missed");
     }
 }
 
