@@ -73,6 +73,14 @@ TEST(ArchiveCorpus, EveryKeptArchiveIsAReplyOrSettingsRecordOrSaysItDoesNotDecod
         why.clear();
         const std::optional<ConfigModel> config = ConfigModel::fromArchive(bytes, &why);
         EXPECT_TRUE(config || why.startsWith(QStringLiteral("does not decode"))) << name.toStdString();
+        // What decodes is stored again as we write it, and reads back the same.
+        if (reply) {
+            const std::optional<QByteArray> again = reply->archived();
+            EXPECT_TRUE(!again || ReplyModel::unarchive(*again) == reply) << name.toStdString();
+        }
+        if (config) {
+            EXPECT_EQ(ConfigModel::fromArchive(config->archive()), config) << name.toStdString();
+        }
         // The seeds of the two records are whole ones, so that the fuzzer starts from the real thing.
         EXPECT_EQ(bool(reply), name == QLatin1String("reply_model")) << name.toStdString();
         EXPECT_EQ(bool(config), name == QLatin1String("config_model")) << name.toStdString();

@@ -130,7 +130,12 @@ struct ArchiveReader::Graph {
         if (base.kind() != ArchiveValue::Kind::Null && base.kind() != ArchiveValue::Kind::Url) {
             return fail(QStringLiteral("a URL whose base is no URL"));
         }
+        // A text that is no URL would be kept as an invalid one, which is written back as nothing: refuse it.
+        // The empty text is the empty URL, which reads back the same.
         const QUrl url(relative);
+        if (!relative.isEmpty() && !url.isValid()) {
+            return fail(QStringLiteral("a URL that does not parse"));
+        }
         *out = ArchiveValue(base.isNull() ? url : base.toUrl().resolved(url));
         return true;
     }
