@@ -340,6 +340,7 @@ TEST(KeyedArchive, HostileArchivesDoNotDecode) {
         {"a title that is a bare reference", archiveWithTitle({uid(99)})},
         // Found by fuzzing: kept as an invalid URL, it was written back as none, and read back as another.
         {"a file whose text is no URL", replyWithFile(QStringLiteral("\x12ile:///tmp/a.pdf"))},
+        {"a file whose text reads back as another", replyWithFile(QStringLiteral("file:///tmp/a#b#c"))},
     };
     for (const auto &[name, bytes] : cases) {
         QString why;

@@ -136,7 +136,12 @@ struct ArchiveReader::Graph {
         if (!relative.isEmpty() && !url.isValid()) {
             return fail(QStringLiteral("a URL that does not parse"));
         }
-        *out = ArchiveValue(base.isNull() ? url : base.toUrl().resolved(url));
+        const QUrl whole = base.isNull() ? url : base.toUrl().resolved(url);
+        // Nor is one that would be stored as a text that reads back as another URL ("#" inside a fragment).
+        if (QUrl(whole.toString(QUrl::FullyEncoded)) != whole) {
+            return fail(QStringLiteral("a URL that does not read back as it is written"));
+        }
+        *out = ArchiveValue(whole);
         return true;
     }
 
