@@ -306,6 +306,19 @@ QByteArray nestedLists(int length, int width) {
     return archiveWithTitle(objects);
 }
 
+// A reply whose one file is an NSURL of this text, with no base.
+QByteArray replyWithFile(const QString &text) {
+    return archiveWithTitle(
+        {PlistValue(PlistValue::Dictionary{{QStringLiteral("$class"), uid(4)},
+                                           {QStringLiteral("NS.objects"), PlistValue(Objects{uid(5)})}}),
+         classEntry(QStringLiteral("NSArray")),
+         PlistValue(PlistValue::Dictionary{{QStringLiteral("$class"), uid(6)},
+                                           {QStringLiteral("NS.base"), uid(0)},
+                                           {QStringLiteral("NS.relative"), uid(7)}}),
+         classEntry(QStringLiteral("NSURL")), PlistValue(text)},
+        QStringLiteral("files"));
+}
+
 TEST(KeyedArchive, HostileArchivesDoNotDecode) {
     const QByteArray good = archiveReply(richReply());
     QRandomGenerator random(7);
@@ -325,6 +338,9 @@ TEST(KeyedArchive, HostileArchivesDoNotDecode) {
         {"100,000 nested lists", nestedLists(100000, 1)},
         {"41 lists each holding the next twice", nestedLists(41, 2)},
         {"a title that is a bare reference", archiveWithTitle({uid(99)})},
+        // Found by fuzzing: kept as an invalid URL, it was written back as none, and read back as another.
+        {"a file whose text is no URL", replyWithFile(QStringLiteral("\x12ile:///tmp/a.pdf"))},
+        {"a file whose text reads back as another", replyWithFile(QStringLiteral("file:///tmp/a#b#c"))},
     };
     for (const auto &[name, bytes] : cases) {
         QString why;
@@ -340,6 +356,12 @@ TEST(KeyedArchive, HostileArchivesDoNotDecode) {
         damaged[at] = static_cast<char>(damaged[at] ^ 0x21);
         (void)readReply(damaged);
     }
+    // The empty text is the empty URL, as it was always written.
+    const std::optional<ArchiveReader> empty =
+        ArchiveReader::open(replyWithFile(QString()), QStringLiteral("ReplyModel"));
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->decodeUrls(QStringLiteral("files")), QList<QUrl>{QUrl()});
+    EXPECT_TRUE(empty->ok());
     // Lists nested within reason, and shared strings, are fine.
     const std::optional<ArchiveReader> fine =
         ArchiveReader::open(nestedLists(20, 1), QStringLiteral("ReplyModel"));

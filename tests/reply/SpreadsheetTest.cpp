@@ -6,9 +6,11 @@
 #include "reply/store/SqliteDatabase.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <tuple>
 
 namespace velmora::test {
 namespace {
@@ -29,6 +31,26 @@ const QByteArray kRootRels = R"(<?xml version="1.0" encoding="UTF-8" standalone=
 <Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">
 <Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/book.xml"/>
 </Relationships>)";
+
+/// The archive with an entry's stated size changed in its local header and in the directory, as a bomb that
+/// understates what it inflates to would have it.
+QString withStatedSize(const QString &path, const QByteArray &name, quint32 size) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray zip = file.readAll();
+    const std::tuple<QByteArray, qsizetype, qsizetype> headers[] = {{QByteArray("PK\x03\x04"), 30, 22},
+                                                                    {QByteArray("PK\x01\x02"), 46, 24}};
+    for (const auto &[signature, nameAt, sizeAt] : headers) {
+        for (qsizetype at = zip.indexOf(signature); at >= 0; at = zip.indexOf(signature, at + 4)) {
+            if (zip.mid(at + nameAt, name.size()) == name) {
+                qToLittleEndian(size, zip.data() + at + sizeAt);
+            }
+        }
+    }
+    file.seek(0);
+    file.write(zip);
+    return path;
+}
 
 /// A workbook whose sheets are listed in another order than their parts are named, so that only the
 /// relationships find the first one.
@@ -113,23 +135,6 @@ TEST(XlsxReader, ReadsWhatOtherWritersWrite) {
 class Spreadsheet : public StoreFixture {
 protected:
     [[nodiscard]] QString folder() const { return m_dir.path(); }
-
-    /// Every reply as (group name, title, text, files), in listed order.
-    static QStringList rowsOf(KXCacheTools &from) {
-        QStringList rows;
-        for (const ReplyGroupModel &group : from.getReplyGroups()) {
-            for (const ReplyModel &reply : from.getAllReplysWithGroup(group)) {
-                QStringList files;
-                for (const QUrl &file : reply.files) {
-                    files.append(file.toLocalFile());
-                }
-                rows.append(QStringList{group.name, reply.title.value_or(QString()),
-                                        reply.content.plainText(), files.join(QLatin1Char('|'))}
-                                .join(QStringLiteral(" ¦ ")));
-            }
-        }
-        return rows;
-    }
 };
 
 TEST_F(Spreadsheet, AnExportImportsBackUnchanged) {
@@ -190,7 +195,7 @@ TEST_F(Spreadsheet, AnExportImportsBackUnchanged) {
     const ExchangeOutcome outcome = KXExcelTools::importWorkbook(imported, exported.path);
     ASSERT_TRUE(outcome.success) << outcome.detail.toStdString();
     EXPECT_EQ(outcome.messageKey, QStringLiteral("Import Complete"));
-    EXPECT_EQ(rowsOf(imported), rowsOf(store));
+    EXPECT_EQ(replyRows(imported), replyRows(store));
     const ReplyModel first = imported.getAllReplysWithGroup(imported.getReplyGroups()[1]).first();
     ASSERT_EQ(first.content.runs().size(), 1);
     EXPECT_EQ(first.content.runs()[0].style.fontSize, 12.0);
@@ -238,11 +243,11 @@ TEST_F(Spreadsheet, RowsFindTheirGroupsAndFiles) {
     ASSERT_TRUE(outcome.success) << outcome.detail.toStdString();
     EXPECT_EQ(groupNames(),
               (QStringList{QStringLiteral("Common"), QStringLiteral("New"), QStringLiteral("new")}));
-    EXPECT_EQ(rowsOf(store), (QStringList{
-                                 QStringLiteral("Common ¦  ¦ no group named ¦ /tmp/a|/tmp/b"),
-                                 QStringLiteral("New ¦  ¦ same group ¦ "),
-                                 QStringLiteral("new ¦  ¦ other case ¦ "),
-                             }));
+    EXPECT_EQ(replyRows(store), (QStringList{
+                                    QStringLiteral("Common ¦  ¦ no group named ¦ /tmp/a|/tmp/b"),
+                                    QStringLiteral("New ¦  ¦ same group ¦ "),
+                                    QStringLiteral("new ¦  ¦ other case ¦ "),
+                                }));
 }
 
 TEST_F(Spreadsheet, ARowTheStoreRefusesKeepsNothingOfTheImport) {
@@ -267,10 +272,12 @@ TEST_F(Spreadsheet, ARowTheStoreRefusesKeepsNothingOfTheImport) {
     EXPECT_FALSE(outcome.success);
     EXPECT_EQ(outcome.messageKey, QStringLiteral("Import Failed"));
     EXPECT_EQ(groupNames(), QStringList{QStringLiteral("kept")});
-    EXPECT_EQ(rowsOf(store), QStringList());
+    EXPECT_EQ(replyRows(store), QStringList());
 }
 
-TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndQuicklyWithTheirMessage) {
+// How long each of these takes is measured by bench_spreadsheet; here, what they say and that they change
+// nothing.
+TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndWithTheirMessageAndChangeNothing) {
     ASSERT_TRUE(store.addReplyGroupWithName(QStringLiteral("kept")));
     QTemporaryDir dir;
     QFile text(dir.filePath(QStringLiteral("text.xlsx")));
@@ -306,6 +313,10 @@ TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndQuicklyWithTheirMessage) {
         {"truncated", truncated.fileName(), QStringLiteral("Open file failed")},
         {"zip bomb", workbookOf(dir.filePath(QStringLiteral("bomb.xlsx")), handMade(bomb, "<sst/>")),
          QStringLiteral("Open file failed")},
+        {"zip bomb that understates its size",
+         withStatedSize(workbookOf(dir.filePath(QStringLiteral("liar.xlsx")), handMade(bomb, "<sst/>")),
+                        "xl/sheets/sheet2.xml", 4096),
+         QStringLiteral("Open file failed")},
         {"beyond the last column",
          workbookOf(dir.filePath(QStringLiteral("beyond.xlsx")), handMade(beyond, "<sst/>")),
          QStringLiteral("Open file failed")},
@@ -317,14 +328,10 @@ TEST_F(Spreadsheet, FilesThatAreNoWorkbooksEndQuicklyWithTheirMessage) {
          QStringLiteral("Import Complete")},
     };
     for (const Case &item : cases) {
-        QElapsedTimer timer;
-        timer.start();
         const ExchangeOutcome outcome = KXExcelTools::importWorkbook(store, item.path);
         EXPECT_EQ(outcome.messageKey, item.key) << item.what << ": " << outcome.detail.toStdString();
         EXPECT_EQ(groupNames(), QStringList{QStringLiteral("kept")}) << item.what;
         EXPECT_TRUE(store.getAllReplysWithGroup(store.getReplyGroups().first()).isEmpty()) << item.what;
-        // Generous, so a loaded machine passes; an unbounded read of these would take far longer.
-        EXPECT_LT(timer.elapsed(), 10000) << item.what;
     }
 }
 

@@ -4,6 +4,22 @@
 
 namespace velmora::test {
 
+QStringList replyRows(KXCacheTools &store) {
+    QStringList rows;
+    for (const ReplyGroupModel &group : store.getReplyGroups()) {
+        for (const ReplyModel &reply : store.getAllReplysWithGroup(group)) {
+            QStringList files;
+            for (const QUrl &file : reply.files) {
+                files.append(file.toLocalFile());
+            }
+            rows.append(QStringList{group.name, reply.title.value_or(QString()), reply.content.plainText(),
+                                    files.join(QLatin1Char('|'))}
+                            .join(QStringLiteral(" ¦ ")));
+        }
+    }
+    return rows;
+}
+
 void StoreFixture::insertRawRow(qint64 groupId, const QString &title, const QString &content,
                                 const std::optional<QByteArray> &data) {
     sqlite3 *db = nullptr;

@@ -16,6 +16,9 @@ inline void PrintTo(const QString &text, std::ostream *out) {
 
 namespace velmora::test {
 
+/// Every reply of the store as "group ¦ title ¦ text ¦ file|file…", groups and replies in listed order.
+[[nodiscard]] QStringList replyRows(KXCacheTools &store);
+
 /// A store of its own on a new file in a temporary folder, for each test.
 class StoreFixture : public ::testing::Test {
 protected:

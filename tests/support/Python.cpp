@@ -1,5 +1,6 @@
 #include "support/Python.h"
 
+#include <QFileInfo>
 #include <QProcess>
 
 #include <cstdio>
@@ -7,8 +8,11 @@
 namespace velmora::test {
 
 std::optional<QByteArray> runPython(const QString &script, const QByteArray &input) {
+    // Debian's Python modules (python3-openpyxl) serve the system's interpreter, not another one on the PATH.
+    const QString system = QStringLiteral("/usr/bin/python3");
     QProcess python;
-    python.start(QStringLiteral("python3"), {QStringLiteral("-c"), script});
+    python.start(QFileInfo::exists(system) ? system : QStringLiteral("python3"),
+                 {QStringLiteral("-c"), script});
     if (!python.waitForStarted(30000)) {
         std::fprintf(stderr, "python3 did not start\n");
         return std::nullopt;

@@ -130,8 +130,18 @@ struct ArchiveReader::Graph {
         if (base.kind() != ArchiveValue::Kind::Null && base.kind() != ArchiveValue::Kind::Url) {
             return fail(QStringLiteral("a URL whose base is no URL"));
         }
+        // A text that is no URL would be kept as an invalid one, which is written back as nothing: refuse it.
+        // The empty text is the empty URL, which reads back the same.
         const QUrl url(relative);
-        *out = ArchiveValue(base.isNull() ? url : base.toUrl().resolved(url));
+        if (!relative.isEmpty() && !url.isValid()) {
+            return fail(QStringLiteral("a URL that does not parse"));
+        }
+        const QUrl whole = base.isNull() ? url : base.toUrl().resolved(url);
+        // Nor is one that would be stored as a text that reads back as another URL ("#" inside a fragment).
+        if (QUrl(whole.toString(QUrl::FullyEncoded)) != whole) {
+            return fail(QStringLiteral("a URL that does not read back as it is written"));
+        }
+        *out = ArchiveValue(whole);
         return true;
     }
 

@@ -60,7 +60,8 @@ std::optional<ZipReader> ZipReader::open(const QString &path, QString *why) {
         const bool unixMode = (info.version >> 8) == kMadeByUnix && (info.external_fa >> 16) != 0;
         const uLong mode = info.external_fa >> 16;
         entry.isLink = unixMode && S_ISLNK(mode);
-        const bool special = unixMode && !S_ISREG(mode);
+        // Some writers (Python's zipfile among them) store the permission bits alone, without a file type.
+        const bool special = unixMode && (mode & S_IFMT) != 0 && !S_ISREG(mode);
         const bool folder = entry.name.endsWith('/') || (info.external_fa & 0x10) != 0;
         const bool method = info.compression_method == 0 || info.compression_method == Z_DEFLATED;
         entry.isRegularFile = !special && !folder && method && (info.flag & kEncrypted) == 0;
