@@ -226,9 +226,9 @@ void HotKeyGrabs::retakeAll() {
     if (!isValid()) {
         return;
     }
-    // The server keeps our grabs through a new keymap; only Num Lock on another modifier calls for other variants.
-    // Such bursts also come when another keyboard device (XTEST's, say) starts to type, often with a key already
-    // down: letting go then, even for a moment, would hand that press to the focused window.
+    // The server keeps our grabs through a new keymap; only Num Lock on another modifier calls for other
+    // variants. Such bursts also come when another keyboard device (XTEST's, say) starts to type, often with
+    // a key already down: letting go then, even for a moment, would hand that press to the focused window.
     const quint16 oldNumLockMask = m_numLockMask;
     readLockMasks();
     if (m_numLockMask == oldNumLockMask) {
