@@ -9,8 +9,10 @@ function(velmora_compile_options target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS
                                                  QT_USE_QSTRINGBUILDER QT_NO_URL_CAST_FROM_STRING)
     if(VELMORA_SANITIZE)
+        # The instrumentation hides from GCC's flow analysis which values are set, so it warns of uninitialised
+        # ones that are not (Qt's own inline code among them); the optimised build keeps that warning.
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                 -fno-sanitize-recover=undefined)
+                                                 -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
 endfunction()

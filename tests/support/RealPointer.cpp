@@ -2,7 +2,10 @@
 
 #include "support/Processes.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QProcess>
+#include <QTest>
 
 namespace velmora::test {
 
@@ -10,12 +13,54 @@ bool RealPointer::moveTo(QPoint global) {
     return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
 }
 
-bool RealPointer::press(int button) {
-    return xdotool({QStringLiteral("mousedown"), QString::number(button)});
+namespace {
+
+/// Notes whether a press (or double click) or a release has reached a widget of this process.
+class ButtonWatch : public QObject {
+public:
+    explicit ButtonWatch(bool press) : m_press(press) { qApp->installEventFilter(this); }
+    ~ButtonWatch() override { qApp->removeEventFilter(this); }
+    ButtonWatch(const ButtonWatch &) = delete;
+    ButtonWatch &operator=(const ButtonWatch &) = delete;
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if (watched->isWidgetType() &&
+            (m_press ? type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                     : type == QEvent::MouseButtonRelease)) {
+            seen = true;
+        }
+        return false;
+    }
+
+private:
+    bool m_press;
+};
+
+/// Presses or releases the button. Over a window of this process, it waits until Qt has handed the event to a
+/// widget: the server is done when xdotool ends, but a busy process reads its events later.
+bool button(bool press, int number) {
+    const bool ours = QApplication::widgetAt(QCursor::pos()) != nullptr;
+    ButtonWatch watch(press);
+    const bool ok =
+        xdotool({press ? QStringLiteral("mousedown") : QStringLiteral("mouseup"), QString::number(number)});
+    if (ok && ours) {
+        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 5000));
+    }
+    return ok;
 }
 
-bool RealPointer::release(int button) {
-    return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+} // namespace
+
+bool RealPointer::press(int number) {
+    return button(true, number);
+}
+
+bool RealPointer::release(int number) {
+    return button(false, number);
 }
 
 bool RealPointer::drag(QPoint from, QPoint to) {

@@ -25,7 +25,10 @@ quint64 transferKey(xcb_window_t requestor, xcb_atom_t property) {
 
 QList<xcb_atom_t> atomsOf(const QByteArray &data) {
     QList<xcb_atom_t> atoms(data.size() / 4);
-    std::memcpy(atoms.data(), data.constData(), atoms.size() * 4);
+    // An empty list has no storage to copy into.
+    if (!atoms.isEmpty()) {
+        std::memcpy(atoms.data(), data.constData(), atoms.size() * 4);
+    }
     return atoms;
 }
 
