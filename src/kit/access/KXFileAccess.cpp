@@ -108,7 +108,7 @@ bool KXFileAccess::checkAccessWithFilePath(const QString &path) {
     return checkAccessWithFileUrl(urlOfPath(path));
 }
 
-void KXFileAccess::access(const std::optional<QUrl> &url, bool persist, Handler handler,
+void KXFileAccess::access(const std::optional<QUrl> &url, bool persist, const Handler &handler,
                           const char *operation) {
     if (!isAcceptedUrl(url)) {
         refused(operation);

@@ -60,7 +60,7 @@ public:
     [[nodiscard]] static bool isAcceptedUrl(const std::optional<QUrl> &url);
 
 private:
-    void access(const std::optional<QUrl> &url, bool persist, Handler handler, const char *operation);
+    void access(const std::optional<QUrl> &url, bool persist, const Handler &handler, const char *operation);
 
     FileAccessGrants m_fileAccess;
 };

@@ -75,8 +75,8 @@ void deliver(const KXAppleScript::Completion &completion, std::optional<QJsonVal
 /// Starts the script and hands what it did to the completion on the main thread. A script that cannot be
 /// started is an error for the completion, or, with `startFailure`, for that handler alone.
 void runProcess(const QString &path, const std::optional<QJsonObject> &input,
-                KXAppleScript::Completion completion,
-                std::function<void(const QString &reason)> startFailure) {
+                const KXAppleScript::Completion &completion,
+                const std::function<void(const QString &reason)> &startFailure) {
     auto *process = new QProcess(QCoreApplication::instance());
     process->setProgram(path);
     process->setWorkingDirectory(QFileInfo(path).absolutePath());

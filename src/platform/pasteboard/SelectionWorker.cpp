@@ -521,6 +521,7 @@ void SelectionWorker::watch(int id, int limitMs, int quietMs, std::function<void
     connect(watch->quiet, &QTimer::timeout, this, [this, id] {
         const auto it = m_watches.constFind(id);
         if (it != m_watches.constEnd() && (*it)->fetched && !transfersRunning()) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives forget().
             const std::shared_ptr<Watch> ended = *it;
             forget(id);
             ended->done(id);
