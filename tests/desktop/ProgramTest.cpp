@@ -48,7 +48,8 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    /// The hot key is armed once another program can no longer take Control-S.
+    /// The hot key is armed once another program can no longer take Control-S. A start can take long on a
+    /// busy machine, the more so under the sanitizers.
     bool waitUntilArmed() {
         return QTest::qWaitFor(
             [&] {
@@ -58,7 +59,7 @@ protected:
                 other.ungrab(keycode::S, xmask::Control);
                 return false;
             },
-            10000);
+            30000);
     }
 
     /// The program's windows that the window manager shows.
