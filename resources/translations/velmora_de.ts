@@ -93,12 +93,28 @@
             <translation>Über die Funktionstaste</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>Kontoverwaltung</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Alle</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Möchten Sie sich wirklich abmelden?</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Sicherung</translation>
         </message>
         <message>
             <source>Check Update</source>
             <translation>Nach Updates suchen</translation>
+        </message>
+        <message>
+            <source>Common Actions</source>
+            <translation>Häufige Aktionen</translation>
         </message>
         <message>
             <source>Contact support</source>
@@ -111,6 +127,10 @@
         <message>
             <source>Contact us</source>
             <translation>Kontakt</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Aktuelles Gerät: %@</translation>
         </message>
         <message>
             <source>Digit keys 1 to 9 with</source>
@@ -149,6 +169,14 @@
             <translation>Mit dieser Tastenkombination öffnen und schließen Sie das Schnellantwort-Fenster in jedem Programm. Klicken Sie in das Feld und drücken Sie die neue Kombination; eine Zusatztaste mit Entf löscht sie.</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>Installiert</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Installierte Apps</translation>
+        </message>
+        <message>
             <source>Join the user community</source>
             <translation>Der Nutzergemeinschaft beitreten</translation>
         </message>
@@ -173,8 +201,20 @@
             <translation>Der Start bei der Anmeldung ließ sich nicht einschalten</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Erfolgreich abgemeldet!</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>Anmeldung abgelaufen!</translation>
+        </message>
+        <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Befehl ist die Super-Taste (oft mit einem Logo), ⌥ Wahl ist Alt, ⌃ Control ist Strg.</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>Meine Apps</translation>
         </message>
         <message>
             <source>New version found</source>
@@ -183,6 +223,10 @@
         <message>
             <source>No address for update checks is set.</source>
             <translation>Für die Update-Prüfung ist keine Adresse eingerichtet.</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Nicht installiert</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -195,6 +239,22 @@
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Schnellantwort-Fenster dort öffnen, wo Sie zuletzt geklickt haben</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profil und Sicherheit</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Gekauft</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Gekaufte Apps</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Schnellaktionen</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -215,6 +275,14 @@
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Velmora im Systembereich zeigen</translation>
+        </message>
+        <message>
+            <source>Sign Out</source>
+            <translation>Abmelden</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Sicher abmelden</translation>
         </message>
         <message>
             <source>Start Velmora when you log in</source>
@@ -247,6 +315,10 @@
         <message>
             <source>The update server cannot be reached.</source>
             <translation>Der Update-Server ist nicht erreichbar. Prüfen Sie die Verbindung und versuchen Sie es später noch einmal.</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Benutzerzentrum</translation>
         </message>
         <message>
             <source>User community explanation</source>

@@ -102,7 +102,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install failed</source>
-            <translation>The script could not be installed</translation>
+            <translation>Install failed</translation>
         </message>
         <message>
             <source>Install first</source>
@@ -110,7 +110,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install script</source>
-            <translation>Install Script</translation>
+            <translation>Install script</translation>
         </message>
         <message>
             <source>Install script in current folder</source>
@@ -118,7 +118,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Install succeed</source>
-            <translation>Script installed</translation>
+            <translation>Install succeeded</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -126,11 +126,11 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Reselect</source>
-            <translation>Choose Again</translation>
+            <translation>Reselect</translation>
         </message>
         <message>
             <source>Script task creation failed</source>
-            <translation>The script could not be started</translation>
+            <translation>Script task creation failed</translation>
         </message>
     </context>
     <context>
@@ -262,7 +262,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Begin record shortcut</source>
-            <translation>Type the new shortcut</translation>
+            <translation>Begin record shortcut</translation>
         </message>
         <message>
             <source>Clear Option Shortcuts</source>
@@ -278,7 +278,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Control keys are unavailable</source>
-            <translation>This combination cannot be a hot key: add Ctrl, Alt or Super.</translation>
+            <translation>Control keys are unavailable</translation>
         </message>
         <message>
             <source>Delete shortcut</source>
@@ -286,7 +286,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>End editing</source>
-            <translation>Keep the old shortcut</translation>
+            <translation>End editing</translation>
         </message>
         <message>
             <source>Kind tips</source>
@@ -302,7 +302,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Shortcut has been registered by system</source>
-            <translation>This shortcut is already taken by the system or another program.</translation>
+            <translation>Shortcut has been registered by system</translation>
         </message>
     </context>
     <context>
@@ -351,12 +351,12 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>About the function-key trigger</translation>
         </message>
         <message>
-            <source>Accessibility Details</source>
-            <translation>Velmora posts key presses through the X server's XTEST extension, which this display does not offer. X.Org and Xvfb have it unless it was switched off (for example with "-extension XTEST"); under Wayland, Velmora reaches X11 applications through XWayland only.</translation>
-        </message>
-        <message>
             <source>Accessibility Tips</source>
             <translation>Velmora types replies by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
+        </message>
+        <message>
+            <source>Account Management</source>
+            <translation>Account Management</translation>
         </message>
         <message>
             <source>Add</source>
@@ -367,8 +367,16 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Add reply</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>All</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>All backup</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Are you sure you want to log out?</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -400,7 +408,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Category manage</source>
-            <translation>Manage Categories</translation>
+            <translation>Category manage</translation>
         </message>
         <message>
             <source>Category name</source>
@@ -425,6 +433,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Common</source>
             <translation>Common</translation>
+        </message>
+        <message>
+            <source>Common Actions</source>
+            <translation>Common Actions</translation>
         </message>
         <message>
             <source>Configuration backup</source>
@@ -456,15 +468,19 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Content can not be empty</source>
-            <translation>The reply needs a text or a file</translation>
+            <translation>Content can not be empty</translation>
         </message>
         <message>
             <source>Copy reply Only</source>
-            <translation>Copy reply only</translation>
+            <translation>Copy reply Only</translation>
         </message>
         <message>
             <source>Create new account</source>
             <translation>Create new account</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Current Device: %@</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -476,7 +492,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Delete failed</source>
-            <translation>Deleting failed</translation>
+            <translation>Delete failed</translation>
         </message>
         <message>
             <source>Delete ground Tips</source>
@@ -496,7 +512,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Download</source>
-            <translation>Download…</translation>
+            <translation>Download</translation>
         </message>
         <message>
             <source>Download Complete</source>
@@ -532,7 +548,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Excel backup</source>
-            <translation>Spreadsheets</translation>
+            <translation>Excel backup</translation>
         </message>
         <message>
             <source>Export</source>
@@ -556,7 +572,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>FAQ Documentation</source>
-            <translation>Questions and answers</translation>
+            <translation>FAQ Documentation</translation>
         </message>
         <message>
             <source>Failed to get user info!</source>
@@ -600,7 +616,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Group name up to 10 characters</source>
-            <translation>A category name has at most 10 characters</translation>
+            <translation>Group name up to 10 characters</translation>
         </message>
         <message>
             <source>Groups</source>
@@ -639,6 +655,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Insert picture</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Installed Apps</translation>
+        </message>
+        <message>
             <source>Join the user community</source>
             <translation>Join the user community</translation>
         </message>
@@ -671,12 +695,20 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose a cloud folder…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Logged out successfully!</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>Login</translation>
         </message>
         <message>
             <source>Login agreement</source>
             <translation>I agree to the %1 and the %2</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>Login expired!</translation>
         </message>
         <message>
             <source>Login failed!</source>
@@ -695,6 +727,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>⌘ Command is the Super key (often marked with a logo), ⌥ Option is Alt, ⌃ Control is Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>My Apps</translation>
+        </message>
+        <message>
             <source>New Password</source>
             <translation>New Password</translation>
         </message>
@@ -704,7 +740,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>New version found</source>
-            <translation>A new version of Velmora is available</translation>
+            <translation>New version found</translation>
         </message>
         <message>
             <source>No address for update checks is set.</source>
@@ -723,6 +759,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Not yet</translation>
         </message>
         <message>
+            <source>Not Installed</source>
+            <translation>Not Installed</translation>
+        </message>
+        <message>
             <source>Nothing</source>
             <translation>Nothing</translation>
         </message>
@@ -732,7 +772,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Official Website:</source>
-            <translation>Official website:</translation>
+            <translation>Official Website:</translation>
         </message>
         <message>
             <source>Open the quick-reply window where you last clicked</source>
@@ -748,7 +788,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Please choose a category</source>
-            <translation>Choose or add a category first</translation>
+            <translation>Please choose a category</translation>
         </message>
         <message>
             <source>Please confirm that you have carefully read the Privacy Policy and Terms of Use, click Sure to agree and log in</source>
@@ -772,7 +812,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Please input group name</source>
-            <translation>Enter a category name</translation>
+            <translation>Please input group name</translation>
         </message>
         <message>
             <source>Please select at least one</source>
@@ -793,6 +833,22 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Privacy Policy</source>
             <translation>Privacy Policy</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>Profile &amp; Security</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Purchased</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Purchased Apps</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Quick Actions</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -852,11 +908,11 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Save failed</source>
-            <translation>Saving failed</translation>
+            <translation>Save failed</translation>
         </message>
         <message>
             <source>Save succeed</source>
-            <translation>Saved</translation>
+            <translation>Save succeeded</translation>
         </message>
         <message>
             <source>Saved as a new reply</source>
@@ -899,6 +955,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Show Velmora in the system tray</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>Sign Out</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Sign Out Securely</translation>
+        </message>
+        <message>
             <source>Sign up</source>
             <translation>Sign up</translation>
         </message>
@@ -924,7 +988,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Sure to delete</source>
-            <translation>Delete this reply?</translation>
+            <translation>Sure to delete</translation>
         </message>
         <message>
             <source>Switch reply groups by pointing at their tabs</source>
@@ -936,7 +1000,7 @@ If you really want to use this key combination, most shortcuts can be changed in
         </message>
         <message>
             <source>Teaching Video</source>
-            <translation>Watch the tutorial video</translation>
+            <translation>Teaching Video</translation>
         </message>
         <message>
             <source>Terms of Use</source>
@@ -965,6 +1029,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Upload to iCloud</source>
             <translation>Upload to the cloud folder</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>User Center</translation>
         </message>
         <message>
             <source>User community explanation</source>

@@ -50,12 +50,32 @@
     <context>
         <name>Localizable</name>
         <message>
+            <source>Account Management</source>
+            <translation>Gestión de la cuenta</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todas</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>¿Seguro que quieres cerrar sesión?</translation>
+        </message>
+        <message>
             <source>Check Update</source>
             <translation>Buscar actualizaciones</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Acciones habituales</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>Contacto</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Dispositivo actual: %@</translation>
         </message>
         <message>
             <source>Free Apps</source>
@@ -66,16 +86,56 @@
             <translation>General</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>Instaladas</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Aplicaciones instaladas</translation>
+        </message>
+        <message>
             <source>Language</source>
             <translation>Idioma</translation>
+        </message>
+        <message>
+            <source>Logged out successfully!</source>
+            <translation>¡Sesión cerrada!</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>¡La sesión ha caducado!</translation>
         </message>
         <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Comando es la tecla Super (a menudo con un logotipo), ⌥ Opción es Alt, ⌃ Control es Ctrl.</translation>
         </message>
         <message>
+            <source>My Apps</source>
+            <translation>Mis aplicaciones</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>No instaladas</translation>
+        </message>
+        <message>
             <source>Nothing</source>
             <translation>Ninguno</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>Perfil y seguridad</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Compradas</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Aplicaciones compradas</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Acciones rápidas</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -94,8 +154,20 @@
             <translation>Ajustes</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>Cerrar sesión</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Cerrar sesión de forma segura</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>Tutorial</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Centro de usuario</translation>
         </message>
         <message>
             <source>Velmora Preferences</source>

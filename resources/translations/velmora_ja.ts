@@ -50,12 +50,32 @@
     <context>
         <name>Localizable</name>
         <message>
+            <source>Account Management</source>
+            <translation>アカウント管理</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>すべて</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>サインアウトしてもよろしいですか？</translation>
+        </message>
+        <message>
             <source>Check Update</source>
             <translation>アップデートを確認</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>よく使う操作</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>お問い合わせ</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>現在のデバイス：%@</translation>
         </message>
         <message>
             <source>Free Apps</source>
@@ -66,12 +86,52 @@
             <translation>一般</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>インストール済み</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>インストール済みアプリ</translation>
+        </message>
+        <message>
             <source>Language</source>
             <translation>言語</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>サインアウトしました</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>ログインの有効期限が切れました</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>マイアプリ</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未インストール</translation>
+        </message>
+        <message>
             <source>Nothing</source>
             <translation>なし</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>プロフィールとセキュリティ</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>購入済み</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>購入済みアプリ</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>クイック操作</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -86,8 +146,20 @@
             <translation>設定</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>サインアウト</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全にサインアウト</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>チュートリアル</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>ユーザーセンター</translation>
         </message>
         <message>
             <source>Velmora Preferences</source>

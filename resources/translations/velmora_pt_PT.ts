@@ -50,12 +50,32 @@
     <context>
         <name>Localizable</name>
         <message>
+            <source>Account Management</source>
+            <translation>Gestão da conta</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>Todas</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>Tem a certeza de que pretende terminar sessão?</translation>
+        </message>
+        <message>
             <source>Check Update</source>
             <translation>Procurar atualizações</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>Ações comuns</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>Contacte-nos</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>Dispositivo atual: %@</translation>
         </message>
         <message>
             <source>Free Apps</source>
@@ -66,12 +86,52 @@
             <translation>Geral</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>Instaladas</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>Aplicações instaladas</translation>
+        </message>
+        <message>
             <source>Language</source>
             <translation>Idioma</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>Sessão terminada!</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>A sessão expirou!</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>As minhas aplicações</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>Não instaladas</translation>
+        </message>
+        <message>
             <source>Nothing</source>
             <translation>Nenhum</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>Perfil e segurança</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>Compradas</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>Aplicações compradas</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>Ações rápidas</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -86,8 +146,20 @@
             <translation>Definições</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>Terminar sessão</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>Terminar sessão em segurança</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>Tutorial</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>Centro do utilizador</translation>
         </message>
         <message>
             <source>Velmora Preferences</source>

@@ -234,6 +234,10 @@
             <translation>Velmora 通过模拟按键输入回复，但当前桌面不允许：X 服务器没有 XTEST 扩展。</translation>
         </message>
         <message>
+            <source>Account Management</source>
+            <translation>账号管理</translation>
+        </message>
+        <message>
             <source>Add</source>
             <translation>添加</translation>
         </message>
@@ -242,8 +246,16 @@
             <translation>添加回复</translation>
         </message>
         <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
             <source>All backup</source>
             <translation>全部备份</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>确定要退出登录吗？</translation>
         </message>
         <message>
             <source>Attach files</source>
@@ -302,6 +314,10 @@
             <translation>常用</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>常用操作</translation>
+        </message>
+        <message>
             <source>Configuration backup</source>
             <translation>配置备份</translation>
         </message>
@@ -332,6 +348,10 @@
         <message>
             <source>Create new account</source>
             <translation>创建新账号</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>当前设备：%@</translation>
         </message>
         <message>
             <source>Delete</source>
@@ -482,6 +502,14 @@
             <translation>插入图片</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>已安装</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>已装应用</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>温馨提示</translation>
         </message>
@@ -498,12 +526,20 @@
             <translation>选择云文件夹…</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>已退出登录！</translation>
+        </message>
+        <message>
             <source>Login</source>
             <translation>登录</translation>
         </message>
         <message>
             <source>Login agreement</source>
             <translation>我已阅读并同意%1和%2</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>登录已过期！</translation>
         </message>
         <message>
             <source>Login failed!</source>
@@ -520,6 +556,10 @@
         <message>
             <source>Modifier keys explanation</source>
             <translation>⌘ Command 即 Super 键（通常印有徽标），⌥ Option 即 Alt 键，⌃ Control 即 Ctrl 键。</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>我的应用</translation>
         </message>
         <message>
             <source>New Password</source>
@@ -540,6 +580,10 @@
         <message>
             <source>No yet</source>
             <translation>暂无</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未安装</translation>
         </message>
         <message>
             <source>Nothing</source>
@@ -604,6 +648,22 @@
         <message>
             <source>Privacy Policy</source>
             <translation>隐私政策</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>个人资料与安全</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>已购买</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>已购应用</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>快捷操作</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -706,6 +766,14 @@
             <translation>设置</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>退出登录</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全退出</translation>
+        </message>
+        <message>
             <source>Sign up</source>
             <translation>注册</translation>
         </message>
@@ -752,6 +820,10 @@
         <message>
             <source>Upload to iCloud</source>
             <translation>上传到云文件夹</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>用户中心</translation>
         </message>
         <message>
             <source>Velmora Preferences</source>

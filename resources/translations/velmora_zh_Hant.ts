@@ -50,6 +50,18 @@
     <context>
         <name>Localizable</name>
         <message>
+            <source>Account Management</source>
+            <translation>帳號管理</translation>
+        </message>
+        <message>
+            <source>All</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to log out?</source>
+            <translation>確定要登出嗎？</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>資料備份</translation>
         </message>
@@ -58,8 +70,16 @@
             <translation>檢查更新</translation>
         </message>
         <message>
+            <source>Common Actions</source>
+            <translation>常用操作</translation>
+        </message>
+        <message>
             <source>Contact us</source>
             <translation>聯絡我們</translation>
+        </message>
+        <message>
+            <source>Current Device: %@</source>
+            <translation>目前裝置：%@</translation>
         </message>
         <message>
             <source>Free Apps</source>
@@ -70,12 +90,52 @@
             <translation>一般設定</translation>
         </message>
         <message>
+            <source>Installed</source>
+            <translation>已安裝</translation>
+        </message>
+        <message>
+            <source>Installed Apps</source>
+            <translation>已裝應用</translation>
+        </message>
+        <message>
             <source>Language</source>
             <translation>語言</translation>
         </message>
         <message>
+            <source>Logged out successfully!</source>
+            <translation>已登出！</translation>
+        </message>
+        <message>
+            <source>Login expired!</source>
+            <translation>登入已過期！</translation>
+        </message>
+        <message>
+            <source>My Apps</source>
+            <translation>我的應用</translation>
+        </message>
+        <message>
+            <source>Not Installed</source>
+            <translation>未安裝</translation>
+        </message>
+        <message>
             <source>Nothing</source>
             <translation>無</translation>
+        </message>
+        <message>
+            <source>Profile &amp; Security</source>
+            <translation>個人資料與安全</translation>
+        </message>
+        <message>
+            <source>Purchased</source>
+            <translation>已購買</translation>
+        </message>
+        <message>
+            <source>Purchased Apps</source>
+            <translation>已購應用</translation>
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation>快捷操作</translation>
         </message>
         <message>
             <source>Quick Reply</source>
@@ -90,8 +150,20 @@
             <translation>設定</translation>
         </message>
         <message>
+            <source>Sign Out</source>
+            <translation>登出</translation>
+        </message>
+        <message>
+            <source>Sign Out Securely</source>
+            <translation>安全登出</translation>
+        </message>
+        <message>
             <source>Study tutorial</source>
             <translation>學習教學</translation>
+        </message>
+        <message>
+            <source>User Center</source>
+            <translation>用戶中心</translation>
         </message>
         <message>
             <source>Velmora Preferences</source>

@@ -40,6 +40,7 @@ AppManager::AppManager(Options options, QObject *parent)
       m_clock(options.clock ? *options.clock : Clock::system()) {}
 
 AppManager::~AppManager() {
+    kvo(false);
     shutdown();
     if (ReplyHost::isInstalled() && &ReplyHost::share() == this) {
         ReplyHost::install(nullptr);
@@ -98,27 +99,33 @@ void AppManager::shutdown() {
 
 void AppManager::changeConfig(const std::function<void(ConfigModel &)> &change) {
     change(m_config);
-    saveConfigToLocal();
+    if (m_observingConfig) {
+        saveConfigToLocal();
+    } else {
+        Q_EMIT configChanged();
+    }
 }
 
 void AppManager::loadConfig() {
     QString why;
     if (std::optional<ConfigModel> stored = ConfigModel::stored(&why)) {
         m_config = *stored;
-        return;
+    } else {
+        m_config = ConfigModel::defaultConfig();
+        if (KXCUserDefaults::share().objectForKey(ConfigModel::kDefaultsKey).isValid()) {
+            // Kept as it is: the user may still want it back from a backup, and the next change replaces it.
+            Notice::say(
+                QStringLiteral("the stored settings cannot be read (%1); the defaults are used.").arg(why));
+        } else {
+            saveConfigToLocal();
+        }
     }
-    m_config = ConfigModel::defaultConfig();
-    if (KXCUserDefaults::share().objectForKey(ConfigModel::kDefaultsKey).isValid()) {
-        // Kept as it is: the user may still want it back from a backup, and the next change replaces it.
-        Notice::say(
-            QStringLiteral("the stored settings cannot be read (%1); the defaults are used.").arg(why));
-        return;
-    }
-    saveConfigToLocal();
+    kvo(true);
 }
 
 void AppManager::reloadConfig() {
     const bool showedStatusItem = m_config.showStatusItem;
+    kvo(false);
     loadConfig();
     resetHotkey();
     if (m_config.showStatusItem != showedStatusItem) {

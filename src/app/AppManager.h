@@ -95,10 +95,15 @@ public:
 
     // Settings.
     [[nodiscard]] const ConfigModel &config() const override { return m_config; }
-    /// Changes the record and stores the whole of it at once.
+    /// Changes the record; while its fields are observed (see kvo), the whole of it is stored at once.
     void changeConfig(const std::function<void(ConfigModel &)> &change) override;
+    /// Observes (true) or stops observing (false) every field of the record. Only an observed record is
+    /// stored on change, so that nothing overwrites the stored one before it has been read.
+    void kvo(bool on) { m_observingConfig = on; }
+    [[nodiscard]] bool isObservingConfig() const { return m_observingConfig; }
     /// Reads the stored record; with none stored, the defaults, stored at once. A stored record that does not
     /// read is said on stderr and left as it is until the next change; the defaults are used meanwhile.
+    /// Then observes the record's fields.
     void loadConfig();
     /// After a restore wrote a new record: reads it and applies it (hot key, tray item, cloud-backup timer).
     void reloadConfig() override;
@@ -192,6 +197,7 @@ private:
     Providers m_providers;
 
     ConfigModel m_config;
+    bool m_observingConfig = false;
     std::optional<FrontApplication> m_preActiveApp;
     bool m_shortcutTop = false;
     std::unique_ptr<QuickReplyWindow> m_replyWC;

@@ -84,8 +84,10 @@ AppManager::Providers programProviders() {
     };
     providers.showLogin = [](QWidget *window) { accountWindows().showLogin(window); };
     providers.showUserCenter = [](QWidget *view) {
-        accountWindows().showUserCenter(AppManager::share(), view, {});
+        accountWindows().showUserCenter(AppManager::share(), view);
     };
+    providers.clearUserWc = [] { accountWindows().clearUserWc(); };
+    AccountWindows::installExpiryNotice();
     return providers;
 }
 

@@ -1,10 +1,10 @@
 #include "app/AppDelegate.h"
 #include "app/AppManager.h"
 #include "app/AppProviders.h"
+#include "foundation/process/AppRelaunch.h"
 #include "platform/core/BundleInfo.h"
 #include "platform/core/Notice.h"
 #include "platform/instance/SingleInstance.h"
-#include "widgets/language/AppRelaunch.h"
 
 #include <QApplication>
 #include <QTextStream>

@@ -2,27 +2,29 @@
 
 #include "foundation/timing/WeakTimer.h"
 #include "platform/core/Notice.h"
+#include "platform/input/AlertVolume.h"
 #include "platform/input/EventMonitor.h"
 #include "platform/input/KeyPoster.h"
 #include "platform/input/ModifierFlags.h"
+#include "platform/notify/DistributedNotificationCenter.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "widgets/alert/Alert.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
 namespace {
 
-/// Numbers every hot key of the process, both kinds, failed attempts included.
-quint32 g_carbonCounter = 0;
+Q_LOGGING_CATEGORY(lcHotKeys, "velmora.hotkeys", QtInfoMsg)
 
-quint32 nextCarbonID() {
-    return ++g_carbonCounter;
-}
+/// The distributed notification of a system that announces its alert sounds on the bus.
+const QString kSystemBeep = QStringLiteral("com.apple.systemBeep");
 
 } // namespace
 
@@ -35,16 +37,24 @@ KQSShortcutMonitor &KQSShortcutMonitor::sharedMonitor() {
     return *monitor;
 }
 
-KQSShortcutMonitor::KQSShortcutMonitor(EventMonitor *events, QObject *parent)
-    : QObject(parent), m_grabs(new HotKeyGrabs(this)), m_events(events) {
+KQSShortcutMonitor::KQSShortcutMonitor(EventMonitor *events, QObject *parent, AlertVolume *alertVolume)
+    : QObject(parent), m_grabs(new HotKeyGrabs(this)), m_events(events), m_alertVolume(alertVolume) {
     if (!m_grabs->isValid()) {
         return;
+    }
+    if (m_alertVolume.isNull() && optionModifierInvalidInCurrentSystem()) {
+        m_alertVolume = new XBellVolume(this);
+        DistributedNotificationCenter::shared().addObserver(
+            this, kSystemBeep, [this](const Notification &) { systemBeepNotification(); });
+    }
+    if (!m_alertVolume.isNull()) {
+        connect(m_alertVolume, &AlertVolume::beeped, this, [this] { systemBeepNotification(); });
     }
     connect(m_grabs, &HotKeyGrabs::pressed, this,
             [this](const HotKeyGrabs::Combination &combination) { handleEvent(combination); });
     connect(m_grabs, &HotKeyGrabs::lost, this, [this](const HotKeyGrabs::Combination &combination) {
         for (const Entry &entry : m_hotKeys) {
-            if (combinationOf(entry.shortcut) == combination) {
+            if (KQSHotKey::combinationOf(entry.shortcut) == combination) {
                 reportHeld(entry.shortcut);
                 return;
             }
@@ -57,6 +67,9 @@ KQSShortcutMonitor::KQSShortcutMonitor(EventMonitor *events, QObject *parent)
 
 KQSShortcutMonitor::~KQSShortcutMonitor() {
     unregisterKeyDownSourceRef();
+    if (optionModifierInvalidInCurrentSystem()) {
+        DistributedNotificationCenter::shared().removeObserver(this, kSystemBeep);
+    }
 }
 
 bool KQSShortcutMonitor::isValid() const {
@@ -66,11 +79,6 @@ bool KQSShortcutMonitor::isValid() const {
 bool KQSShortcutMonitor::sameKeyAndModifiers(const KQSShortcut &a, const KQSShortcut &b) {
     return a.carbonFlags() == b.carbonFlags() && a.carbonKeyCode() == b.carbonKeyCode() &&
            a.hasKey() == b.hasKey();
-}
-
-HotKeyGrabs::Combination KQSShortcutMonitor::combinationOf(const KQSShortcut &shortcut) {
-    return {static_cast<quint16>(shortcut.carbonKeyCode()),
-            shortcut.modifierFlags() & ModifierFlag::Modifiers};
 }
 
 bool KQSShortcutMonitor::isOptionOnly(const KQSShortcut &shortcut) {
@@ -85,7 +93,7 @@ bool KQSShortcutMonitor::isShortcutPaused(const KQSShortcut &shortcut) const {
 
 bool KQSShortcutMonitor::wantsGrab(const HotKeyGrabs::Combination &combination) const {
     return std::any_of(m_hotKeys.begin(), m_hotKeys.end(), [&](const Entry &entry) {
-        return !entry.hotKey.optionHotKey && combinationOf(entry.shortcut) == combination &&
+        return !entry.hotKey.isOptionHotKey() && KQSHotKey::combinationOf(entry.shortcut) == combination &&
                !isShortcutPaused(entry.shortcut);
     });
 }
@@ -97,8 +105,8 @@ void KQSShortcutMonitor::syncGrabs() {
         }
     }
     for (const Entry &entry : m_hotKeys) {
-        const HotKeyGrabs::Combination combination = combinationOf(entry.shortcut);
-        if (entry.hotKey.optionHotKey || !wantsGrab(combination) || m_grabs->isGrabbed(combination)) {
+        const HotKeyGrabs::Combination combination = KQSHotKey::combinationOf(entry.shortcut);
+        if (entry.hotKey.isOptionHotKey() || !wantsGrab(combination) || m_grabs->isGrabbed(combination)) {
             continue;
         }
         if (m_grabs->grab(combination) == HotKeyGrabs::Result::HeldElsewhere) {
@@ -117,11 +125,10 @@ bool KQSShortcutMonitor::registerShortcut(const KQSShortcut &shortcut, Action ac
     if (!isValid() || !shortcut.hasKey()) {
         return false;
     }
-    const HotKeyGrabs::Combination combination = combinationOf(shortcut);
-    const quint32 carbonID = nextCarbonID();
-    bool optionHotKey = false;
-    const HotKeyGrabs::Result result = m_grabs->grab(combination);
-    if (result != HotKeyGrabs::Result::Taken) {
+    HotKeyGrabs::Result result = HotKeyGrabs::Result::Taken;
+    std::optional<KQSHotKey> registered =
+        KQSHotKey::registeredHotKeyWithShortcut(shortcut, *m_grabs, &result);
+    if (!registered) {
         if (!isOptionOnly(shortcut) || !optionModifierInvalidInCurrentSystem()) {
             if (result == HotKeyGrabs::Result::HeldElsewhere) {
                 reportHeld(shortcut);
@@ -135,9 +142,10 @@ bool KQSShortcutMonitor::registerShortcut(const KQSShortcut &shortcut, Action ac
         if (!registerKeyDownSourceRef()) {
             return false;
         }
-        optionHotKey = true;
+        registered = KQSHotKey::registeredOptionHotKeyWithShortcut(shortcut);
     }
-    KQSHotKey hotKey{carbonID, std::move(action), optionHotKey};
+    KQSHotKey hotKey = std::move(*registered);
+    hotKey.action = std::move(action);
     const auto it = std::find_if(m_hotKeys.begin(), m_hotKeys.end(),
                                  [&](const Entry &entry) { return entry.shortcut == shortcut; });
     if (it != m_hotKeys.end()) {
@@ -215,8 +223,8 @@ void KQSShortcutMonitor::continueMonitorAllShortcuts() {
 
 void KQSShortcutMonitor::handleEvent(const HotKeyGrabs::Combination &combination) {
     for (const Entry &entry : m_hotKeys) {
-        if (entry.hotKey.optionHotKey || isShortcutPaused(entry.shortcut) ||
-            combinationOf(entry.shortcut) != combination) {
+        if (entry.hotKey.isOptionHotKey() || isShortcutPaused(entry.shortcut) ||
+            KQSHotKey::combinationOf(entry.shortcut) != combination) {
             continue;
         }
         if (entry.hotKey.action) {
@@ -296,12 +304,39 @@ bool KQSShortcutMonitor::handleOptionFlags(quint64 flags, quint16 keyCode) {
         if (isShortcutPaused(entry.shortcut) || !entry.hotKey.action) {
             return false;
         }
-        // An X server rings no bell for a key that a program only watches, so there is no alert volume to
-        // mute around the action.
+        muteAlertVolume();
         schedule(entry.hotKey.action);
         return true;
     }
     return false;
+}
+
+void KQSShortcutMonitor::muteAlertVolume() {
+    if (m_alertMuted || m_alertVolume.isNull() || !m_alertVolume->isAvailable()) {
+        return;
+    }
+    const AlertVolume::Reading reading = m_alertVolume->volume();
+    m_savedAlertVolume = std::numeric_limits<double>::quiet_NaN();
+    if (reading.volume) {
+        m_savedAlertVolume = *reading.volume;
+    } else {
+        qCWarning(lcHotKeys).noquote()
+            << QStringLiteral("Getting alert volume got error %1").arg(reading.error);
+    }
+    // Not a number compares false: an unreadable volume is left alone.
+    if (m_savedAlertVolume > 0 && m_alertVolume->setVolume(0.0f)) {
+        m_alertMuted = true;
+    }
+}
+
+void KQSShortcutMonitor::systemBeepNotification() {
+    if (!m_alertMuted) {
+        return;
+    }
+    m_alertMuted = false;
+    if (!m_alertVolume.isNull()) {
+        m_alertVolume->setVolume(static_cast<float>(m_savedAlertVolume));
+    }
 }
 
 } // namespace velmora

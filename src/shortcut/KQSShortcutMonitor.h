@@ -16,6 +16,7 @@
 
 namespace velmora {
 
+class AlertVolume;
 class EventMonitor;
 class WeakTimer;
 
@@ -29,6 +30,9 @@ class WeakTimer;
 /// - A shortcut that another program holds is not registered, and that is said on stderr; so is a grab lost
 ///   after a layout change or when continuing.
 /// - Actions run from the event loop, after the key event has been handled.
+/// - The key-down route silences the desktop's alert sound just before it runs an action, and gives the
+/// volume
+///   back at the next alert sound, since the same key press may also ring the bell.
 class KQSShortcutMonitor : public QObject {
     Q_OBJECT
 public:
@@ -38,8 +42,11 @@ public:
     /// nothing and answers false.
     static KQSShortcutMonitor &sharedMonitor();
 
-    /// A monitor of its own on $DISPLAY; `events` is where the Option-only route watches key-downs.
-    explicit KQSShortcutMonitor(EventMonitor *events = nullptr, QObject *parent = nullptr);
+    /// A monitor of its own on $DISPLAY; `events` is where the Option-only route watches key-downs, and
+    /// `alertVolume` the alert sound it silences (on the systems of that route, the X bell when none is
+    /// handed in; elsewhere none).
+    explicit KQSShortcutMonitor(EventMonitor *events = nullptr, QObject *parent = nullptr,
+                                AlertVolume *alertVolume = nullptr);
     ~KQSShortcutMonitor() override;
 
     [[nodiscard]] bool isValid() const;
@@ -78,6 +85,11 @@ public:
     /// action scheduled.
     bool handleOptionFlags(quint64 flags, quint16 keyCode);
 
+    /// The alert sounded: the volume that the key-down route silenced is given back.
+    void systemBeepNotification();
+    /// Whether the key-down route has silenced the alert volume and waits for the next alert sound.
+    [[nodiscard]] bool isAlertVolumeMuted() const { return m_alertMuted; }
+
     /// Whether the key-down route is installed.
     [[nodiscard]] bool hasKeyDownSource() const { return !m_tap.isNull(); }
 
@@ -89,7 +101,6 @@ private:
 
     /// The same key and the same four modifiers: how removal and the pause list compare.
     [[nodiscard]] static bool sameKeyAndModifiers(const KQSShortcut &a, const KQSShortcut &b);
-    [[nodiscard]] static HotKeyGrabs::Combination combinationOf(const KQSShortcut &shortcut);
     [[nodiscard]] static bool isOptionOnly(const KQSShortcut &shortcut);
     [[nodiscard]] bool wantsGrab(const HotKeyGrabs::Combination &combination) const;
     /// Takes or lets go of grabs until they are those of the registered, unpaused hot keys; reports grabs
@@ -99,6 +110,8 @@ private:
     void schedule(const Action &action);
     static void reportHeld(const KQSShortcut &shortcut);
     static void askForAccessibility();
+    /// Saves the alert volume and sets it to 0, unless it is silenced already, 0, or cannot be read.
+    void muteAlertVolume();
 
     HotKeyGrabs *m_grabs = nullptr;
     EventMonitor *m_events = nullptr;
@@ -106,6 +119,9 @@ private:
     QList<KQSShortcut> m_ignoreHotKeyArr;
     MonitorToken m_tap;
     QPointer<WeakTimer> m_timer;
+    QPointer<AlertVolume> m_alertVolume;
+    double m_savedAlertVolume = 0;
+    bool m_alertMuted = false;
 };
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #include "usage/AppCenter.h"
 
+#include "kit/rating/KXAppRating.h"
 #include "platform/analytics/AnalyticsClient.h"
 #include "platform/core/BundleInfo.h"
 #include "usage/UsageStore.h"
@@ -43,10 +44,11 @@ void AppCenter::trackEventFirstInstall() {
     if (UsageStore::firstInstallMarked()) {
         return;
     }
+    const QString channel =
+        KXAppRating::hasStoreReceipt() ? QStringLiteral("App store") : QStringLiteral("Offline");
     UsageStore::markFirstInstall();
-    // No store hands this program out, so it never has a store receipt.
-    trackEvent(QStringLiteral("App首次安装"), {{QStringLiteral("version"), BundleInfo::version()},
-                                               {QStringLiteral("channel"), QStringLiteral("Offline")}});
+    trackEvent(QStringLiteral("App首次安装"),
+               {{QStringLiteral("version"), BundleInfo::version()}, {QStringLiteral("channel"), channel}});
 }
 
 void AppCenter::trackEventUserActivity() {

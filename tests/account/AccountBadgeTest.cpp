@@ -113,7 +113,7 @@ TEST_F(AccountBadge, AClickSignedOutOpensOneLoginWindowAsASheet) {
     host->showLogin(nullptr);
     ASSERT_NE(host->windows.loginWc(), nullptr);
     EXPECT_EQ(host->windows.loginWc()->window()->parentWidget(), nullptr);
-    EXPECT_EQ(host->userCentreShown, 0);
+    EXPECT_EQ(host->windows.userWc(), nullptr);
 }
 
 TEST_F(AccountBadge, AClickSignedInFetchesTheRecordAndShowsTheUserCentre) {
@@ -121,7 +121,8 @@ TEST_F(AccountBadge, AClickSignedInFetchesTheRecordAndShowsTheUserCentre) {
     BadgeWindow shown;
     ASSERT_TRUE(showAndWait(shown.window));
     click(shown.badge);
-    EXPECT_EQ(host->userCentreShown, 1);
+    EXPECT_EQ(host->userCentreCalls, 1);
+    EXPECT_NE(host->windows.userWc(), nullptr);
     EXPECT_EQ(host->windows.loginWc(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
     EXPECT_EQ(endpoints(), (QStringList{QStringLiteral("user/refresh"), QStringLiteral("user/getUser")}));

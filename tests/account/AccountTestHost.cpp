@@ -2,12 +2,16 @@
 
 #include "account/service/AccountNotifications.h"
 #include "account/service/AccountOperations.h"
+#include "foundation/bookkeeping/ObjectNotifications.h"
 #include "platform/notify/NotificationCenter.h"
 
 namespace velmora::test {
 
 AccountTestHost::AccountTestHost() {
     AccountHost::setShare(this);
+    // As the controller does: a sign-out clears the record.
+    addNotificationName(&context, AccountNotifications::kLogout,
+                        [this](const Notification &) { setUserInfo(std::nullopt); });
 }
 
 AccountTestHost::~AccountTestHost() {
@@ -16,7 +20,9 @@ AccountTestHost::~AccountTestHost() {
 
 void AccountTestHost::setUserInfo(const std::optional<UserInfo> &userInfo) {
     m_userInfo = userInfo;
-    ++userInfoSets;
+    if (userInfo) {
+        ++userInfoSets;
+    }
     NotificationCenter::defaultCenter().post(AccountNotifications::kUserInfoUpdate);
 }
 
@@ -25,7 +31,12 @@ void AccountTestHost::refreshUserInfo() {
 }
 
 void AccountTestHost::showUserCenter(QWidget *view) {
-    windows.showUserCenter(*this, view, [this] { ++userCentreShown; });
+    ++userCentreCalls;
+    windows.showUserCenter(*this, view);
+}
+
+void AccountTestHost::clearUserWc() {
+    windows.clearUserWc();
 }
 
 void AccountTestHost::showLogin(QWidget *window) {

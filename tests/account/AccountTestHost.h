@@ -18,14 +18,16 @@ public:
     [[nodiscard]] std::optional<UserInfo> userInfo() const override { return m_userInfo; }
     void setUserInfo(const std::optional<UserInfo> &userInfo) override;
     void refreshUserInfo() override;
-    void clearUserWc() override {}
+    void clearUserWc() override;
     void showUserCenter(QWidget *view) override;
     void showLogin(QWidget *window) override;
 
     AccountWindows windows;
     QObject context;
+    /// Records handed in (a sign-out's none is not counted).
     int userInfoSets = 0;
-    int userCentreShown = 0;
+    /// Badge clicks that reached the controller.
+    int userCentreCalls = 0;
 
 private:
     std::optional<UserInfo> m_userInfo;

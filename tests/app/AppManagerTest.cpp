@@ -121,8 +121,14 @@ protected:
 };
 
 TEST_F(AppManagerTest, StoresTheWholeRecordAtEveryChange) {
-    // First start: the defaults, stored at once.
+    // Before the stored record has been read, a change is not stored over it.
+    EXPECT_FALSE(manager->isObservingConfig());
+    manager->changeConfig([](ConfigModel &config) { config.autoCloud = true; });
+    EXPECT_EQ(ConfigModel::stored(), std::nullopt);
+
+    // First start: the defaults, stored at once, then observed.
     manager->loadConfig();
+    EXPECT_TRUE(manager->isObservingConfig());
     EXPECT_EQ(manager->config(), ConfigModel::defaultConfig());
     EXPECT_EQ(ConfigModel::stored(), ConfigModel::defaultConfig());
 
@@ -138,6 +144,13 @@ TEST_F(AppManagerTest, StoresTheWholeRecordAtEveryChange) {
     manager->changeConfig([](ConfigModel &config) { config.shortcutHotKey.reset(); });
     EXPECT_FALSE(ConfigModel::stored()->shortcutHotKey.has_value());
     EXPECT_EQ(changes, 2);
+    manager->kvo(false);
+    manager->changeConfig([](ConfigModel &config) { config.numberFlags = kControl; });
+    EXPECT_EQ(ConfigModel::stored()->numberFlags, kShift);
+    EXPECT_EQ(changes, 3);
+    manager->kvo(true);
+    manager->changeConfig([](ConfigModel &config) { config.numberFlags = kControl; });
+    EXPECT_EQ(ConfigModel::stored()->numberFlags, kControl);
 
     // A later start reads what was stored.
     AppManager later(AppManager::Options{&events, &shortcuts, nullptr, &clock});

@@ -105,15 +105,9 @@ protected:
     }
 
     /// Another program can no longer take the combination: one of ours holds it.
-    bool held(quint8 key, quint16 modifiers) {
-        if (!other.grab(key, modifiers)) {
-            return true;
-        }
-        other.ungrab(key, modifiers);
-        return false;
-    }
+    bool held(quint8 key, quint16 modifiers) { return other.isHeld(key, modifiers); }
     bool waitHeld(quint8 key, quint16 modifiers, bool wanted = true) {
-        return QTest::qWaitFor([&] { return held(key, modifiers) == wanted; }, 15000);
+        return other.waitHeld(key, modifiers, wanted);
     }
 
     static QByteArray run(const QString &program, const QStringList &arguments) {

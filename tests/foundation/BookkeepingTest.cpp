@@ -6,6 +6,7 @@
 #include "foundation/bookkeeping/ThemeHandlers.h"
 #include "platform/appearance/Appearance.h"
 #include "platform/notify/DistributedNotificationCenter.h"
+#include "support/MessageCapture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -189,6 +190,19 @@ TEST(Bookkeeping, EveryPropertyIsWatchedWithItsOldValue) {
     stopKvo(&observed);
     observed.setCount(4);
     EXPECT_EQ(seen.size(), 3);
+}
+
+TEST(Bookkeeping, AWatchedChangeIsLoggedBeforeItsHandlerRuns) {
+    test::MessageCapture capture;
+    test::Observed observed;
+    bool loggedFirst = false;
+    const QString line = QStringLiteral("velmora::test::Observed 属性值 count 发生变化：0 -> 3");
+    startKvoWithHandler(&observed, [&](const QString &, const QVariant &, const QVariant &) {
+        loggedFirst = capture.contains(line);
+    });
+    observed.setCount(3);
+    EXPECT_TRUE(loggedFirst) << capture.lines().join(QLatin1Char('\n')).toStdString();
+    stopKvo(&observed);
 }
 
 TEST(Bookkeeping, APropertyHandlerMayDestroyItsObject) {

@@ -1,5 +1,6 @@
 #include "foundation/process/Process.h"
 
+#include "foundation/process/AppRelaunch.h"
 #include "support/LogCapture.h"
 #include "support/TestHome.h"
 
@@ -113,15 +114,22 @@ TEST_F(Opener, OpensLocalPathsAsAbsolutePaths) {
     EXPECT_TRUE(log.all().contains(QStringLiteral(" run error: "))) << log.all().toStdString();
 }
 
-TEST(Restart, StartsANewCopyThenEndsThisOne) {
+// The new copy may start only after this one has let go of its lock and hot key, on the way out of main.
+TEST(Restart, EndsThisCopysLoopsAndStartsTheNewOneWhenMainAsks) {
     QStringList steps;
     RestartApp({[&](const QString &program, const QStringList &arguments) {
                     steps << program << arguments;
                     return true;
                 },
                 [&] { steps << QStringLiteral("terminate"); }});
-    EXPECT_EQ(steps, QStringList{QCoreApplication::applicationFilePath()} +
-                         QCoreApplication::arguments().mid(1) + QStringList{QStringLiteral("terminate")});
+    EXPECT_EQ(steps, QStringList{QStringLiteral("terminate")});
+    EXPECT_TRUE(AppRelaunch::isRequested());
+    EXPECT_TRUE(AppRelaunch::startRequested());
+    EXPECT_EQ(steps, QStringList{QStringLiteral("terminate")} +
+                         QStringList{QCoreApplication::applicationFilePath()} +
+                         QCoreApplication::arguments().mid(1));
+    EXPECT_FALSE(AppRelaunch::isRequested());
+    EXPECT_FALSE(AppRelaunch::startRequested());
 }
 
 TEST(ExecuteCommand, CollectsWhatTheChildPrints) {

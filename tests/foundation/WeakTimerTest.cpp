@@ -6,6 +6,7 @@
 #include "foundation/timing/ManualClock.h"
 #include "platform/notify/NotificationCenter.h"
 #include "platform/notify/SleepWatcher.h"
+#include "support/MessageCapture.h"
 
 #include <QPointer>
 #include <QTest>
@@ -146,6 +147,28 @@ TEST(WeakTimerFactories, NeedAnOwnerAndRunOnTheProgramsClock) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return repeats >= 3; }, 5000));
     EXPECT_EQ(info.toInt(), 7);
     EXPECT_FALSE(once->isScheduled());
+}
+
+// One engine, two families: each logs its own line when its timer ends with the owner.
+TEST(WeakTimerFactories, EachFamilyLogsItsOwnEndLine) {
+    const struct {
+        WeakTimer *(*make)(QObject *);
+        const char *line;
+        const char *other;
+    } cases[] = {
+        {[](QObject *o) { return KXWeakTimer::timerWithTimeInterval(60, o, [](WeakTimer &) {}); },
+         "timer dealloc", "timer deinit"},
+        {[](QObject *o) { return Async::timer(60, o, {}, true, [](WeakTimer &) {}); }, "timer deinit",
+         "timer dealloc"},
+    };
+    for (const auto &c : cases) {
+        test::MessageCapture capture;
+        auto *owner = new QObject;
+        c.make(owner)->schedule();
+        delete owner;
+        EXPECT_TRUE(capture.contains(QLatin1String(c.line))) << c.line;
+        EXPECT_FALSE(capture.contains(QLatin1String(c.other))) << c.line;
+    }
 }
 
 TEST(DispatchAfter, RunsLaterUnlessCancelledOrItsContextWent) {

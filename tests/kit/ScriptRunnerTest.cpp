@@ -254,7 +254,7 @@ TEST(ScriptRunnerSandboxed, DISABLED_AMissingScriptIsInstalledThenRun) {
     EXPECT_EQ(answerer.questions().first().buttons,
               (QStringList{QStringLiteral("Install"), QStringLiteral("Cancel")}));
     chooseFolder(KXAppleScript::getScriptLocalURL()->toLocalFile());
-    EXPECT_TRUE(toastSays(QStringLiteral("Script installed")));
+    EXPECT_TRUE(toastSays(QStringLiteral("Install succeeded")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }));
     ASSERT_TRUE(outcome->result.has_value());
     EXPECT_EQ(outcome->result->toObject().value(QStringLiteral("arguments")).toArray().first(),
@@ -272,7 +272,7 @@ TEST(ScriptRunnerSandboxed, DISABLED_AMissingScriptIsInstalledThenRun) {
     chooseFolder(KXAppleScript::getScriptLocalURL()->toLocalFile());
     ASSERT_TRUE(QTest::qWaitFor([&] { return success.has_value(); }));
     EXPECT_FALSE(*success);
-    EXPECT_TRUE(toastSays(QStringLiteral("The script could not be installed")));
+    EXPECT_TRUE(toastSays(QStringLiteral("Install failed")));
     const std::optional<Outcome> old = run(QStringLiteral("old"), QStringLiteral("x"));
     ASSERT_TRUE(old && old->result);
     EXPECT_EQ(*old->result, QJsonValue(QStringLiteral("old")));
@@ -288,7 +288,7 @@ TEST(ScriptRunnerSandboxed, DISABLED_AnotherFolderAsksAgainAndEachScriptIsReplac
     writeFile(installed(QStringLiteral("one.scpt")), "#!/bin/sh\necho '\"old\"'\n");
     const QString elsewhere = qEnvironmentVariable("HOME") + QStringLiteral("/elsewhere");
     QDir().mkpath(elsewhere);
-    test::ModalAnswerer answerer(QStringLiteral("Choose Again"));
+    test::ModalAnswerer answerer(QStringLiteral("Reselect"));
     std::optional<bool> success;
     KXAppleScript::beginInstallScripts({QStringLiteral("one.scpt"), QStringLiteral("missing.scpt")},
                                        [&](bool ok) { success = ok; });
@@ -324,12 +324,12 @@ TEST(ScriptRunnerSandboxed, DISABLED_AScriptThatCannotStartOrInstallIsToldAndAns
         outcome = Outcome{std::move(result), std::move(error)};
     };
     KXAppleScript::executeScriptWithFile(QStringLiteral("stuck"), QStringLiteral("x"), {}, record);
-    EXPECT_TRUE(toastSays(QStringLiteral("The script could not be started")));
+    EXPECT_TRUE(toastSays(QStringLiteral("Script task creation failed")));
 
     test::ModalAnswerer answerer(QStringLiteral("Install"));
     KXAppleScript::executeScriptWithFile(QStringLiteral("nowhere"), QStringLiteral("x"), {}, record);
     chooseFolder(KXAppleScript::getScriptLocalURL()->toLocalFile());
-    EXPECT_TRUE(toastSays(QStringLiteral("The script could not be installed")));
+    EXPECT_TRUE(toastSays(QStringLiteral("Install failed")));
     QTest::qWait(200);
     EXPECT_FALSE(outcome.has_value());
 }

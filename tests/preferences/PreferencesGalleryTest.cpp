@@ -1,10 +1,12 @@
-// Every page of the preferences window, light and dark, photographed from the X server for a person to look
-// at. Runs only when VELMORA_GALLERY names a folder for the pictures.
+// Every page of the preferences window, the Backup page too, light and dark, photographed from the X server
+// for a person to look at. Runs only when VELMORA_GALLERY names a folder for the pictures.
 #include "RecordingHost.h"
 #include "preferences/pages/GeneralViewController.h"
 #include "preferences/window/RoundedWindow.h"
 #include "preferences/window/SettingVC.h"
 #include "preferences/window/SettingWC.h"
+#include "reply/TestReplyHost.h"
+#include "reply/backup/BackupViewController.h"
 #include "shortcut/KXShortcutView.h"
 #include "widgets/appearance/AppearanceSource.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -26,11 +28,13 @@ TEST(PreferencesGallery, EveryPageLightAndDark) {
     FixedAppearanceSource *desktop = owned.get();
     WidgetTheme::share().setSource(std::move(owned));
     test::RecordingHost host;
+    const test::TestReplyHost replyHost;
     SettingWC controller;
+    controller.settingVc()->setBackupPage(new BackupViewController(), {});
     controller.showWindow(0);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window(), 10000));
     const std::pair<qint64, const char *> pages[] = {
-        {0, "general"}, {2, "study"}, {3, "apps"}, {4, "contact"}};
+        {0, "general"}, {1, "backup"}, {2, "study"}, {3, "apps"}, {4, "contact"}};
     for (const auto &[index, name] : pages) {
         for (const auto &[scheme, look] :
              {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {

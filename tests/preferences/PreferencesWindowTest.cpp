@@ -18,6 +18,7 @@
 #include "support/ShownHuds.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
+#include "widgets/collection/KXCollectionView.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -222,14 +223,29 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     QTest::qWait(200);
     auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
     ASSERT_NE(page, nullptr);
-    ASSERT_GE(page->items().size(), 2);
-    EXPECT_EQ(page->items()[0]->model().name, QStringLiteral("Velmora"));
-    EXPECT_TRUE(page->items()[0]->model().link.isEmpty());
-    click(page->items()[0]);
+    ASSERT_NE(page->item(1), nullptr);
+    EXPECT_EQ(page->collectionView()->collectionView()->numberOfItems(0), page->appArr().size());
+    EXPECT_EQ(page->item(0)->model().name, QStringLiteral("Velmora"));
+    EXPECT_TRUE(page->item(0)->model().link.isEmpty());
+    EXPECT_EQ(page->item(1)->nameView()->text(), page->appArr()[1].name);
+    EXPECT_EQ(page->item(1)->descView()->text(), page->appArr()[1].desc);
+    EXPECT_FALSE(page->item(1)->iconView()->pixmap().isNull());
+
+    // The row under the pointer is lit, and only that one.
+    RealPointer::moveTo(page->item(0)->view()->mapToGlobal(page->item(0)->view()->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->item(0)->isHovered(); }, 3000));
+    RealPointer::moveTo(page->item(1)->view()->mapToGlobal(page->item(1)->view()->rect().center()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->item(1)->isHovered(); }, 3000));
+    EXPECT_FALSE(page->item(0)->isHovered());
+
+    click(page->item(0)->view());
     EXPECT_EQ(page->selectedIndex(), 0);
-    click(page->items()[1]);
+    EXPECT_TRUE(page->item(0)->isSelected());
+    click(page->item(1)->view());
+    EXPECT_EQ(page->selectedIndex(), 1);
+    EXPECT_FALSE(page->item(0)->isSelected());
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("gimp.org")); }, 5000));
-    click(page->items()[1]);
+    click(page->item(1)->view());
     QTest::qWait(300);
     EXPECT_EQ(opened().count(QLatin1Char('\n')), 1) << opened().toStdString();
 }

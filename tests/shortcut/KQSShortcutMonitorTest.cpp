@@ -1,10 +1,13 @@
 #include "shortcut/KQSShortcutMonitor.h"
 
 #include "platform/core/Notice.h"
+#include "platform/input/AlertVolume.h"
+#include "platform/input/HotKeyGrabs.h"
 #include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
+#include "support/MessageCapture.h"
 #include "support/OtherClient.h"
 #include "support/Processes.h"
 
@@ -274,6 +277,95 @@ TEST(KQSShortcutMonitorOptionRoute, IsNeverTakenHere) {
     monitor.pauseMonitorShortcut(optionK);
     EXPECT_FALSE(monitor.handleOptionFlags(0x80000, VirtualKey::K));
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 1000));
+}
+
+TEST_F(KQSShortcutMonitorTest, HotKeysAreNumberedAcrossBothKindsFailuresIncluded) {
+    HotKeyGrabs grabs;
+    const KQSShortcut controlK(VirtualKey::K, kControl);
+    const std::optional<KQSHotKey> first = KQSHotKey::registeredHotKeyWithShortcut(controlK, grabs);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->hotKeyRef, KQSHotKey::combinationOf(controlK));
+    EXPECT_FALSE(first->isOptionHotKey());
+
+    ASSERT_TRUE(other.grab(keycode::S, xmask::Control));
+    HotKeyGrabs::Result result = HotKeyGrabs::Result::Taken;
+    EXPECT_FALSE(KQSHotKey::registeredHotKeyWithShortcut(kControlS, grabs, &result).has_value());
+    EXPECT_EQ(result, HotKeyGrabs::Result::HeldElsewhere);
+    other.ungrab(keycode::S, xmask::Control);
+
+    const KQSHotKey option =
+        KQSHotKey::registeredOptionHotKeyWithShortcut(KQSShortcut(VirtualKey::K, 0x80000));
+    EXPECT_TRUE(option.isOptionHotKey());
+    EXPECT_EQ(option.carbonID, first->carbonID + 2);
+    EXPECT_FALSE(other.grab(keycode::K, xmask::Control)); // the first one holds its key
+}
+
+/// A desktop whose alert volume cannot be read, or that has none.
+class UnreadableAlertVolume : public AlertVolume {
+public:
+    explicit UnreadableAlertVolume(bool available) : m_available(available) {}
+    [[nodiscard]] bool isAvailable() const override { return m_available; }
+    Reading volume() override {
+        ++reads;
+        return {std::nullopt, 17};
+    }
+    bool setVolume(float) override {
+        ++writes;
+        return true;
+    }
+    int reads = 0;
+    int writes = 0;
+
+private:
+    bool m_available;
+};
+
+// The key-down route silences the bell for its action and gives the volume back at the next ring.
+TEST(KQSShortcutMonitorOptionRoute, SilencesTheAlertVolumeUntilTheNextBell) {
+    XBellVolume bell;
+    ASSERT_TRUE(bell.isAvailable());
+    ASSERT_TRUE(bell.reportsRings());
+    const std::optional<float> before = bell.volume().volume;
+    ASSERT_TRUE(before.has_value());
+    KQSShortcutMonitor monitor(nullptr, nullptr, &bell);
+    int fired = 0;
+    const KQSShortcut optionK(VirtualKey::K, 0x80000);
+    ASSERT_TRUE(monitor.registerShortcut(optionK, [&] { ++fired; }));
+
+    ASSERT_TRUE(bell.setVolume(0.5f));
+    EXPECT_TRUE(monitor.handleOptionFlags(0x80000, VirtualKey::K));
+    EXPECT_TRUE(monitor.isAlertVolumeMuted());
+    EXPECT_EQ(bell.volume().volume, 0.0f);
+    // While silenced, a further press neither reads nor changes what was saved.
+    EXPECT_TRUE(monitor.handleOptionFlags(0x80000, VirtualKey::K));
+    bell.ring();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !monitor.isAlertVolumeMuted(); }, 5000));
+    EXPECT_EQ(bell.volume().volume, 0.5f);
+
+    // A bell that is silent already stays so, and nothing waits for a ring.
+    ASSERT_TRUE(bell.setVolume(0.0f));
+    EXPECT_TRUE(monitor.handleOptionFlags(0x80000, VirtualKey::K));
+    EXPECT_FALSE(monitor.isAlertVolumeMuted());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 3; }, 1000));
+    monitor.unregisterAllShortcuts();
+    bell.setVolume(*before);
+}
+
+TEST(KQSShortcutMonitorOptionRoute, AnUnreadableOrMissingAlertVolumeIsLeftAlone) {
+    for (const bool available : {true, false}) {
+        UnreadableAlertVolume volume(available);
+        test::MessageCapture capture;
+        KQSShortcutMonitor monitor(nullptr, nullptr, &volume);
+        int fired = 0;
+        ASSERT_TRUE(monitor.registerShortcut(KQSShortcut(VirtualKey::K, 0x80000), [&] { ++fired; }));
+        EXPECT_TRUE(monitor.handleOptionFlags(0x80000, VirtualKey::K));
+        EXPECT_FALSE(monitor.isAlertVolumeMuted());
+        EXPECT_EQ(volume.reads, available ? 1 : 0);
+        EXPECT_EQ(volume.writes, 0);
+        EXPECT_EQ(capture.contains(QStringLiteral("Getting alert volume got error 17")), available);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 1000)); // the hot key still fires
+        monitor.unregisterAllShortcuts();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "support/ForeignProgram.h"
 
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <xcb/xcb.h>
@@ -42,6 +43,18 @@ bool ForeignProgram::grab(quint8 keycode, quint16 modifiers) {
 void ForeignProgram::ungrab(quint8 keycode, quint16 modifiers) {
     std::free(
         xcb_request_check(d->connection, xcb_ungrab_key_checked(d->connection, keycode, d->root, modifiers)));
+}
+
+bool ForeignProgram::isHeld(quint8 keycode, quint16 modifiers) {
+    if (!grab(keycode, modifiers)) {
+        return true;
+    }
+    ungrab(keycode, modifiers);
+    return false;
+}
+
+bool ForeignProgram::waitHeld(quint8 keycode, quint16 modifiers, bool wanted, int timeoutMs) {
+    return QTest::qWaitFor([&] { return isHeld(keycode, modifiers) == wanted; }, timeoutMs);
 }
 
 quint16 ForeignProgram::state() {

@@ -20,6 +20,10 @@ public:
     /// 64); false when another client holds it.
     bool grab(quint8 keycode, quint16 modifiers);
     void ungrab(quint8 keycode, quint16 modifiers);
+    /// Another client holds the combination: this one cannot take it (when it can, it lets go at once).
+    [[nodiscard]] bool isHeld(quint8 keycode, quint16 modifiers);
+    /// Waits, running the event loop, until isHeld answers `wanted`; false when it did not within the time.
+    [[nodiscard]] bool waitHeld(quint8 keycode, quint16 modifiers, bool wanted = true, int timeoutMs = 15000);
 
     /// The X modifiers and locks now in force (Lock 2 for Caps Lock, usually Mod2 16 for Num Lock).
     [[nodiscard]] quint16 state();

@@ -5,7 +5,10 @@
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/KeyedArchiver.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/ServicesFile.h"
+#include "support/TestHome.h"
 
+#include <QFile>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -111,6 +114,31 @@ TEST_F(AppCenterTest, TheFirstStartRecordsTodayAndTheInstallOnce) {
 
     AppCenter::trackEventFirstInstall();
     EXPECT_TRUE(newEvents().isEmpty());
+}
+
+TEST_F(AppCenterTest, TheInstallNamesTheStoreWhenItsReceiptIsThere) {
+    setToday(QDate(2025, 10, 20));
+    const QString receipt = test::freshFolder(QStringLiteral("store")) + QStringLiteral("/receipt");
+    const struct {
+        bool receiptSet;
+        bool receiptExists;
+        const char *channel;
+    } cases[] = {{false, false, "Offline"}, {true, false, "Offline"}, {true, true, "App store"}};
+    for (const auto &c : cases) {
+        KXCUserDefaults::share().removeObjectForKey(AppCenter::kFirstInstallKey);
+        test::writeServices(c.receiptSet ? QMap<QString, QString>{{QStringLiteral("store/receipt"), receipt}}
+                                         : QMap<QString, QString>{});
+        QFile::remove(receipt);
+        if (c.receiptExists) {
+            QFile file(receipt);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        AppCenter::trackEventFirstInstall();
+        const QList<AnalyticsEvent> events = newEvents();
+        ASSERT_EQ(events.size(), 1) << c.channel;
+        EXPECT_EQ(events[0].properties.value(QStringLiteral("channel")), QString::fromLatin1(c.channel));
+    }
+    test::writeServices({});
 }
 
 // The fault: steps of 86,400 s from local midnight repeat 26 October (25 hours long) and skip 30 March.

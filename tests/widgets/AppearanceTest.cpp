@@ -176,6 +176,54 @@ TEST(Layer, BackgroundBorderAndCorners) {
     EXPECT_NE(image.pixelColor(0, 0), QColor(Qt::blue));
 }
 
+// The rounded corners clip what the children paint, not only the view's own picture.
+TEST(Layer, RoundCornersClipTheChildren) {
+    QWidget window;
+    window.resize(140, 100);
+    setBgColor(&window, QColor(Qt::white));
+    auto *card = new QWidget(&window);
+    card->setGeometry(20, 20, 60, 60);
+    auto *picture = new QWidget(card);
+    picture->setGeometry(0, 0, 60, 60);
+    setBgColor(picture, QColor(Qt::red));
+    const struct {
+        const char *how;
+        std::function<void()> round;
+        bool clipped;
+    } cases[] = {
+        {"setRoundCorners", [&] { setRoundCorners(card, 12, false); }, true},
+        {"radius 0", [&] { setRoundCorners(card, 0, false); }, false},
+        {"setCornerRadius", [&] { setCornerRadius(card, 12); }, true},
+    };
+    ASSERT_TRUE(test::showAndWait(window));
+    for (const auto &c : cases) {
+        c.round();
+        const QImage shot = window.grab().toImage();
+        const double scale = shot.devicePixelRatio();
+        EXPECT_EQ(shot.pixelColor(QPoint(21, 21) * scale), c.clipped ? QColor(Qt::white) : QColor(Qt::red))
+            << c.how;
+        EXPECT_EQ(shot.pixelColor(QPoint(50, 50) * scale), QColor(Qt::red)) << c.how;
+        EXPECT_EQ(shot.pixelColor(QPoint(50, 21) * scale), QColor(Qt::red)) << c.how << ": only the corners";
+    }
+
+    // A child added later is clipped as well, and the mask follows the size.
+    auto *late = new QWidget(&window);
+    late->setGeometry(100, 0, 40, 40);
+    setCornerRadius(late, 10);
+    auto *fill = new QWidget(late);
+    fill->setGeometry(0, 0, 40, 40);
+    setBgColor(fill, QColor(Qt::blue));
+    fill->show();
+    late->show();
+    late->resize(30, 30);
+    fill->resize(30, 30);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !late->mask().isEmpty() && late->mask().boundingRect().width() == 30; }));
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(QPoint(129, 29) * shot.devicePixelRatio()), QColor(Qt::white));
+    EXPECT_EQ(shot.pixelColor(QPoint(115, 15) * shot.devicePixelRatio()), QColor(Qt::blue));
+}
+
 TEST(Layer, HierarchyOperations) {
     QWidget view;
     auto *first = new QPushButton(&view);

@@ -1,6 +1,6 @@
 // The collection view on a real window: the flow rule, the plain answers of unset handlers, the user's
-// selection by mouse and keys against selecting in code, scrolling and the sideways wheel, a drag from one
-// item onto another, and the kit's list beside the account side's.
+// selection by mouse and keys against selecting in code, the item under the pointer, scrolling and the
+// sideways wheel, a drag from one item onto another, and the kit's list beside the account side's.
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/collection/KXCollectionView.h"
@@ -205,6 +205,25 @@ TEST_F(List, TheUserSelectsWithTheMouseAndKeysAndCodeSelectsSilently) {
     click(middleOf(3));
     click(list->collectionView()->mapToGlobal(QPoint(280, 180)));
     EXPECT_EQ(list->collectionView()->selectionIndexPaths(), one(3));
+}
+
+// The pointer lights one item at a time, and leaving the list lights none.
+TEST_F(List, TheItemUnderThePointerIsHovered) {
+    const auto hovered = [this] {
+        QList<qint64> lit;
+        for (qint64 i = 0; i < count; ++i) {
+            if (list->collectionView()->item({0, i})->isHovered()) {
+                lit << i;
+            }
+        }
+        return lit;
+    };
+    ASSERT_TRUE(test::RealPointer::moveTo(middleOf(2)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hovered() == QList<qint64>{2}; }, 3000));
+    ASSERT_TRUE(test::RealPointer::moveTo(middleOf(8)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hovered() == QList<qint64>{8}; }, 3000));
+    ASSERT_TRUE(test::RealPointer::moveTo(list->collectionView()->mapToGlobal(QPoint(280, 180))));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hovered().isEmpty(); }, 3000));
 }
 
 TEST_F(List, SelectionMayBeNarrowedAndMayDeleteTheList) {

@@ -2,9 +2,9 @@
 
 #include "foundation/defaults/KXCUserDefaults.h"
 #include "foundation/localization/Localization.h"
+#include "foundation/process/AppRelaunch.h"
 #include "platform/defaults/DefaultsStore.h"
 #include "support/TestHome.h"
-#include "widgets/language/AppRelaunch.h"
 
 #include <QAbstractButton>
 #include <QApplication>

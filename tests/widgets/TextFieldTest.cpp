@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 using namespace velmora;
 
 namespace {
@@ -145,4 +147,45 @@ TEST_F(Fields, TheTextStandsInTheMiddleOfATallFrame) {
                 2);
     QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(plain->width() - 4, 3));
     EXPECT_TRUE(plain->hasFocus()) << "a click at the frame's edge edits too";
+}
+
+namespace {
+
+/// The height of the band of rows where the field has drawn something other than its background.
+int inkedHeight(KXTextField &field) {
+    const QImage picture = field.grab().toImage();
+    const QColor base = field.palette().color(QPalette::Base);
+    int first = -1;
+    int last = -1;
+    for (int y = 4; y < picture.height() - 4; ++y) {
+        for (int x = 8; x < picture.width() - 8; ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            if (std::abs(pixel.lightness() - base.lightness()) > 80) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+} // namespace
+
+TEST(TextFieldLineFeed, WrapsTheTextOntoFurtherLinesOnlyWhenOn) {
+    KXTextField field;
+    field.resize(120, 120);
+    field.setText(QStringLiteral("one two three four five six seven eight nine ten"));
+    const int line = QFontMetrics(field.font()).height();
+    EXPECT_FALSE(field.hasHeightForWidth());
+    EXPECT_LT(inkedHeight(field), line * 3 / 2);
+
+    field.setLineFeed(true);
+    EXPECT_TRUE(field.hasHeightForWidth());
+    EXPECT_GT(field.heightForWidth(120), line * 3);
+    EXPECT_GT(inkedHeight(field), line * 2);
+
+    // Back to the one scrolling line.
+    field.setLineFeed(false);
+    EXPECT_LT(inkedHeight(field), line * 3 / 2);
 }

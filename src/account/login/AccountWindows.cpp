@@ -1,8 +1,11 @@
 #include "account/login/AccountWindows.h"
 
 #include "account/AccountHost.h"
+#include "account/centre/UserWindowController.h"
 #include "account/login/LoginViewController.h"
+#include "account/service/HTTP.h"
 #include "account/service/TokenManager.h"
+#include "widgets/hud/KXHud.h"
 #include "widgets/window/BaseWindowController.h"
 
 #include <QWidget>
@@ -32,22 +35,52 @@ AccountWindows::AccountWindows(QObject *parent) : QObject(parent) {}
 
 AccountWindows::~AccountWindows() {
     delete m_loginWc.data();
+    delete m_userWc.data();
 }
 
 LoginViewController *AccountWindows::loginViewController() const {
     return m_loginWc ? qobject_cast<LoginViewController *>(m_loginWc->contentViewController()) : nullptr;
 }
 
-void AccountWindows::showUserCenter(AccountHost &host, QWidget *view,
-                                    const std::function<void()> &showCentre) {
+void AccountWindows::installExpiryNotice() {
+    HTTP::setExpiryNotice([](const QString &text, std::function<void()> done) {
+        KXHud::showError(text, nullptr, std::move(done));
+    });
+}
+
+void AccountWindows::showUserCenter(AccountHost &host, QWidget *view) {
     if (TokenManager::shared().isLogin()) {
         host.refreshUserInfo();
-        if (showCentre) {
-            showCentre();
-        }
+        showUserCentreWindow();
         return;
     }
     host.showLogin(view != nullptr ? view->window() : nullptr);
+}
+
+UserWindowController *AccountWindows::userWc() const {
+    return m_userWc.data();
+}
+
+void AccountWindows::showUserCentreWindow() {
+    if (m_userWc.isNull()) {
+        auto *controller = new UserWindowController(this);
+        const QPointer<AccountWindows> self(this);
+        const QPointer<UserWindowController> closing(controller);
+        controller->setWindowWillCloseHandler([self, closing] {
+            if (self && self->m_userWc == closing) {
+                self->clearUserWc();
+            }
+        });
+        m_userWc = controller;
+    }
+    m_userWc->showWindow();
+}
+
+void AccountWindows::clearUserWc() {
+    if (UserWindowController *controller = m_userWc.data()) {
+        m_userWc = nullptr;
+        controller->deleteLater();
+    }
 }
 
 void AccountWindows::showLogin(QWidget *window) {

@@ -13,20 +13,29 @@ namespace velmora {
 
 class AccountHost;
 class LoginViewController;
+class UserWindowController;
 
 /// The account windows of the application controller. The controller keeps one of these and calls it from
-/// its own `showUserCenter` and `showLogin`; this object keeps the login window's controller (`loginWc`)
-/// from the first showLogin until that window closes.
+/// its own `showUserCenter`, `showLogin` and `clearUserWc`; this object keeps the login window's controller
+/// (`loginWc`) and the user centre's (`userWc`), each from its first showing until its window closes.
 class AccountWindows : public QObject {
     Q_OBJECT
 public:
     explicit AccountWindows(QObject *parent = nullptr);
     ~AccountWindows() override;
 
-    /// The badge's click. Signed in: the host fetches the user record again, then `showCentre` brings the
-    /// user centre to the front. Signed out: the host's showLogin with the view's window (none when the view
-    /// is in no window).
-    void showUserCenter(AccountHost &host, QWidget *view, const std::function<void()> &showCentre);
+    /// From now on a sign-in that the server ends while the program runs is said in a toast, "Login
+    /// expired!", over the front window; the sign-out follows once the toast has gone.
+    static void installExpiryNotice();
+
+    /// The badge's click. Signed in: the host fetches the user record again, and the user centre comes to
+    /// the front (made first when none is open). Signed out: the host's showLogin with the view's window
+    /// (none when the view is in no window).
+    void showUserCenter(AccountHost &host, QWidget *view);
+    /// The user centre in front and active, made first when none is open.
+    void showUserCentreWindow();
+    /// Drops the user centre's controller (its window goes with it, a moment later); nothing when none.
+    void clearUserWc();
 
     /// Opens the login window, or shows the open one again: as a sheet of `window` when there is one, else
     /// in front and active.
@@ -36,9 +45,12 @@ public:
     [[nodiscard]] BaseWindowController *loginWc() const { return m_loginWc.data(); }
     /// Its content.
     [[nodiscard]] LoginViewController *loginViewController() const;
+    /// The user centre's controller while its window is open; null otherwise.
+    [[nodiscard]] UserWindowController *userWc() const;
 
 private:
     QPointer<BaseWindowController> m_loginWc;
+    QPointer<UserWindowController> m_userWc;
 };
 
 } // namespace velmora

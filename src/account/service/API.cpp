@@ -68,6 +68,10 @@ namespace UserCenter {
 QString home() {
     return API::baseAddress(QStringLiteral("account/centre")) + QStringLiteral("/home");
 }
+QString homeAddress(const QString &token, const QString &userId) {
+    return home() + QStringLiteral("?t=") + QString::fromLatin1(QUrl::toPercentEncoding(token)) +
+           QStringLiteral("&u=") + QString::fromLatin1(QUrl::toPercentEncoding(userId));
+}
 } // namespace UserCenter
 
 namespace AgreementPages {

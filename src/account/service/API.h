@@ -38,6 +38,10 @@ inline constexpr const char *kPathPrefix = "/orbex27/api/";
 namespace UserCenter {
 /// "/home" on the user-centre host; the path alone when the setting is unusable.
 [[nodiscard]] QString home();
+/// The account page of one user: home() with the query "t" (the access token, which the page needs) and "u"
+/// (the user id), both percent-encoded so that neither can add a parameter of its own. It carries the token:
+/// never write it to a log.
+[[nodiscard]] QString homeAddress(const QString &token, const QString &userId);
 } // namespace UserCenter
 
 /// The pages that the login agreement links to, under the maker's web address (the setting "pages/website").

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <optional>
+
+class QObject;
 
 namespace velmora {
 
@@ -46,9 +49,21 @@ struct Core {
 [[nodiscard]] QString uuid();
 /// The IPv4 address of the first interface that is up and not loopback; read at every use.
 [[nodiscard]] QString localIPv4();
-/// The machine's public address, when something has looked it up; nothing does, so it stays empty.
+/// The machine's public address as getNetworkIp() last found it; empty until then, and after a failure.
 [[nodiscard]] std::optional<NetworkIp> networkIp();
 void setNetworkIp(std::optional<NetworkIp> value);
+
+/// Where the public address is looked up: a service that answers a GET with a JSON object whose "ip" is
+/// the caller's address. Its address is this services.conf setting.
+inline constexpr const char *kNetworkIpSetting = "device/networkIp";
+/// Looks up the public address, stores it as networkIp() (empty on any failure) and then runs the completion
+/// with it, on the main thread unless `context` has gone. With the setting unset, nothing is sent and the
+/// completion gets none at once. Only an address is sent: no parameters, no token.
+void getNetworkIp(std::function<void(const std::optional<NetworkIp> &)> completion = {},
+                  const QObject *context = nullptr);
+/// The record in a lookup's answer: none unless the body is a JSON object with a non-empty text "ip". `why`
+/// gets the log line of a failure.
+[[nodiscard]] std::optional<NetworkIp> networkIpFromAnswer(const QByteArray &body, QString *why = nullptr);
 
 // The rules beneath the values, over what a test can hand in.
 

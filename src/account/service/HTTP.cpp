@@ -78,17 +78,22 @@ void drop(const Context &request) {
     Q_EMIT HTTP::session().requestDropped(request.id);
 }
 
-void decide(const Context &request, const HTTPSession::Transfer &transfer) {
-    using Kind = HTTPSession::Transfer::Kind;
-    if (transfer.kind == Kind::networkError) {
+// A failed transfer: a network failure answers with the code it stands for, any other with no envelope.
+void parserResponseError(const Context &request, const HTTPSession::Transfer &transfer) {
+    if (transfer.kind == HTTPSession::Transfer::Kind::networkError) {
         const HTTPResponseData response(transfer.networkCode, QStringLiteral("Network Error"));
         log(request, QStringLiteral("网络错误: ") + transfer.error + QLatin1Char(' '), response, false);
         request.answer(false, response);
         return;
     }
-    if (transfer.kind == Kind::failed) {
-        log(request, QStringLiteral(" 失败 响应失败：") + transfer.error, std::nullopt, false);
-        request.answer(false, std::nullopt);
+    log(request, QStringLiteral(" 失败 响应失败：") + transfer.error, std::nullopt, false);
+    request.answer(false, std::nullopt);
+}
+
+// The decision on what came back: the envelope, a token refresh and one repeat, or the end of the sign-in.
+void parserResponseData(const Context &request, const HTTPSession::Transfer &transfer) {
+    if (transfer.kind != HTTPSession::Transfer::Kind::answered) {
+        parserResponseError(request, transfer);
         return;
     }
     const auto object = HTTPResponseData::jsonObject(transfer.body);
@@ -192,8 +197,9 @@ HTTP::RequestId HTTP::request(const QString &url, Method method, const std::opti
         body = parameter.jsonBody();
         sent << HTTPSession::Header{"Content-Type", "application/json"};
     }
-    session().send(methodName(method), target, sent, body, &session(),
-                   [request](const HTTPSession::Transfer &transfer) { decide(request, transfer); });
+    session().send(
+        methodName(method), target, sent, body, &session(),
+        [request](const HTTPSession::Transfer &transfer) { parserResponseData(request, transfer); });
     return request.id;
 }
 

@@ -223,7 +223,7 @@ void TokenManager::writeItems(const std::vector<std::pair<QString, QString>> &it
                                       logFailure(QStringLiteral("TokenManager %1 error: ").arg(what) +
                                                  outcome->errors.first());
                                       if (stillWanted()) {
-                                          removeItems(keys, what);
+                                          removeItems(keys, QStringLiteral("TokenManager delete ") + what);
                                       }
                                   }
                               }
@@ -232,7 +232,7 @@ void TokenManager::writeItems(const std::vector<std::pair<QString, QString>> &it
     }
 }
 
-void TokenManager::removeItems(const QStringList &keys, const QString &what) {
+void TokenManager::removeItems(const QStringList &keys, const QString &logName) {
     // Every item is tried, whatever became of the one before.
     struct Outcome {
         int answers = 0;
@@ -242,13 +242,13 @@ void TokenManager::removeItems(const QStringList &keys, const QString &what) {
     const int count = int(keys.size());
     for (const QString &key : keys) {
         keychainStarted();
-        m_keychain->remove(key, this, [this, outcome, count, what](const Keychain::Result &result) {
+        m_keychain->remove(key, this, [this, outcome, count, logName](const Keychain::Result &result) {
             if (!result.ok() && result.status != Keychain::Status::NotFound) {
                 outcome->errors << result.error;
-                logFailure(QStringLiteral("TokenManager delete %1 error: ").arg(what) + result.error);
+                logFailure(logName + QStringLiteral(" error: ") + result.error);
             }
             if (++outcome->answers == count && outcome->errors.isEmpty()) {
-                logSuccess(QStringLiteral("TokenManager delete %1 success").arg(what));
+                logSuccess(logName + QStringLiteral(" success"));
             }
             keychainFinished();
         });
@@ -319,7 +319,7 @@ void TokenManager::setToken(const QString &token, const QString &refreshToken, c
         writeItems({{kToken, token}, {kRefreshToken, refreshToken}, {kUserId, userId}},
                    QStringLiteral("saveToken"), [this, generation] { return generation == m_generation; });
     } else {
-        removeItems({kToken, kRefreshToken, kUserId}, QStringLiteral("token"));
+        removeItems({kToken, kRefreshToken, kUserId}, QStringLiteral("KXTool deleteToken"));
     }
 }
 
@@ -330,7 +330,7 @@ void TokenManager::deleteToken() {
     m_refreshable = false;
     endSignIn();
     markLoaded();
-    removeItems({kToken, kRefreshToken, kUserId}, QStringLiteral("token"));
+    removeItems({kToken, kRefreshToken, kUserId}, QStringLiteral("KXTool deleteToken"));
 }
 
 void TokenManager::save(const QString &account, const QString &password) {
@@ -359,7 +359,7 @@ void TokenManager::getAccountAndPassword(const QObject *context, AccountCompleti
 
 void TokenManager::deleteAccountAndPassword() {
     ++m_accountGeneration;
-    removeItems({kAccount, kPassword}, QStringLiteral("account and password"));
+    removeItems({kAccount, kPassword}, QStringLiteral("TokenManager delete account and password"));
 }
 
 std::function<void()> &TokenManager::logoutAction() {

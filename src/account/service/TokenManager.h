@@ -104,7 +104,8 @@ private:
     void readItem(const QString &key, const QString &what, TextCompletion completion);
     void writeItems(const std::vector<std::pair<QString, QString>> &items, const QString &what,
                     std::function<bool()> stillWanted);
-    void removeItems(const QStringList &keys, const QString &what);
+    /// Removes every item; the log says "<logName> success" or "<logName> error: " with the error.
+    void removeItems(const QStringList &keys, const QString &logName);
     void keychainStarted();
     void keychainFinished();
     std::function<void()> &logoutAction();

@@ -1,10 +1,15 @@
 #include "foundation/bookkeeping/PropertyWatcher.h"
 
+#include "foundation/log/KXLogFormatter.h"
+
+#include <QLoggingCategory>
 #include <QMetaProperty>
 #include <QPointer>
 
 namespace velmora {
 namespace {
+
+Q_LOGGING_CATEGORY(lcKvo, "velmora.kvo", QtInfoMsg)
 
 // The properties of `type` below QObject, with the name each is reported under.
 QList<QPair<QMetaProperty, QString>> propertiesOf(const QMetaObject *type) {
@@ -81,6 +86,9 @@ void PropertyWatcher::notified() {
             continue;
         }
         m_values.insert(name, value);
+        qCInfo(lcKvo).noquote() << QStringLiteral("%1 属性值 %2 发生变化：%3 -> %4")
+                                       .arg(QString::fromLatin1(m_watched->metaObject()->className()), name,
+                                            KXPrettyPrinted(old), KXPrettyPrinted(value));
         if (handler && *handler) {
             (*handler)(name, value, old);
         }

@@ -1,6 +1,7 @@
 #include "foundation/process/Process.h"
 
 #include "foundation/log/KXLog.h"
+#include "foundation/process/AppRelaunch.h"
 #include "foundation/text/StringText.h"
 #include "foundation/text/Utf8.h"
 
@@ -82,19 +83,8 @@ bool OpenLocalPath(const QString &path) {
 }
 
 void RestartApp(const RestartSteps &steps) {
-    const QString program = QCoreApplication::applicationFilePath();
-    const QStringList arguments = QCoreApplication::arguments().mid(1);
-    if (steps.start) {
-        steps.start(program, arguments);
-    } else {
-        QProcess::startDetached(program, arguments);
-    }
-    if (steps.terminate) {
-        steps.terminate();
-    } else if (QCoreApplication::instance() != nullptr) {
-        QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit,
-                                  Qt::QueuedConnection);
-    }
+    AppRelaunch::request(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1),
+                         steps.start, steps.terminate);
 }
 
 std::optional<QString> ExecuteCustomCMD(const QString &path, const QStringList &arguments, bool logEnable) {

@@ -19,14 +19,15 @@ bool OpenUrl(const QUrl &url);
 /// absolute first, so a name that begins with "-" cannot pass for an option.
 bool OpenLocalPath(const QString &path);
 
-/// What a restart does: start the new copy, then end this one. Left empty, a step does the real thing
-/// (the program with its arguments, detached; the application asked to quit).
+/// What a restart does: start the new copy, and end this one's event loops. Left empty, a step does the real
+/// thing (the program with its arguments, detached; every event loop ended).
 struct RestartSteps {
     std::function<bool(const QString &program, const QStringList &arguments)> start;
     std::function<void()> terminate;
 };
-/// Starts a new copy of the program and asks this one to quit. Whoever holds the single-instance lock lets
-/// go of it while quitting.
+/// Restarts the program with the arguments it was given, through AppRelaunch: this copy's event loops end
+/// now, and the new copy starts once the program's main has let go of the single-instance lock and the hot
+/// key (AppRelaunch::startRequested).
 void RestartApp(const RestartSteps &steps = {});
 
 /// Runs the executable (a relative path is taken from the current folder) with the arguments as they stand,

@@ -61,7 +61,11 @@ std::function<void()> Async::onceAction(double interval, const QObject *context,
 
 WeakTimer *Async::timer(double interval, QObject *target, const QVariant &userInfo, bool repeats,
                         WeakTimer::Handler handler) {
-    return WeakTimer::create(interval, target, repeats, std::move(handler), userInfo);
+    WeakTimer *timer = WeakTimer::create(interval, target, repeats, std::move(handler), userInfo);
+    if (timer != nullptr) {
+        timer->setEndLine(WeakTimer::kAsyncEndLine);
+    }
+    return timer;
 }
 
 } // namespace velmora

@@ -24,7 +24,7 @@ WeakTimer::WeakTimer(double interval, QObject *owner, bool repeats, Handler hand
 WeakTimer::~WeakTimer() {
     m_pending.cancel();
     m_rearm.cancel();
-    qCDebug(lcTimer) << "timer ended";
+    qCInfo(lcTimer).noquote() << m_endLine;
 }
 
 WeakTimer *WeakTimer::create(double interval, QObject *owner, bool repeats, Handler handler,

@@ -25,6 +25,10 @@ public:
 
     /// How long after a wake the timer is re-armed.
     static constexpr qint64 kWakeDelayMs = 2000;
+    /// The line logged when a timer ends: the kit's factories keep the first, the dispatch helpers the
+    /// second.
+    static constexpr const char *kKitEndLine = "timer dealloc";
+    static constexpr const char *kAsyncEndLine = "timer deinit";
 
     /// `owner` must not be null. The clock and the centre that posts the did-wake notification may be handed
     /// in.
@@ -54,6 +58,9 @@ public:
     [[nodiscard]] QObject *owner() const { return parent(); }
     /// When the next firing is due, on the timer's clock; absent when none is pending.
     [[nodiscard]] std::optional<qint64> nextFire() const;
+    /// Which line the timer logs when it ends (kKitEndLine unless set); `line` must outlive the timer.
+    void setEndLine(const char *line) { m_endLine = line; }
+    [[nodiscard]] const char *endLine() const { return m_endLine; }
 
 private:
     void arm(qint64 delayMs);
@@ -70,6 +77,7 @@ private:
     bool m_valid = true;
     bool m_scheduled = false;
     qint64 m_due = 0;
+    const char *m_endLine = kKitEndLine;
     ScheduledCall m_pending;
     ScheduledCall m_rearm;
 };

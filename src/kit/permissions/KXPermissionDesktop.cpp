@@ -44,20 +44,14 @@ QString detailsKey(KXPermissionAuthType authType) {
 
 // One explanation per kind at a time; asking again brings it forward.
 void explain(KXPermissionAuthType authType) {
-    const QString key = detailsKey(authType);
-    if (key.isEmpty()) {
+    if (detailsKey(authType).isEmpty()) {
         return;
     }
     static QHash<qint64, QPointer<AlertDialog>> open;
     QPointer<AlertDialog> &dialog = open[static_cast<qint64>(authType)];
     if (dialog.isNull()) {
-        QString message = KXPermissionManager::textWithAppName(key);
-        if (authType == KXPermissionAuthType::FullDiskAccess) {
-            message = message.arg(QString::fromLatin1(KXPermissionDesktop::kFullDiskFileSetting),
-                                  Services::filePath());
-        }
         dialog = new AlertDialog({.title = KXPermissionManager::text(QStringLiteral("Kind tips")),
-                                  .message = message,
+                                  .message = KXPermissionDesktop::explanation(authType),
                                   .buttons = {KXPermissionManager::text(QStringLiteral("Sure"))}});
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         // Above the guidance window, which floats.
@@ -69,6 +63,18 @@ void explain(KXPermissionAuthType authType) {
 }
 
 } // namespace
+
+QString KXPermissionDesktop::explanation(KXPermissionAuthType authType) {
+    const QString key = detailsKey(authType);
+    if (key.isEmpty()) {
+        return {};
+    }
+    const QString message = KXPermissionManager::textWithAppName(key);
+    if (authType == KXPermissionAuthType::FullDiskAccess) {
+        return message.arg(QString::fromLatin1(kFullDiskFileSetting), Services::filePath());
+    }
+    return message;
+}
 
 KXPermissionDesktop KXPermissionDesktop::system() {
     return {.accessibility = [] { return KeyPoster::shared().isAvailable(); },

@@ -2,6 +2,8 @@
 
 #include "kit/permissions/KXPermissionModel.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace velmora {
@@ -22,6 +24,10 @@ struct KXPermissionDesktop {
     /// - Opening a setting: no settings pane grants these here, so a window explains what is missing and
     ///   how to get it.
     [[nodiscard]] static KXPermissionDesktop system();
+
+    /// Why this desktop lacks the permission and how the user gets it, in the language in force; the one
+    /// text for it, also where posting keys fails outside this kit.
+    [[nodiscard]] static QString explanation(KXPermissionAuthType authType);
 
     static inline const char *const kFullDiskFileSetting = "permissions/fullDiskFile";
 };

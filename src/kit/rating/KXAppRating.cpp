@@ -19,12 +19,12 @@ double wallSeconds() {
     return static_cast<double>(QDateTime::currentMSecsSinceEpoch()) / 1000.0;
 }
 
-bool cameFromStore() {
-    const QString receipt = Services::value(KXAppRating::kReceiptSetting);
+} // namespace
+
+bool KXAppRating::hasStoreReceipt() {
+    const QString receipt = Services::value(kReceiptSetting);
     return !receipt.isEmpty() && QFileInfo(receipt).isFile();
 }
-
-} // namespace
 
 KXAppRating &KXAppRating::shared() {
     static auto *rating = new KXAppRating(DefaultsStore::standard(), wallSeconds, Clock::system());
@@ -78,7 +78,7 @@ void KXAppRating::show(const QString &appID, qint64 minExecCount, qint64 daysSin
                        qint64 daysSinceLastPrompt, qint64 delayInSeconds) {
     // Without both settings this is not a store copy we could send anyone to review.
     const std::optional<QUrl> site = Services::address(kSiteSetting);
-    if (!cameFromStore() || !site) {
+    if (!hasStoreReceipt() || !site) {
         return;
     }
     const double now = m_now();

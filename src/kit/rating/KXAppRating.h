@@ -36,6 +36,9 @@ public:
     static inline const QString kReceiptSetting = QStringLiteral("store/receipt");
     static inline const QString kSiteSetting = QStringLiteral("store/site");
 
+    /// Whether this copy came from the store: store/receipt names a file that exists.
+    [[nodiscard]] static bool hasStoreReceipt();
+
     /// The one the class operations use: the standard defaults and the system clocks.
     static KXAppRating &shared();
 

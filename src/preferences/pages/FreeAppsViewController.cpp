@@ -8,20 +8,23 @@
 #include "preferences/pages/FreeAppsItem.h"
 #include "preferences/window/BaseBox.h"
 #include "usage/AppCenter.h"
+#include "widgets/collection/KXCollectionView.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 
 #include <QLabel>
 #include <QPointer>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
 
 namespace velmora {
 
+namespace {
+
+const QString kItemIdentifier = QStringLiteral("FreeAppsItemID");
+
+} // namespace
+
 FreeAppsViewController::FreeAppsViewController(QWidget *parent)
     : QWidget(parent), m_boxView(new BaseBox(this)),
-      m_collectionView(new QScrollArea(m_boxView->contentView())),
       m_webTitleLabel(new QLabel(KXLocalizedString(QStringLiteral("Official Website:")), this)) {
     setObjectName(QStringLiteral("FreeAppsViewController"));
     m_webTitleLabel->setTextFormat(Qt::PlainText);
@@ -38,35 +41,31 @@ FreeAppsViewController::FreeAppsViewController(QWidget *parent)
     m_webBtn->setVisible(site.has_value());
     m_webTitleLabel->setVisible(site.has_value());
 
-    m_collectionView->setFrameShape(QFrame::NoFrame);
-    m_collectionView->setWidgetResizable(false);
-    m_collectionView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *layout = new CollectionViewFlowLayout;
+    layout->setItemSize({600, 90});
+    layout->setSectionInset({});
+    m_collectionView = new KXCCollectionView(layout, m_boxView->contentView());
     // The scroller stays out of sight, as on the list's frame; the wheel and the keyboard still scroll.
-    m_collectionView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_collectionView->setAutoFillBackground(false);
-    m_collectionView->viewport()->setAutoFillBackground(false);
-    auto *list = new QWidget();
-    list->setAutoFillBackground(false);
-    auto *column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    const QList<FreeAppModel> &rows = appArr();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        auto *item = new FreeAppsItem(list);
-        item->setModel(rows[i]);
-        const QPointer<FreeAppsViewController> self(this);
-        connect(item, &FreeAppsItem::clicked, this, [self, i] {
-            if (!self.isNull()) {
-                self->select(i);
-            }
-        });
-        column->addWidget(item);
-        m_items << item;
-    }
-    list->adjustSize();
-    m_collectionView->setWidget(list);
-    // Set after setWidget, which turns it on: the box's own translucent background shows through.
-    list->setAutoFillBackground(false);
+    m_collectionView->scrollView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->scrollView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_collectionView->registerItemClass([] { return new FreeAppsItem; }, kItemIdentifier);
+    const QPointer<FreeAppsViewController> self(this);
+    m_collectionView->setNumberOfItemsHandler(
+        [self](CollectionView *, qint64) -> qint64 { return self ? self->appArr().size() : 0; });
+    m_collectionView->setItemHandler([self](CollectionView *cv, IndexPath path) -> KXCollectionViewItem * {
+        KXCollectionViewItem *made = cv->makeItem(kItemIdentifier, path);
+        auto *row = qobject_cast<FreeAppsItem *>(made);
+        if (row != nullptr && self && path.item >= 0 && path.item < self->appArr().size()) {
+            row->setModel(self->appArr()[path.item]);
+        }
+        return made;
+    });
+    m_collectionView->setSelectHandler([self](CollectionView *, const IndexPathSet &paths) {
+        if (self) {
+            self->didSelect(paths);
+        }
+    });
+    m_collectionView->reloadData();
 }
 
 const QList<FreeAppModel> &FreeAppsViewController::appArr() {
@@ -77,15 +76,26 @@ const QList<FreeAppModel> &FreeAppsViewController::appArr() {
     return m_appArr;
 }
 
-void FreeAppsViewController::select(qsizetype index) {
-    if (index < 0 || index >= m_items.size() || index == m_selected) {
+FreeAppsItem *FreeAppsViewController::item(qsizetype index) const {
+    return qobject_cast<FreeAppsItem *>(m_collectionView->collectionView()->item({0, index}));
+}
+
+std::optional<qsizetype> FreeAppsViewController::selectedIndex() const {
+    const IndexPathSet &selected = m_collectionView->collectionView()->selectionIndexPaths();
+    if (selected.empty()) {
+        return std::nullopt;
+    }
+    return selected.begin()->item;
+}
+
+void FreeAppsViewController::didSelect(const IndexPathSet &paths) {
+    if (paths.empty()) {
         return;
     }
-    if (m_selected >= 0) {
-        m_items[m_selected]->setSelected(false);
+    const qint64 index = paths.begin()->item;
+    if (index < 0 || index >= appArr().size()) {
+        return;
     }
-    m_selected = index;
-    m_items[index]->setSelected(true);
     const FreeAppModel &row = m_appArr[index];
     if (!row.link.isEmpty()) {
         ext::OpenUrl(row.link);

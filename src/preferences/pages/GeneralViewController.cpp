@@ -101,7 +101,10 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     m_hotkeyView->setAccessibleName(KXLocalizedString(QStringLiteral("Quick-reply hot key")));
     keys->addWidget(label(QStringLiteral("Quick-reply hot key"), Font::medium(13), this), 0, 0);
     keys->addWidget(m_hotkeyView, 0, 1);
-    keys->addWidget(label(QStringLiteral("Hot key explanation"), Font::system(11), this, true), 1, 0, 1, 3);
+    QLabel *explanation = label(QStringLiteral("Hot key explanation"), Font::system(11), this, true);
+    // Room under the two lines, so they read as belonging to the hot key above them.
+    explanation->setContentsMargins(0, 0, 0, 6);
+    keys->addWidget(explanation, 1, 0, 1, 3);
     keys->addWidget(label(QStringLiteral("Double-tap to open"), Font::medium(13), this), 2, 0);
     keys->addWidget(m_doubleClickBtn, 2, 1);
     keys->addWidget(label(QStringLiteral("Function key to open"), Font::medium(13), this), 3, 0);

@@ -10,6 +10,7 @@
 #include "preferences/window/MenuButton.h"
 #include "preferences/window/MenuView.h"
 #include "preferences/window/PreferencesArtwork.h"
+#include "preferences/window/PreferencesCheckStyle.h"
 #include "usage/AppCenter.h"
 #include "widgets/appearance/Colors.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -84,6 +85,7 @@ QString SettingVC::versionText() {
 void SettingVC::setTab(qint64 index, QWidget *page, const QString &image, const QString &title) {
     m_pages[index] = page;
     m_tabView->addWidget(page);
+    PreferencesCheckStyle::applyTo(page);
     m_menuView->createBtnWithImage(PreferencesArtwork::icon(image), KXLocalizedString(title), index);
 }
 

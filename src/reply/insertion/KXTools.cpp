@@ -1,6 +1,8 @@
 #include "reply/insertion/KXTools.h"
 
+#include "foundation/bundle/Workspace.h"
 #include "foundation/localization/Localization.h"
+#include "kit/permissions/KXPermissionDesktop.h"
 #include "platform/input/KeyChord.h"
 #include "platform/input/KeyPoster.h"
 #include "platform/input/ModifierFlags.h"
@@ -38,10 +40,24 @@ void KXTools::showAccessibilityAlert() {
         {KXLocalizedString(QStringLiteral("To Authorize")), KXLocalizedString(QStringLiteral("Cancel"))});
     if (chosen == 0) {
         // There is no settings page to open here: say what the desktop lacks and how it is usually mended.
-        static_cast<void>(Alert::showModal(KXLocalizedString(QStringLiteral("Kind tips")),
-                                           KXLocalizedString(QStringLiteral("Accessibility Details")),
-                                           nullptr, {KXLocalizedString(QStringLiteral("OK"))}));
+        static_cast<void>(
+            Alert::showModal(KXLocalizedString(QStringLiteral("Kind tips")),
+                             KXPermissionDesktop::explanation(KXPermissionAuthType::Accessibility), nullptr,
+                             {KXLocalizedString(QStringLiteral("OK"))}));
     }
+}
+
+bool KXTools::openAppWithBundleId(const QString &bundleId) {
+    if (bundleId.isEmpty()) {
+        return false;
+    }
+    const std::optional<QUrl> app = ext::AppUrl(bundleId);
+    if (!app) {
+        return false;
+    }
+    bool opened = false;
+    ext::RunAppAtPath(app->toLocalFile(), [&opened](bool started) { opened = started; });
+    return opened;
 }
 
 bool KXTools::pressKey(quint16 keyCode, quint64 flags) {

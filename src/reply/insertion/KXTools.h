@@ -28,6 +28,10 @@ public:
     /// Puts the files on the clipboard (an empty list empties it).
     static void writeFilesToPasteBoard(const QList<QUrl> &files);
 
+    /// Starts the application whose desktop entry has that id; false for an empty id, an unknown one, or a
+    /// program that did not start.
+    static bool openAppWithBundleId(const QString &bundleId);
+
     /// Tests of a stored modifier word, looking only at bits 17 to 31: Caps Lock and the device bits never
     /// count, the numeric-pad, help and function bits do.
     [[nodiscard]] static bool modifierFlagsIsShift(quint64 flags);

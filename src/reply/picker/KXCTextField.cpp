@@ -2,6 +2,7 @@
 
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
+#include "widgets/fields/FieldTextLayout.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -90,21 +91,8 @@ QTextLayout &KXCTextField::layout() const {
         text += span.text;
     }
     m_layout = std::make_unique<QTextLayout>(text, font());
-    QTextOption option;
-    option.setWrapMode(m_lineFeed ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-    m_layout->setTextOption(option);
     m_layout->setFormats(formats);
-    m_layout->beginLayout();
-    double y = 0;
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-        if (!m_lineFeed) {
-            break;
-        }
-    }
-    m_layout->endLayout();
+    layOutFieldText(*m_layout, m_lineFeed, width);
     m_layoutWidth = width;
     return *m_layout;
 }

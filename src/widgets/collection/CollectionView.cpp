@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace velmora {
 
@@ -85,12 +86,14 @@ QWidget *CollectionView::makeSupplementaryView(const QString &kind, const QStrin
 }
 
 void CollectionView::clearContent() {
-    for (auto &section : m_items) {
+    // Out of the lists first: a view that goes from under the pointer is heard of while the items go.
+    m_viewItems.clear();
+    const std::vector<std::vector<KXCollectionViewItem *>> items = std::exchange(m_items, {});
+    for (const auto &section : items) {
         for (KXCollectionViewItem *item : section) {
             delete item;
         }
     }
-    m_items.clear();
     for (const QPointer<QWidget> &view : m_headers + m_footers) {
         delete view.data();
     }
@@ -118,6 +121,9 @@ void CollectionView::reloadData() {
             made->setIndexPath({s, i});
             QWidget *view = made->view();
             view->setParent(this);
+            // The pointer's coming and going over the view is the item's hover.
+            view->installEventFilter(this);
+            m_viewItems.insert(view, made);
             view->show();
             m_items[static_cast<size_t>(s)].push_back(made);
         }
@@ -224,8 +230,16 @@ bool CollectionView::event(QEvent *event) {
 bool CollectionView::eventFilter(QObject *watched, QEvent *event) {
     if (watched == m_watchedParent && event->type() == QEvent::Resize) {
         layoutItems();
+    } else if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+        if (KXCollectionViewItem *hovered = itemWithView(watched)) {
+            hovered->setHovered(event->type() == QEvent::Enter);
+        }
     }
     return false;
+}
+
+KXCollectionViewItem *CollectionView::itemWithView(const QObject *view) const {
+    return m_viewItems.value(view, nullptr);
 }
 
 void CollectionView::setBackgroundColors(QList<ThemeColor> colors) {

@@ -176,6 +176,7 @@ private:
     [[nodiscard]] std::optional<std::pair<IndexPath, DropOperation>> validatedDrop(QDropEvent *event,
                                                                                    Qt::DropActions *allowed);
     [[nodiscard]] std::optional<IndexPath> neighbour(IndexPath from, int key) const;
+    [[nodiscard]] KXCollectionViewItem *itemWithView(const QObject *view) const;
     void clearContent();
 
     CollectionViewDelegate *m_delegate = nullptr;
@@ -183,6 +184,8 @@ private:
     QHash<QString, ItemFactory> m_itemClasses;
     QHash<QString, ViewFactory> m_supplementaryClasses;
     std::vector<std::vector<KXCollectionViewItem *>> m_items;
+    /// Each item by its view, for the pointer's coming and going.
+    QHash<const QObject *, KXCollectionViewItem *> m_viewItems;
     QList<QPointer<QWidget>> m_headers;
     QList<QPointer<QWidget>> m_footers;
     CollectionFrames m_frames;

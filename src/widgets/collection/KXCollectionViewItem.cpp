@@ -26,6 +26,10 @@ void KXCollectionViewItem::setSelected(bool selected) {
     m_selected = selected;
 }
 
+void KXCollectionViewItem::setHovered(bool hovered) {
+    m_hovered = hovered;
+}
+
 QWidget *KXCollectionViewItem::loadView() {
     return new QWidget;
 }

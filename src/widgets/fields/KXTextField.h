@@ -7,9 +7,9 @@
 
 namespace velmora {
 
-/// A one-line input field that tells its owner of the user's edits through handlers, and can refuse
-/// characters by a pattern. Its text stands in the middle of a frame taller than one line, and a click
-/// anywhere in the frame edits.
+/// An input field of one line (of several to show, with lineFeed) that tells its owner of the user's edits
+/// through handlers, and can refuse characters by a pattern. Its text stands in the middle of a frame taller
+/// than one line, and a click anywhere in the frame edits.
 ///
 /// The change handler runs after each edit the user makes (typing, deleting, pasting, undoing), once the
 /// filter has run; a text set in code runs nothing.
@@ -21,9 +21,14 @@ public:
 
     explicit KXTextField(QWidget *parent = nullptr);
 
-    /// On: the text may take several lines. A line edit keeps one line, so this is kept for callers only.
+    /// On: the text wraps onto further lines of the field's width, centred in its height while they fit, and
+    /// the field asks for the height of its lines. Typing still goes on one scrolling line while the field
+    /// has the focus; a password or an empty field (with its placeholder) keeps one line.
     [[nodiscard]] bool lineFeed() const { return m_lineFeed; }
-    void setLineFeed(bool lineFeed) { m_lineFeed = lineFeed; }
+    void setLineFeed(bool lineFeed);
+
+    [[nodiscard]] bool hasHeightForWidth() const override;
+    [[nodiscard]] int heightForWidth(int width) const override;
 
     /// Each character of an edit is kept only where the pattern (ICU syntax) finds a match in it alone: with
     /// "[0-9]", pasting "12ab34" leaves "1234". A pattern that does not compile filters nothing.
@@ -42,9 +47,15 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void edited();
+    /// Whether the text is drawn wrapped now, rather than by the line edit.
+    [[nodiscard]] bool drawsWrapped() const;
+    /// Where the text may stand: inside the frame and the text margins.
+    [[nodiscard]] QRect textArea(const QRect &bounds) const;
 
     bool m_lineFeed = false;
     std::optional<QString> m_pattern;

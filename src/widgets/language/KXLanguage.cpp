@@ -2,7 +2,7 @@
 
 #include "foundation/defaults/KXCUserDefaults.h"
 #include "foundation/localization/Localization.h"
-#include "widgets/language/AppRelaunch.h"
+#include "foundation/process/AppRelaunch.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,10 +1,13 @@
 #include "widgets/view/ViewStyle.h"
 
+#include "platform/x11/Compositor.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/image/ImageTools.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -29,10 +32,66 @@ public:
 
     LayerStyle style;
 
+    /// Clips the children to the rounded corners with a mask on the widget. Only a widget with child widgets
+    /// gets one, since painting clips its own picture with smooth edges and a mask cannot; a window gets one
+    /// only without a compositor, where its corners would otherwise show black. A mask that someone else set
+    /// is left alone.
+    void updateMask() {
+        const double radius = std::max(0.0, style.cornerRadius);
+        bool wanted = style.wantsLayer && style.masksToBounds && radius > 0 && !m_widget->size().isEmpty() &&
+                      m_widget->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+        if (wanted && m_widget->isWindow()) {
+            wanted = !isCompositing();
+        }
+        const bool ours = m_widget->mask().isEmpty() || m_widget->mask() == m_mask;
+        if (!ours) {
+            return;
+        }
+        if (!wanted) {
+            if (!m_mask.isEmpty()) {
+                m_mask = QRegion();
+                m_widget->clearMask();
+            }
+            return;
+        }
+        // Half a pixel wider than the outline, so that the smooth edge of the widget's own picture stays.
+        const QRegion mask = QRegion(cornerPath(QRectF(m_widget->rect()).adjusted(-0.5, -0.5, 0.5, 0.5),
+                                                radius + 0.5, style.maskedCorners, style.continuousCorners)
+                                         .toFillPolygon()
+                                         .toPolygon()) &
+                             QRegion(m_widget->rect());
+        if (mask != m_mask || m_widget->mask() != mask) {
+            m_mask = mask;
+            m_widget->setMask(mask);
+        }
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (watched == m_widget && event->type() == QEvent::Paint && style.wantsLayer) {
-            paint();
+        if (watched != m_widget) {
+            return false;
+        }
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (style.wantsLayer) {
+                paint();
+            }
+            break;
+        case QEvent::Resize:
+        case QEvent::Show:
+            updateMask();
+            break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildRemoved:
+            if (event->type() == QEvent::ChildRemoved ||
+                static_cast<QChildEvent *>(event)->child()->isWidgetType()) {
+                // Once the child is in place (or gone): this runs in its constructor or destructor.
+                QMetaObject::invokeMethod(
+                    this, [this] { updateMask(); }, Qt::QueuedConnection);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
@@ -78,6 +137,7 @@ private:
     }
 
     QWidget *m_widget;
+    QRegion m_mask;
 };
 
 LayerPainter *painterOf(const QWidget *widget) {
@@ -139,6 +199,7 @@ void ViewStyle::change(QWidget *widget, const std::function<void(LayerStyle &)> 
         painter = new LayerPainter(widget);
     }
     edit(painter->style);
+    painter->updateMask();
     widget->update();
 }
 

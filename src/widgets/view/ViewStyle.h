@@ -9,8 +9,8 @@
 namespace velmora {
 
 /// The layer of one widget: keeps its `LayerStyle` and paints it before the widget paints itself. Made on
-/// first use as a child of the widget, so it goes with it; children are not clipped to the rounded corners,
-/// and lie inset where that matters.
+/// first use as a child of the widget, so it goes with it. With masksToBounds and a radius, child widgets are
+/// clipped to the rounded corners too, by a mask on the widget (a window's only where no compositor runs).
 namespace ViewStyle {
 /// The widget's style; a default one (no layer) when it has none.
 [[nodiscard]] LayerStyle of(const QWidget *widget);

@@ -1,4 +1,4 @@
-#include "widgets/language/AppRelaunch.h"
+#include "foundation/process/AppRelaunch.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -12,6 +12,7 @@ namespace {
 struct Request {
     QString program;
     QStringList arguments;
+    AppRelaunch::Starter start;
 };
 
 std::optional<Request> &pendingRequest() {
@@ -23,11 +24,16 @@ std::optional<Request> &pendingRequest() {
 
 namespace AppRelaunch {
 
-void request(const QString &program, const QStringList &arguments) {
-    pendingRequest() =
-        Request{program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments};
-    // exit() rather than quit(): a window that refuses to close must not cancel the restart.
-    QCoreApplication::exit(0);
+void request(const QString &program, const QStringList &arguments, Starter start,
+             const std::function<void()> &endLoops) {
+    pendingRequest() = Request{program.isEmpty() ? QCoreApplication::applicationFilePath() : program,
+                               arguments, std::move(start)};
+    if (endLoops) {
+        endLoops();
+    } else {
+        // exit() rather than quit(): a window that refuses to close must not cancel the restart.
+        QCoreApplication::exit(0);
+    }
 }
 
 bool isRequested() {
@@ -38,6 +44,9 @@ bool startRequested() {
     const std::optional<Request> request = std::exchange(pendingRequest(), std::nullopt);
     if (!request || request->program.isEmpty()) {
         return false;
+    }
+    if (request->start) {
+        return request->start(request->program, request->arguments);
     }
     return QProcess::startDetached(request->program, request->arguments);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace velmora {
 
 /// Starting a new instance of the program in place of this one. The new process may only start once this one
@@ -14,9 +16,14 @@ namespace velmora {
 ///     AppRelaunch::startRequested();
 namespace AppRelaunch {
 
+/// Starts the new process; true when it started.
+using Starter = std::function<bool(const QString &program, const QStringList &arguments)>;
+
 /// Asks for a new instance of `program` (our own executable unless given) with these arguments, and ends
-/// every running event loop of the application.
-void request(const QString &program = {}, const QStringList &arguments = {});
+/// every running event loop of the application. A test hands in `start` (in place of starting the program
+/// detached) and `endLoops`.
+void request(const QString &program = {}, const QStringList &arguments = {}, Starter start = {},
+             const std::function<void()> &endLoops = {});
 
 /// True while a request waits to be started.
 [[nodiscard]] bool isRequested();

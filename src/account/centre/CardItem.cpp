@@ -1,0 +1,32 @@
+#include "account/centre/CardItem.h"
+
+#include "account/centre/UserBoxView.h"
+
+#include <QEvent>
+
+namespace velmora {
+
+UserBoxView *CardItem::card() {
+    return static_cast<UserBoxView *>(view());
+}
+
+void CardItem::setNeedsLayout() {
+    card()->setNeedsLayout();
+}
+
+QWidget *CardItem::loadView() {
+    auto *card = new UserBoxView;
+    card->installEventFilter(this);
+    viewDidLoad(card);
+    return card;
+}
+
+bool CardItem::eventFilter(QObject *watched, QEvent *event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::LayoutRequest) {
+        viewDidLayout(static_cast<UserBoxView *>(watched));
+    }
+    return KXCollectionViewItem::eventFilter(watched, event);
+}
+
+} // namespace velmora

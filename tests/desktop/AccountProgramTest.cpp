@@ -1,0 +1,306 @@
+// The account side of the built program: its badge, a sign-in against the stand-in server through the X
+// server's own pointer and keyboard, and the sign-in that lasts across a restart.
+#include "account/centre/UserHeadView.h"
+#include "account/login/AgreementView.h"
+#include "account/login/LoginContentView.h"
+#include "account/login/LoginViewController.h"
+#include "account/login/PasswordInputView.h"
+#include "account/login/PhoneInputView.h"
+#include "platform/core/Folders.h"
+#include "platform/keychain/Keychain.h"
+#include "preferences/PreferencesHost.h"
+#include "preferences/window/RoundedWindow.h"
+#include "preferences/window/SettingWC.h"
+#include "settings/ConfigModel.h"
+#include "support/AccountStandIn.h"
+#include "support/RealKeyboard.h"
+#include "support/RealPointer.h"
+#include "support/ServicesFile.h"
+#include "widgets/controls/PlainButton.h"
+#include "widgets/window/BaseWindowController.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace velmora {
+namespace {
+
+using namespace test;
+
+const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
+const QString kKeychainService = QStringLiteral("app.velmora.Velmora");
+
+QString run(const QStringList &arguments) {
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    process.waitForFinished(15000);
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+/// A window's frame on the screen, as xdotool gives it.
+QRect geometry(const QString &window) {
+    QRect frame;
+    for (const QString &line : run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
+                                   .split(QLatin1Char('\n'))) {
+        const QString value = line.section(QLatin1Char('='), 1);
+        if (line.startsWith(QStringLiteral("X="))) {
+            frame.moveLeft(value.toInt());
+        } else if (line.startsWith(QStringLiteral("Y="))) {
+            frame.moveTop(value.toInt());
+        } else if (line.startsWith(QStringLiteral("WIDTH="))) {
+            frame.setWidth(value.toInt());
+        } else if (line.startsWith(QStringLiteral("HEIGHT="))) {
+            frame.setHeight(value.toInt());
+        }
+    }
+    return frame;
+}
+
+/// The visible windows with that title, or of the process.
+QStringList windows(qint64 pid, const QString &title = {}) {
+    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
+    if (title.isEmpty()) {
+        arguments << QStringLiteral("--pid") << QString::number(pid);
+    } else {
+        arguments << QStringLiteral("--name") << title;
+    }
+    const QString found = run(arguments);
+    return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
+}
+
+/// Where the controls lie in the program's windows: the same windows laid out here, with the same fonts
+/// and texts.
+class Layout : public PreferencesHost {
+public:
+    Layout() : m_config(ConfigModel::defaultConfig()) {
+        install(this);
+        UserHeadView::registerType();
+        {
+            SettingWC controller;
+            controller.window()->show();
+            static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
+            QTest::qWait(100);
+            const auto *badgeView = controller.window()->findChild<UserHeadView *>();
+            EXPECT_NE(badgeView, nullptr);
+            if (badgeView != nullptr) {
+                badge = badgeView->mapTo(controller.window(), badgeView->rect().center());
+            }
+            controller.window()->hide();
+        }
+        {
+            BaseWindowController controller(new LoginViewController, {KXWindowButtonType::close});
+            controller.window()->show();
+            static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
+            QTest::qWait(100);
+            QWidget *window = controller.window();
+            loginSize = window->size();
+            const LoginContentView *form =
+                qobject_cast<LoginViewController *>(controller.contentViewController())->loginView();
+            auto centre = [window](const QWidget *w) { return w->mapTo(window, w->rect().center()); };
+            phone = centre(form->phoneInputView()->inputView());
+            password = centre(form->passwordInputView()->secureInputView());
+            const QCheckBox *check = form->agreementView()->checkBtn();
+            agreement = check->mapTo(window, QPoint(8, check->height() / 2));
+            login = centre(form->loginBtn());
+            window->hide();
+        }
+        install(nullptr);
+    }
+    [[nodiscard]] const ConfigModel &config() const override { return m_config; }
+    void changeConfig(const std::function<void(ConfigModel &)> &) override {}
+    void resetHotkey() override {}
+    void loadStatusItem() override {}
+
+    QPoint badge;
+    QSize loginSize;
+    QPoint phone;
+    QPoint password;
+    QPoint agreement;
+    QPoint login;
+
+private:
+    ConfigModel m_config;
+};
+
+class AccountProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(standIn.listen());
+        writeServices({{QStringLiteral("account/server"), standIn.address()}});
+        clearKeychain();
+        // What an earlier run left in the defaults (the consent, the region) would change the login window.
+        QFile::remove(Folders::config() + QStringLiteral("/defaults.plist"));
+    }
+    void TearDown() override {
+        for (const auto &process : started) {
+            if (process->state() != QProcess::NotRunning) {
+                process->kill();
+                process->waitForFinished(5000);
+            }
+        }
+        clearKeychain();
+        writeServices({});
+    }
+
+    /// The program's stored sign-in goes, so that neither an earlier run nor this one leaves any.
+    static void clearKeychain() {
+        Keychain keychain(kKeychainService);
+        int answers = 0;
+        const QStringList keys{QStringLiteral("Token"), QStringLiteral("RefreshToken"),
+                               QStringLiteral("UserId"), QStringLiteral("Account"),
+                               QStringLiteral("Password")};
+        for (const QString &key : keys) {
+            keychain.remove(key, &keychain, [&answers](const Keychain::Result &) { ++answers; });
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answers == keys.size(); }, 30000));
+    }
+    static std::optional<QString> keychainItem(const QString &key) {
+        Keychain keychain(kKeychainService);
+        std::optional<Keychain::Result> result;
+        keychain.read(key, &keychain, [&result](const Keychain::Result &answer) { result = answer; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30000));
+        return result && result->ok() ? std::optional<QString>(result->value) : std::nullopt;
+    }
+
+    QProcess &start() {
+        started.push_back(std::make_unique<QProcess>());
+        QProcess &process = *started.back();
+        process.start(kProgram, {});
+        EXPECT_TRUE(process.waitForStarted(5000));
+        return process;
+    }
+    /// The preferences window of the process, once it shows.
+    static std::optional<QRect> preferences(qint64 pid) {
+        std::optional<QRect> frame;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                const QStringList found = windows(pid, QStringLiteral("^Velmora Preferences$"));
+                if (found.isEmpty()) {
+                    return false;
+                }
+                frame = geometry(found.first());
+                return frame->isValid();
+            },
+            15000));
+        return frame;
+    }
+    static void click(QPoint global) {
+        RealPointer::moveTo(global);
+        RealPointer::press();
+        RealPointer::release();
+        QTest::qWait(300);
+    }
+
+    /// Signs in through the program's badge and login window; gives the token that the program then holds.
+    QString signInThroughTheBadge(const QProcess &program, const AccountStandIn::Account &account) {
+        const std::optional<QRect> window = preferences(program.processId());
+        EXPECT_TRUE(window);
+        if (!window) {
+            return {};
+        }
+        // Signed out, the badge opens the login window.
+        click(window->topLeft() + layout.badge);
+        std::optional<QRect> login;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                for (const QString &id : windows(program.processId())) {
+                    if (const QRect frame = geometry(id); frame.size() == layout.loginSize) {
+                        login = frame;
+                        return true;
+                    }
+                }
+                return false;
+            },
+            15000));
+        if (!login) {
+            return {};
+        }
+        QTest::qWait(300);
+        click(login->topLeft() + layout.phone);
+        EXPECT_TRUE(RealKeyboard::type(account.phone));
+        click(login->topLeft() + layout.password);
+        EXPECT_TRUE(RealKeyboard::type(account.password));
+        click(login->topLeft() + layout.agreement);
+        click(login->topLeft() + layout.login);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 15000));
+        EXPECT_EQ(standIn.requests(QStringLiteral("passwordsVerification")).size(), 1);
+        const QString token = standIn.requests(QStringLiteral("user/getUser")).value(0).token();
+        EXPECT_FALSE(token.isEmpty());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(QStringLiteral("Token")) == token; }, 15000));
+        return token;
+    }
+
+    const Layout layout;
+    AccountStandIn standIn;
+    std::vector<std::unique_ptr<QProcess>> started;
+};
+
+TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
+    const auto &account = standIn.addAccount(QStringLiteral("13912345678"), QStringLiteral("s3cret-pass"),
+                                             QStringLiteral("Ann"));
+    QProcess &first = start();
+    const QString token = signInThroughTheBadge(first, account);
+    ASSERT_FALSE(token.isEmpty());
+    EXPECT_EQ(keychainItem(QStringLiteral("UserId")), QString::number(account.id));
+
+    // A new run reads the sign-in back and asks for the user with it, without signing in again.
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+    standIn.clearRequests();
+    QProcess &second = start();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 20000));
+    const AccountStandIn::Request record = standIn.requests(QStringLiteral("user/getUser")).first();
+    EXPECT_EQ(record.token(), token);
+    EXPECT_EQ(record.queryValue(QStringLiteral("id")), QString::number(account.id));
+    EXPECT_TRUE(standIn.requests(QStringLiteral("passwordsVerification")).isEmpty());
+
+    // Still signed in: the badge opens the user centre, not the login window.
+    const std::optional<QRect> again = preferences(second.processId());
+    ASSERT_TRUE(again);
+    click(again->topLeft() + layout.badge);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !windows(second.processId(), QStringLiteral("^User Center$")).isEmpty(); }, 15000));
+}
+
+TEST_F(AccountProgramTest, ASignInThatTheServerEndsIsToldInAToastThenSignedOut) {
+    const auto &account = standIn.addAccount(QStringLiteral("13912345679"), QStringLiteral("s3cret-pass"));
+    QProcess &first = start();
+    ASSERT_FALSE(signInThroughTheBadge(first, account).isEmpty());
+    first.kill();
+    ASSERT_TRUE(first.waitForFinished(5000));
+
+    // At the next start the server says twice that the sign-in has run out: once before the refresh, once
+    // after it.
+    standIn.clearRequests();
+    standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(500));
+    standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(10008));
+    QProcess &second = start();
+    const std::optional<QRect> window = preferences(second.processId());
+    ASSERT_TRUE(window);
+    bool toastSeen = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            // The toast is a window of its own, over the preferences window, until the sign-out.
+            for (const QString &id : windows(second.processId())) {
+                const QRect frame = geometry(id);
+                toastSeen =
+                    toastSeen || (frame.isValid() && frame != *window && window->contains(frame.center()));
+            }
+            return !standIn.requests(QStringLiteral("exit")).isEmpty();
+        },
+        20000));
+    EXPECT_TRUE(toastSeen);
+    EXPECT_EQ(standIn.requests(QStringLiteral("refresh/token")).size(), 1);
+    EXPECT_EQ(standIn.requests(QStringLiteral("user/getUser")).size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !keychainItem(QStringLiteral("Token")).has_value(); }, 15000));
+}
+
+} // namespace
+} // namespace velmora
