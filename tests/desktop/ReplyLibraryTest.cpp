@@ -57,6 +57,13 @@ QRect geometryOf(const QString &window) {
     return rect;
 }
 
+/// Waits until the window has the keyboard focus: keys typed before then would reach the window before it.
+bool waitForFocus(const QString &window) {
+    return QTest::qWaitFor(
+        [&] { return QString::fromUtf8(run({QStringLiteral("getwindowfocus")})).trimmed() == window; },
+        10000);
+}
+
 void type(const QString &text) {
     run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
     QTest::qWait(100);
@@ -102,7 +109,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program).size() == 1; }, 5000));
     const QRect quick = geometryOf(shownWindows(program).first());
     ASSERT_TRUE(quick.isValid());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(shownWindows(program).first()));
     input.click(QPoint(quick.right() + 1 - 109, quick.top() + 25));
 
     // The editor comes up in the group the window showed, with the keyboard in its title.
@@ -118,7 +125,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     run({QStringLiteral("windowmove"), QStringLiteral("--sync"), editorWindow, QStringLiteral("420"),
          QStringLiteral("40")});
     const QRect editor = geometryOf(editorWindow);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(editorWindow));
     type(QStringLiteral("Greeting"));
     keys(QStringLiteral("Tab"));
     type(QStringLiteral("Hello from the editor"));
@@ -134,7 +141,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program).size() == 1; }, 5000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(shownWindows(program).first()));
     keys(QStringLiteral("ctrl+f"));
     type(QStringLiteral("editor"));
     QTest::qWait(300);
