@@ -85,15 +85,8 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     program.start(kProgram, {QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(program.waitForStarted(5000));
     ForeignProgram other;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            if (!other.grab(keycode::S, xmask::Control)) {
-                return true; // the program holds its hot key
-            }
-            other.ungrab(keycode::S, xmask::Control);
-            return false;
-        },
-        10000));
+    // The program holds its hot key.
+    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, true, 30000));
     OtherClient input;
     const auto hotKey = [&] {
         input.press(keycode::Control);

@@ -223,15 +223,7 @@ TEST_F(KQSShortcutMonitorTest, KeysAreTakenAgainAfterTheKeymapChanges) {
     registerControlS();
     // Taken again once another program can no longer have the variant with this Num Lock modifier.
     const auto takenWith = [this](quint16 numLock) {
-        return QTest::qWaitFor(
-            [&] {
-                if (!other.grab(keycode::S, xmask::Control | numLock)) {
-                    return true;
-                }
-                other.ungrab(keycode::S, xmask::Control | numLock);
-                return false;
-            },
-            5000);
+        return other.waitHeld(keycode::S, xmask::Control | numLock, true, 5000);
     };
     // Num Lock on Mod3: the variants taken for Mod2 no longer match.
     ASSERT_TRUE(moveNumLock(4, 5));
