@@ -9,11 +9,27 @@
 
 namespace velmora::test {
 
-bool RealPointer::moveTo(QPoint global) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
-}
-
 namespace {
+
+/// Notes whether a move of the pointer has reached a window of this process: by then Qt has also sent the
+/// widgets beneath their enter, leave and hover events.
+class MoveWatch : public QObject {
+public:
+    MoveWatch() { qApp->installEventFilter(this); }
+    ~MoveWatch() override { qApp->removeEventFilter(this); }
+    MoveWatch(const MoveWatch &) = delete;
+    MoveWatch &operator=(const MoveWatch &) = delete;
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched->isWindowType() && event->type() == QEvent::MouseMove) {
+            seen = true;
+        }
+        return false;
+    }
+};
 
 /// Notes whether a press (or double click) or a release has reached a widget of this process.
 class ButtonWatch : public QObject {
@@ -42,7 +58,7 @@ private:
 
 /// Presses or releases the button. Over a window of this process, it waits until Qt has handed the event to a
 /// widget: the server is done when xdotool ends, but a busy process reads its events later.
-bool button(bool press, int number) {
+bool pressOrRelease(bool press, int number) {
     const bool ours = QApplication::widgetAt(QCursor::pos()) != nullptr;
     ButtonWatch watch(press);
     const bool ok =
@@ -55,12 +71,25 @@ bool button(bool press, int number) {
 
 } // namespace
 
-bool RealPointer::press(int number) {
-    return button(true, number);
+bool RealPointer::moveTo(QPoint global) {
+    // Over a window of this process, until Qt has the move: a busy process reads it later, and a click then
+    // could come before the hover that shows what is to be clicked.
+    const bool moves = QCursor::pos() != global;
+    MoveWatch watch;
+    const bool ok =
+        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    if (ok && moves && QApplication::widgetAt(global) != nullptr) {
+        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 5000));
+    }
+    return ok;
 }
 
-bool RealPointer::release(int number) {
-    return button(false, number);
+bool RealPointer::press(int button) {
+    return pressOrRelease(true, button);
+}
+
+bool RealPointer::release(int button) {
+    return pressOrRelease(false, button);
 }
 
 bool RealPointer::drag(QPoint from, QPoint to) {
