@@ -226,7 +226,7 @@ void KXAppleScript::executeScriptWithFile(const QString &fileName, Completion co
 }
 
 void KXAppleScript::executeScriptWithFile(const QString &fileName, const QString &funcName,
-                                          const QVariantList &arguments, Completion completion) {
+                                          const QVariantList &arguments, const Completion &completion) {
     if (!isAcceptedName(fileName)) {
         qCWarning(lcScript).noquote()
             << logName("executeScriptWithFile") << "file name is incorrect:" << fileName;
@@ -242,14 +242,14 @@ void KXAppleScript::executeScriptWithFile(const QString &fileName, const QString
                 << logName("executeScriptWithFile") << "script file not exist :" << name;
             return;
         }
-        runProcess(*path, input, std::move(completion), {});
+        runProcess(*path, input, completion, {});
         return;
     }
 
     const std::optional<QUrl> folder = getScriptLocalURL();
     const QString path = folder ? folder->toLocalFile() + QLatin1Char('/') + name : QString();
     if (folder && QFileInfo(path).isFile()) {
-        runProcess(path, input, std::move(completion), [](const QString &reason) {
+        runProcess(path, input, completion, [](const QString &reason) {
             qCWarning(lcScript).noquote()
                 << logName("executeScriptWithFile") << "create user applle script task error:" << reason;
             KXHud::showError(text(QStringLiteral("Script task creation failed")), nullptr);

@@ -52,7 +52,7 @@ public:
     /// sandbox) a script that cannot be started call no completion; the last two are told in the log and a
     /// toast.
     static void executeScriptWithFile(const QString &fileName, const QString &funcName,
-                                      const QVariantList &arguments, Completion completion);
+                                      const QVariantList &arguments, const Completion &completion);
 
     /// What the script gets on its input; absent for an empty handler name.
     [[nodiscard]] static std::optional<QJsonObject>
