@@ -221,8 +221,8 @@ void KXAppleScript::executeScriptWithFile(const QString &fileName) {
     executeScriptWithFile(fileName, Completion());
 }
 
-void KXAppleScript::executeScriptWithFile(const QString &fileName, Completion completion) {
-    executeScriptWithFile(fileName, QString(), {}, std::move(completion));
+void KXAppleScript::executeScriptWithFile(const QString &fileName, const Completion &completion) {
+    executeScriptWithFile(fileName, QString(), {}, completion);
 }
 
 void KXAppleScript::executeScriptWithFile(const QString &fileName, const QString &funcName,
