@@ -9,8 +9,10 @@ function(velmora_compile_options target)
     target_compile_definitions(${target} PRIVATE QT_NO_KEYWORDS
                                                  QT_USE_QSTRINGBUILDER QT_NO_URL_CAST_FROM_STRING)
     if(VELMORA_SANITIZE)
+        # The instrumentation hides from GCC's flow analysis which values are set, so it warns of uninitialised
+        # ones that are not (Qt's own inline code among them); the optimised build keeps that warning.
         target_compile_options(${target} PRIVATE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                 -fno-sanitize-recover=undefined)
+                                                 -fno-sanitize-recover=undefined -Wno-maybe-uninitialized)
         target_link_options(${target} PRIVATE -fsanitize=address,undefined)
     endif()
 endfunction()
@@ -69,10 +71,11 @@ function(velmora_precompile target)
 endfunction()
 
 # velmora_test(<folder> DEPS <targets...> [LOCKS <names...>] [SERIAL <gtest filter>])
-# Builds tests/<folder> into test_<folder>, run by ctest one case at a time on the private desktop. Cases that
-# change what the whole desktop shares (clipboard, focus, keyboard layout, held keys) take the lock "desktop",
-# so that ctest runs no two of them at once. Cases that match SERIAL (they type or click on the shared X server,
-# or move its focus, and watch all input) run while no other test runs.
+# Builds tests/<folder> into test_<folder>, run by ctest one case at a time. Cases that change what a desktop shares
+# (clipboard, focus, keyboard layout, held keys, all input seen by an event monitor) name the lock "desktop": each
+# of them then runs on a private desktop of its own (scripts/desktop: X server, window manager, D-Bus, keyring), so
+# they cannot disturb one another and ctest can still run them side by side. Other locks are ctest resource locks.
+# SERIAL is kept for cases that must run while no other test runs at all.
 function(velmora_test folder)
     cmake_parse_arguments(ARG "" "SERIAL" "DEPS;LOCKS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
@@ -87,8 +90,13 @@ function(velmora_test folder)
     velmora_precompile(${target})
     velmora_watch_sources(${target} ${sources})
     set(properties TIMEOUT 120 LABELS ${folder})
-    if(ARG_LOCKS)
-        list(APPEND properties RESOURCE_LOCK "${ARG_LOCKS}")
+    set(locks ${ARG_LOCKS})
+    if("desktop" IN_LIST locks)
+        list(REMOVE_ITEM locks desktop)
+        set_target_properties(${target} PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/desktop)
+    endif()
+    if(locks)
+        list(APPEND properties RESOURCE_LOCK "${locks}")
     endif()
     if(ARG_SERIAL)
         gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_FILTER "-${ARG_SERIAL}"

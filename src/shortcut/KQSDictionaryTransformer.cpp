@@ -27,7 +27,7 @@ std::optional<KQSShortcut> KQSDictionaryTransformer::transformedValue(const Plis
     if (value.type() != PlistValue::Type::Dictionary) {
         return std::nullopt;
     }
-    const PlistValue::Dictionary dictionary = value.toDictionary();
+    const PlistValue::Dictionary &dictionary = value.toDictionary();
     const std::optional<qint64> keyCode = wholeNumber(dictionary.value(QStringLiteral("keyCode")));
     const std::optional<qint64> flags = wholeNumber(dictionary.value(QStringLiteral("modifierFlags")));
     if (!keyCode || !flags) {

@@ -28,8 +28,8 @@ void KQSShortcutBinder::setBindingOptions(std::shared_ptr<const KQSValueTransfor
     m_bindingOptions = std::move(transformer);
 }
 
-void KQSShortcutBinder::bindShortcutWithDefaultsKey(const QString &defaultsKey, Action action) {
-    m_actions.insert(defaultsKey, std::move(action));
+void KQSShortcutBinder::bindShortcutWithDefaultsKey(const QString &defaultsKey, const Action &action) {
+    m_actions.insert(defaultsKey, action);
     delete m_bindings.take(defaultsKey);
     auto *binding = new KQSDefaultsBinding(
         m_defaults, defaultsKey, m_bindingOptions,

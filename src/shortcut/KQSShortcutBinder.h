@@ -42,7 +42,7 @@ public:
 
     /// Binds the key: its stored shortcut fires the action from now on. Binding a bound key again replaces
     /// its action.
-    void bindShortcutWithDefaultsKey(const QString &defaultsKey, Action action);
+    void bindShortcutWithDefaultsKey(const QString &defaultsKey, const Action &action);
     /// Ends the binding: its hot key goes, and the key's action with it.
     void breakBindingWithDefaultsKey(const QString &defaultsKey);
     /// Sets what keys read as while nothing is stored under them (through the binding transformer).

@@ -21,11 +21,11 @@ QHash<QString, std::shared_ptr<const KQSValueTransformer>> &registry() {
 
 } // namespace
 
-void KQSValueTransformer::setValueTransformer(std::shared_ptr<const KQSValueTransformer> transformer,
+void KQSValueTransformer::setValueTransformer(const std::shared_ptr<const KQSValueTransformer> &transformer,
                                               const QString &name) {
     QMutexLocker lock(&registryMutex);
     if (transformer) {
-        registry().insert(name, std::move(transformer));
+        registry().insert(name, transformer);
     } else {
         registry().remove(name);
     }

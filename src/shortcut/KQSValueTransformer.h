@@ -29,7 +29,7 @@ public:
     static inline const QString kArchiveTransformerName = QStringLiteral("KQSArchiveTransformer");
 
     /// Registers a transformer under the name, replacing one registered before.
-    static void setValueTransformer(std::shared_ptr<const KQSValueTransformer> transformer,
+    static void setValueTransformer(const std::shared_ptr<const KQSValueTransformer> &transformer,
                                     const QString &name);
     /// The transformer registered under the name; the archive's and the dictionary's are always there.
     [[nodiscard]] static std::shared_ptr<const KQSValueTransformer>

@@ -376,7 +376,9 @@ TEST_F(AppManagerTest, ShowingFollowsTheLastClick) {
     // Before the first click the window stays where it was.
     manager->showShortcut();
     ASSERT_TRUE(test::showAndWait(*window));
-    EXPECT_EQ(window->frameGeometry().topLeft(), QPoint(300, 200));
+    // The frame is known once the window manager has framed the window, which may come after it is exposed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window->frameGeometry().topLeft() == QPoint(300, 200); }, 3000))
+        << window->frameGeometry().x() << "," << window->frameGeometry().y();
     manager->hideShortcut();
 
     const QPoint click(1300, 100);
@@ -391,7 +393,9 @@ TEST_F(AppManagerTest, ShowingFollowsTheLastClick) {
     manager->changeConfig([](ConfigModel &config) { config.shortcutFollow = false; });
     manager->mouseDown(QPoint(100, 100));
     manager->showShortcut();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 10000));
+    // Nothing is to happen: give a wrong move the time to show.
+    QTest::qWait(300);
     EXPECT_EQ(window->frameGeometry().topLeft(), expected);
 }
 

@@ -48,18 +48,9 @@ protected:
         return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     }
 
-    /// The hot key is armed once another program can no longer take Control-S.
-    bool waitUntilArmed() {
-        return QTest::qWaitFor(
-            [&] {
-                if (!other.grab(keycode::S, xmask::Control)) {
-                    return true;
-                }
-                other.ungrab(keycode::S, xmask::Control);
-                return false;
-            },
-            10000);
-    }
+    /// The hot key is armed once another program can no longer take Control-S. A start can take long on a
+    /// busy machine, the more so under the sanitizers.
+    bool waitUntilArmed() { return other.waitHeld(keycode::S, xmask::Control, true, 30000); }
 
     /// The program's windows that the window manager shows.
     static int shownWindows(const QProcess &process) {

@@ -33,6 +33,13 @@ QStringList shownWindows(const QProcess &program) {
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+/// Waits until the window has the keyboard focus: keys typed before then would reach the window before it.
+bool waitForFocus(const QString &window) {
+    return QTest::qWaitFor(
+        [&] { return QString::fromUtf8(run({QStringLiteral("getwindowfocus")})).trimmed() == window; },
+        10000);
+}
+
 void type(const QString &text) {
     run({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
     QTest::qWait(100);
@@ -54,7 +61,8 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     program.start(kProgram, {QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(program.waitForStarted(5000));
     ForeignProgram other;
-    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control)); // the program holds its hot key
+    // The program holds its hot key.
+    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, true, 30000));
     OtherClient input;
     const auto hotKey = [&] {
         input.press(keycode::Control);
@@ -70,7 +78,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program).size() == 1; }, 5000));
     const QRect quick = windowArea(shownWindows(program).first());
     ASSERT_TRUE(quick.isValid());
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(shownWindows(program).first()));
     input.click(QPoint(quick.right() + 1 - 109, quick.top() + 25));
 
     // The editor comes up in the group the window showed, with the keyboard in its title.
@@ -86,7 +94,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     run({QStringLiteral("windowmove"), QStringLiteral("--sync"), editorWindow, QStringLiteral("420"),
          QStringLiteral("40")});
     const QRect editor = windowArea(editorWindow);
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(editorWindow));
     type(QStringLiteral("Greeting"));
     keys(QStringLiteral("Tab"));
     type(QStringLiteral("Hello from the editor"));
@@ -102,7 +110,7 @@ TEST(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicatio
     ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program).size() == 1; }, 5000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitForFocus(shownWindows(program).first()));
     keys(QStringLiteral("ctrl+f"));
     type(QStringLiteral("editor"));
     QTest::qWait(300);

@@ -130,7 +130,7 @@ TEST(Aes, CbcOfTextMatchesTheRfc3602Vector) {
 
     EXPECT_EQ(ext::AESCrypt::cbcDecrypt(iv + *cipher, key), QString("Single block msg"));
     // The encryption's output alone lacks the IV: its first block is taken for one, and the text is lost.
-    EXPECT_NE(capture([&] { return ext::AESCrypt::cbcDecrypt(*cipher, key); }).second,
+    EXPECT_NE(capture([&, encrypted = *cipher] { return ext::AESCrypt::cbcDecrypt(encrypted, key); }).second,
               std::optional<QString>("Single block msg"));
 
     // The first block of ECB is that of CBC under a zero IV; the padding blocks differ, being chained in CBC.
@@ -199,7 +199,8 @@ TEST(Aes, BadInputToTheBlockDecryptionsGivesNothingAndSaysWhy) {
          "AESCrypt cbcDecrypt failed : "},
         {"CBC under another key", [&] { return ext::AESCrypt::cbcDecrypt(iv + cipher, otherKey); },
          "AESCrypt cbcDecrypt failed : "},
-        {"CBC not whole blocks", [&] { return ext::AESCrypt::cbcDecrypt(iv + cipher.first(20), key); },
+        {"CBC not whole blocks",
+         [&] { return ext::AESCrypt::cbcDecrypt(iv + cipher + cipher.first(4), key); },
          "AESCrypt cbcDecrypt failed : "},
         {"ECB under another key", [&] { return ext::AESCrypt::ecbDecrypt(ecbCipher, otherKey); },
          "AESCrypt ecbDecrypt failed : "},

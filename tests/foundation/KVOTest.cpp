@@ -41,7 +41,8 @@ public:
         Q_EMIT extraChanged();
     }
 Q_SIGNALS:
-    void titleChanged(const QString &title);
+    void
+    titleChanged(const QString &title); // NOLINT(readability-inconsistent-declaration-parameter-name): moc
     void tagsChanged();
     void extraChanged();
 

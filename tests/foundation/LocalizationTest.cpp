@@ -132,6 +132,7 @@ TEST(Localization, LookupsMayComeFromAnyThread) {
     Localization::setWantedLanguagesSource([] { return QStringList{QStringLiteral("fr-FR")}; });
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&wrong] {
             for (int i = 0; i < 500; ++i) {

@@ -187,10 +187,10 @@ TEST(ScriptRunner, NamesThatLeadOutOfTheirFolderAreRefused) {
 TEST(ScriptRunner, TheScriptsFolderIsOneFolderForEveryThread) {
     std::vector<std::optional<QUrl>> seen(8);
     std::vector<std::unique_ptr<QThread>> threads;
-    for (size_t i = 0; i < seen.size(); ++i) {
-        threads.emplace_back(QThread::create([&seen, i] {
+    for (std::optional<QUrl> &slot : seen) {
+        threads.emplace_back(QThread::create([&slot] {
             for (int round = 0; round < 200; ++round) {
-                seen[i] = KXAppleScript::getScriptLocalURL();
+                slot = KXAppleScript::getScriptLocalURL();
             }
         }));
         threads.back()->start();

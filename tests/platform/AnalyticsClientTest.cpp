@@ -35,7 +35,7 @@ QJsonObject bodyOf(const LoopbackHttpServer::Request &request) {
 
 QStringList eventNames(const QJsonObject &body) {
     QStringList names;
-    for (const QJsonValue &event : body.value(QStringLiteral("events")).toArray()) {
+    for (const auto &event : body.value(QStringLiteral("events")).toArray()) {
         names << event.toObject().value(QStringLiteral("name")).toString();
     }
     return names;
@@ -193,7 +193,7 @@ TEST(CrashReports, ACrashLeavesAReportThatTheNextStartSends) {
     EXPECT_TRUE(signal == SIGSEGV || signal == SIGABRT) << signal;
     const QJsonArray frames = report->value(QStringLiteral("frames")).toArray();
     ASSERT_FALSE(frames.isEmpty());
-    for (const QJsonValue &frame : frames) {
+    for (const auto &frame : frames) {
         EXPECT_FALSE(frame.toString().startsWith(QLatin1Char('/'))) << frame.toString().toStdString();
     }
 

@@ -180,6 +180,7 @@ TEST(DefaultsStore, UsableFromManyThreads) {
     const QString path = test::freshFolder(QStringLiteral("threads")) + QStringLiteral("/d.plist");
     DefaultsStore store(path);
     std::vector<std::thread> threads;
+    threads.reserve(8);
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&store, t] {
             for (int i = 0; i < 50; ++i) {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -105,10 +106,26 @@ private:
 void click(QWidget *widget) {
     ASSERT_TRUE(widget->isVisible());
     ASSERT_TRUE(HudRecorder::waitGone(widget));
-    // A page that has just changed views lays itself out on the next turn of the event loop.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents();
-    ASSERT_TRUE(RealPointer::moveTo(widget->mapToGlobal(widget->rect().center())));
+    // A page that has just changed views lays itself out, and may resize its window, over later turns of the
+    // event loop, a busy one later still: click once the widget has stood still at its own middle for a
+    // while.
+    QPoint middle;
+    QElapsedTimer still;
+    still.start();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            const QPoint now = widget->mapToGlobal(widget->rect().center());
+            QWidget *there = QApplication::widgetAt(now);
+            if (now != middle || there == nullptr || (there != widget && !widget->isAncestorOf(there))) {
+                middle = now;
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= 250;
+        },
+        10000));
+    ASSERT_TRUE(RealPointer::moveTo(middle));
     ASSERT_TRUE(RealPointer::press());
     ASSERT_TRUE(RealPointer::release());
 }

@@ -221,15 +221,19 @@ bool moveNumLock(quint8 from, quint8 to) {
 
 TEST_F(KQSShortcutMonitorTest, KeysAreTakenAgainAfterTheKeymapChanges) {
     registerControlS();
+    // Taken again once another program can no longer have the variant with this Num Lock modifier.
+    const auto takenWith = [this](quint16 numLock) {
+        return other.waitHeld(keycode::S, xmask::Control | numLock, true, 5000);
+    };
     // Num Lock on Mod3: the variants taken for Mod2 no longer match.
     ASSERT_TRUE(moveNumLock(4, 5));
-    QTest::qWait(200);
+    ASSERT_TRUE(takenWith(xmask::Mod3));
     user.tap(keycode::NumLock);
     pressControlS();
     EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 3000));
     user.tap(keycode::NumLock);
     EXPECT_TRUE(moveNumLock(5, 4));
-    QTest::qWait(200);
+    EXPECT_TRUE(takenWith(xmask::Mod2));
 
     // Layouts name the keys differently; the hot key stays where it is on the keyboard.
     for (const QStringList &layout :

@@ -46,11 +46,15 @@ void ForeignProgram::ungrab(quint8 keycode, quint16 modifiers) {
 }
 
 bool ForeignProgram::isHeld(quint8 keycode, quint16 modifiers) {
-    if (!grab(keycode, modifiers)) {
-        return true;
-    }
-    ungrab(keycode, modifiers);
-    return false;
+    // The grab and its release go out together, so the key is ours for no longer than the server takes
+    // between two requests: a program that takes it meanwhile would be refused, and that is the program under
+    // test.
+    const xcb_void_cookie_t taken = xcb_grab_key_checked(d->connection, 0, d->root, modifiers, keycode,
+                                                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+    xcb_ungrab_key(d->connection, keycode, d->root, modifiers);
+    xcb_generic_error_t *error = xcb_request_check(d->connection, taken);
+    std::free(error);
+    return error != nullptr;
 }
 
 bool ForeignProgram::waitHeld(quint8 keycode, quint16 modifiers, bool wanted, int timeoutMs) {

@@ -11,7 +11,7 @@ inline constexpr quint8 Control = 37, Shift = 50, S = 39, K = 45, Escape = 9, Ca
 } // namespace keycode
 
 namespace xmask {
-inline constexpr quint16 Shift = 1, Lock = 2, Control = 4, Mod1 = 8, Mod2 = 16, Mod4 = 64;
+inline constexpr quint16 Shift = 1, Lock = 2, Control = 4, Mod1 = 8, Mod2 = 16, Mod3 = 32, Mod4 = 64;
 } // namespace xmask
 
 } // namespace velmora::test

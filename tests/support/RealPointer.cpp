@@ -2,20 +2,94 @@
 
 #include "support/Processes.h"
 
+#include <QApplication>
+#include <QCursor>
 #include <QProcess>
+#include <QTest>
 
 namespace velmora::test {
 
+namespace {
+
+/// Notes whether a move of the pointer has reached a window of this process: by then Qt has also sent the
+/// widgets beneath their enter, leave and hover events.
+class MoveWatch : public QObject {
+public:
+    MoveWatch() { qApp->installEventFilter(this); }
+    ~MoveWatch() override { qApp->removeEventFilter(this); }
+    MoveWatch(const MoveWatch &) = delete;
+    MoveWatch &operator=(const MoveWatch &) = delete;
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched->isWindowType() && event->type() == QEvent::MouseMove) {
+            seen = true;
+        }
+        return false;
+    }
+};
+
+/// Notes whether a press (or double click) or a release has reached a widget of this process.
+class ButtonWatch : public QObject {
+public:
+    explicit ButtonWatch(bool press) : m_press(press) { qApp->installEventFilter(this); }
+    ~ButtonWatch() override { qApp->removeEventFilter(this); }
+    ButtonWatch(const ButtonWatch &) = delete;
+    ButtonWatch &operator=(const ButtonWatch &) = delete;
+
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        const QEvent::Type type = event->type();
+        if (watched->isWidgetType() &&
+            (m_press ? type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+                     : type == QEvent::MouseButtonRelease)) {
+            seen = true;
+        }
+        return false;
+    }
+
+private:
+    bool m_press;
+};
+
+/// Presses or releases the button. Over a window of this process, it waits until Qt has handed the event to a
+/// widget: the server is done when xdotool ends, but a busy process reads its events later.
+bool pressOrRelease(bool press, int number) {
+    const bool ours = QApplication::widgetAt(QCursor::pos()) != nullptr;
+    ButtonWatch watch(press);
+    const bool ok =
+        xdotool({press ? QStringLiteral("mousedown") : QStringLiteral("mouseup"), QString::number(number)});
+    if (ok && ours) {
+        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 5000));
+    }
+    return ok;
+}
+
+} // namespace
+
 bool RealPointer::moveTo(QPoint global) {
-    return xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    // Over a window of this process, until Qt has the move: a busy process reads it later, and a click then
+    // could come before the hover that shows what is to be clicked.
+    const bool moves = QCursor::pos() != global;
+    MoveWatch watch;
+    const bool ok =
+        xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});
+    if (ok && moves && QApplication::widgetAt(global) != nullptr) {
+        static_cast<void>(QTest::qWaitFor([&] { return watch.seen; }, 5000));
+    }
+    return ok;
 }
 
 bool RealPointer::press(int button) {
-    return xdotool({QStringLiteral("mousedown"), QString::number(button)});
+    return pressOrRelease(true, button);
 }
 
 bool RealPointer::release(int button) {
-    return xdotool({QStringLiteral("mouseup"), QString::number(button)});
+    return pressOrRelease(false, button);
 }
 
 bool RealPointer::drag(QPoint from, QPoint to) {

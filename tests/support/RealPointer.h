@@ -5,7 +5,8 @@
 namespace velmora::test {
 
 /// The X server's own pointer, driven through XTEST (xdotool): what the window manager sees too, unlike
-/// events that are only handed to Qt. Coordinates are global. Each call waits until the server has done it.
+/// events that are only handed to Qt. Coordinates are global. Each call waits until the server has done it; a
+/// press or release over a window of this process also until Qt has handed it to a widget.
 namespace RealPointer {
 bool moveTo(QPoint global);
 bool press(int button = 1);

@@ -50,7 +50,7 @@ TEST(FilePanels, AnOpenPanelAnswersWithTheChosenFilesOrNone) {
     settings.accessoryView = new QLabel(QStringLiteral("extra"));
     settings.directory = QUrl::fromLocalFile(folder);
     settings.allowedFileTypes = QStringList{QStringLiteral("xlsx")};
-    OpenPanel::present(&window, settings, [&](PanelResponse r, std::optional<QList<QUrl>> urls) {
+    OpenPanel::present(&window, settings, [&](PanelResponse r, const std::optional<QList<QUrl>> &urls) {
         answer = std::pair(r, urls);
     });
     QFileDialog *dialog = openPanel(&window);
@@ -66,7 +66,7 @@ TEST(FilePanels, AnOpenPanelAnswersWithTheChosenFilesOrNone) {
 
     answer.reset();
     settings.accessoryView = nullptr; // the first panel took it along
-    OpenPanel::present(&window, settings, [&](PanelResponse r, std::optional<QList<QUrl>> urls) {
+    OpenPanel::present(&window, settings, [&](PanelResponse r, const std::optional<QList<QUrl>> &urls) {
         answer = std::pair(r, urls);
     });
     dialog = openPanel(&window);
@@ -99,7 +99,7 @@ TEST(FilePanels, ASavePanelAnswersWithTheNamedFileWhateverTheResponse) {
     ASSERT_TRUE(test::showAndWait(window));
     std::optional<std::pair<PanelResponse, std::optional<QUrl>>> answer;
     SavePanel::present(&window, settings,
-                       [&](PanelResponse r, std::optional<QUrl> u) { answer = std::pair(r, u); });
+                       [&](PanelResponse r, const std::optional<QUrl> &u) { answer = std::pair(r, u); });
     QFileDialog *dialog = openPanel(&window);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(dialog, Qt::Key_Escape);

@@ -135,7 +135,8 @@ TEST(Gallery, HudsAndWindowButtons) {
     for (int i = 0; i < 4; ++i) {
         auto target = std::make_unique<QWidget>();
         target->setWindowTitle(QStringLiteral("HUD %1").arg(i + 1));
-        ViewGeometry(target.get()).frame_is(10 + (i % 2) * 345, 30 + (i / 2) * 175, 330, 140);
+        const int row = i / 2;
+        ViewGeometry(target.get()).frame_is(10 + (i % 2) * 345, 30 + row * 175, 330, 140);
         EXPECT_TRUE(test::showAndWait(*target));
         targets.push_back(std::move(target));
     }

@@ -46,12 +46,13 @@ struct Fields : ::testing::Test {
         return postKeyboardEvent(key, flags) && QTest::qWaitFor([&] { return changes.size() > before; });
     }
 
-    QWidget window;
-    KXTextField *plain = nullptr;
-    KXTextField *other = nullptr;
+    // Before the window: closing it ends the edit, and the handlers note that.
     int begins = 0;
     QStringList changes;
     QStringList ends;
+    QWidget window;
+    KXTextField *plain = nullptr;
+    KXTextField *other = nullptr;
 };
 
 } // namespace

@@ -116,6 +116,7 @@ TEST_F(TipButtons, HidingRemovingOrDeletingTheButtonClosesTheTip) {
 }
 
 TEST(TipButton, WhichTipIsInForce) {
+    // NOLINTNEXTLINE(clang-analyzer-optin.performance.Padding): fields in the order the table reads.
     struct Case {
         const char *name;
         bool alternateImage;

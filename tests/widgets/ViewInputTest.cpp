@@ -161,7 +161,7 @@ TEST(PendingOwners, GoQuietly) {
         test::RealPointer::moveTo(view->mapToGlobal(QPoint(20, 20)));
         showForModalWindow(&window, QStringLiteral("Kind tips"), {QStringLiteral("Sure")},
                            [&](qint64) { count(); });
-        SavePanel::present(&window, {}, [&](PanelResponse, std::optional<QUrl>) { count(); });
+        SavePanel::present(&window, {}, [&](PanelResponse, const std::optional<QUrl> &) { count(); });
         press->setMinimumPressDuration(10000);
         QTest::qWait(20);
     }

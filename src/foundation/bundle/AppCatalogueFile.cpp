@@ -20,7 +20,7 @@ std::optional<QStringList> idList(const QJsonValue &value) {
         return std::nullopt;
     }
     QStringList ids;
-    for (const QJsonValue &id : value.toArray()) {
+    for (const auto &id : value.toArray()) {
         if (id.isString() && !id.toString().isEmpty()) {
             ids << id.toString();
         }
@@ -46,7 +46,7 @@ std::optional<QList<AppCatalogueEntry>> parse(const QByteArray &bytes, QString *
         return std::nullopt;
     }
     QList<AppCatalogueEntry> entries;
-    for (const QJsonValue &row : apps.toArray()) {
+    for (const auto &row : apps.toArray()) {
         const QJsonObject o = row.toObject();
         AppCatalogueEntry entry{
             o.value(QLatin1String("key")).toString(),         o.value(QLatin1String("name")).toString(),

@@ -340,7 +340,7 @@ void RunAppWithName(const QString &name, double delay, std::function<void()> suc
     }
 }
 
-void RunAppAtPath(const QString &path, std::function<void(bool)> completion) {
+void RunAppAtPath(const QString &path, const std::function<void(bool)> &completion) {
     QString error;
     bool started = false;
     if (path.endsWith(kSuffix)) {

@@ -63,6 +63,6 @@ void RunAppWithName(const QString &name, double delay = 0, std::function<void()>
                     QObject *context = nullptr);
 /// Starts the application at the path: a desktop entry file, or an executable. A failure is also written as
 /// a line to standard output.
-void RunAppAtPath(const QString &path, std::function<void(bool)> completion = {});
+void RunAppAtPath(const QString &path, const std::function<void(bool)> &completion = {});
 
 } // namespace velmora::ext

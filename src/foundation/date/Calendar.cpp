@@ -54,7 +54,7 @@ struct CalendarAccess {
 };
 
 QDateTime instantInZone(double milliseconds, const QByteArray &timeZoneId) {
-    constexpr double limit = double(std::numeric_limits<qint64>::max() / 2);
+    constexpr double limit = double(std::numeric_limits<qint64>::max()) / 2;
     if (!std::isfinite(milliseconds) || std::fabs(milliseconds) > limit)
         return {};
     const QTimeZone zone(timeZoneId);

@@ -12,7 +12,6 @@
 #include <clocale>
 #include <cmath>
 #include <cstdlib>
-#include <locale.h>
 
 namespace velmora::ext {
 
@@ -160,6 +159,7 @@ template <typename T> std::optional<T> signedGetter(const QVariantMap &dict, con
     if (!value) {
         return std::nullopt;
     }
+    // NOLINTNEXTLINE(bugprone-signed-char-misuse): the bound of an 8-bit integer type, not a character.
     constexpr qint64 min = std::numeric_limits<T>::min();
     constexpr qint64 max = std::numeric_limits<T>::max();
     std::optional<qint64> number;

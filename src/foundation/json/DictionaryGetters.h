@@ -50,8 +50,8 @@ namespace velmora::ext {
 [[nodiscard]] double doubleValue(const QVariantMap &dict, const QString &key, double defaultValue = 0.0);
 
 /// Only a value of that very kind: a map with text keys, a date, bytes. Texts are never parsed.
-[[nodiscard]] std::optional<QVariantMap> dict(const QVariantMap &dict, const QString &key);
-[[nodiscard]] QVariantMap dictValue(const QVariantMap &dict, const QString &key,
+[[nodiscard]] std::optional<QVariantMap> dict(const QVariantMap &source, const QString &key);
+[[nodiscard]] QVariantMap dictValue(const QVariantMap &source, const QString &key,
                                     const QVariantMap &defaultValue = {});
 [[nodiscard]] std::optional<QDateTime> date(const QVariantMap &dict, const QString &key);
 /// The default, when left out, is the time of the call.

@@ -23,7 +23,8 @@ template <typename T>
                                             const std::type_identity_t<HitBlock<T>> &block) {
     if (!block)
         return false;
-    const QList<T> snapshot = list;
+    // A copy: the block may change the list it walks.
+    const QList<T> snapshot = list; // NOLINT(performance-unnecessary-copy-initialization)
     for (qsizetype i = 0; i < snapshot.size(); ++i) {
         bool stop = false;
         block(snapshot.at(i), i, stop);
@@ -41,7 +42,8 @@ template <typename T>
 containsObjectsUsingBlock(const QList<T> &list, const std::type_identity_t<TestBlock<T>> &block) {
     if (!block)
         return std::nullopt;
-    const QList<T> snapshot = list;
+    // A copy: the block may change the list it walks.
+    const QList<T> snapshot = list; // NOLINT(performance-unnecessary-copy-initialization)
     QList<T> found;
     for (qsizetype i = 0; i < snapshot.size(); ++i) {
         bool stop = false;

@@ -32,9 +32,9 @@ QHash<int, std::function<QVariant(const void *)>> &registry() {
 }
 } // namespace
 
-void registerRepresentable(QMetaType type, std::function<QVariant(const void *)> logValue) {
+void registerRepresentable(QMetaType type, const std::function<QVariant(const void *)> &logValue) {
     QMutexLocker lock(&registryMutex);
-    registry().insert(type.id(), std::move(logValue));
+    registry().insert(type.id(), logValue);
 }
 
 std::optional<QVariant> representedValue(const QVariant &value) {

@@ -16,7 +16,7 @@ public:
 };
 
 namespace logdetail {
-void registerRepresentable(QMetaType type, std::function<QVariant(const void *)> logValue);
+void registerRepresentable(QMetaType type, const std::function<QVariant(const void *)> &logValue);
 }
 
 /// Makes the log formatter show T::logValue() for values of T carried in a QVariant.

@@ -12,6 +12,7 @@ struct OSVersion {
     qint64 major = 0;
     qint64 minor = 0;
     qint64 patch = 0;
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the comparison category of a defaulted <=>.
     auto operator<=>(const OSVersion &) const = default;
 };
 

@@ -4,17 +4,44 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace velmora {
 namespace {
 
-std::optional<std::pair<quint64, quint64>> identity(const QString &path) {
+struct Identity {
+    quint64 device = 0;
+    quint64 inode = 0;
+    /// The file system's generation of the inode, 0 where it keeps none: a freed inode number comes back for
+    /// the next new file, often at once, and only this tells the two apart.
+    quint64 generation = 0;
+};
+
+std::optional<Identity> identity(const QString &path) {
+    const QByteArray name = QFile::encodeName(path);
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0) {
+    if (::stat(name.constData(), &info) != 0) {
         return std::nullopt;
     }
-    return std::pair{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino)};
+    Identity found{static_cast<quint64>(info.st_dev), static_cast<quint64>(info.st_ino), 0};
+    // Only files and folders are opened, without waiting and without following a link put in meanwhile.
+    if (S_ISREG(info.st_mode) || S_ISDIR(info.st_mode)) {
+        const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+        if (fd >= 0) {
+            unsigned int generation = 0;
+            struct stat opened {};
+            if (::fstat(fd, &opened) == 0 && opened.st_ino == info.st_ino &&
+                ::ioctl(fd, FS_IOC_GETVERSION, &generation) == 0) {
+                found.generation = generation;
+            }
+            ::close(fd);
+        }
+    }
+    return found;
 }
 
 } // namespace
@@ -24,7 +51,7 @@ std::optional<FileBookmark> FileBookmark::make(const QString &canonicalPath) {
     if (canonicalPath.isEmpty() || !found) {
         return std::nullopt;
     }
-    return FileBookmark{canonicalPath, found->first, found->second};
+    return FileBookmark{canonicalPath, found->device, found->inode, found->generation};
 }
 
 std::optional<FileBookmark> FileBookmark::fromData(const QByteArray &data) {
@@ -43,14 +70,19 @@ std::optional<FileBookmark> FileBookmark::fromData(const QByteArray &data) {
     if (!path.startsWith(QLatin1Char('/')) || !deviceOk || !inodeOk) {
         return std::nullopt;
     }
-    return FileBookmark{path, device, inode};
+    // Bookmarks made before generations were kept have none, and are checked by their inode alone.
+    const quint64 generation = object.value(QStringLiteral("generation")).toString().toULongLong();
+    return FileBookmark{path, device, inode, generation};
 }
 
 QByteArray FileBookmark::data() const {
-    return QJsonDocument(QJsonObject{{QStringLiteral("path"), path},
-                                     {QStringLiteral("device"), QString::number(device)},
-                                     {QStringLiteral("inode"), QString::number(inode)}})
-        .toJson(QJsonDocument::Compact);
+    QJsonObject object{{QStringLiteral("path"), path},
+                       {QStringLiteral("device"), QString::number(device)},
+                       {QStringLiteral("inode"), QString::number(inode)}};
+    if (generation != 0) {
+        object.insert(QStringLiteral("generation"), QString::number(generation));
+    }
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
 
 FileBookmark::Resolution FileBookmark::resolve() const {
@@ -58,7 +90,8 @@ FileBookmark::Resolution FileBookmark::resolve() const {
     if (!found) {
         return {};
     }
-    return {path, found->first != device || found->second != inode};
+    const bool otherGeneration = generation != 0 && found->generation != 0 && found->generation != generation;
+    return {path, found->device != device || found->inode != inode || otherGeneration};
 }
 
 } // namespace velmora

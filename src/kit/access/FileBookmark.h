@@ -13,6 +13,9 @@ struct FileBookmark {
     QString path;
     quint64 device = 0;
     quint64 inode = 0;
+    /// The inode's generation where the file system keeps one (0 otherwise): a deleted file's inode number is
+    /// soon given to another file, and this tells them apart.
+    quint64 generation = 0;
 
     /// How a bookmark stands now.
     struct Resolution {

@@ -108,7 +108,7 @@ bool KXFileAccess::checkAccessWithFilePath(const QString &path) {
     return checkAccessWithFileUrl(urlOfPath(path));
 }
 
-void KXFileAccess::access(const std::optional<QUrl> &url, bool persist, Handler handler,
+void KXFileAccess::access(const std::optional<QUrl> &url, bool persist, const Handler &handler,
                           const char *operation) {
     if (!isAcceptedUrl(url)) {
         refused(operation);
@@ -124,24 +124,24 @@ void KXFileAccess::access(const std::optional<QUrl> &url, bool persist, Handler 
     }
 }
 
-void KXFileAccess::accessFileUrl(const std::optional<QUrl> &url, bool persist, Handler handler) {
-    access(url, persist, std::move(handler), "accessFileUrl");
+void KXFileAccess::accessFileUrl(const std::optional<QUrl> &url, bool persist, const Handler &handler) {
+    access(url, persist, handler, "accessFileUrl");
 }
 
-void KXFileAccess::accessFilePath(const QString &path, Handler handler) {
+void KXFileAccess::accessFilePath(const QString &path, const Handler &handler) {
     if (path.isEmpty()) {
         refused("accessFilePath");
         return;
     }
-    access(urlOfPath(path), true, std::move(handler), "accessFilePath");
+    access(urlOfPath(path), true, handler, "accessFilePath");
 }
 
-void KXFileAccess::accessFilePathOnce(const QString &path, Handler handler) {
+void KXFileAccess::accessFilePathOnce(const QString &path, const Handler &handler) {
     if (path.isEmpty()) {
         refused("accessFilePathOnce");
         return;
     }
-    access(urlOfPath(path), false, std::move(handler), "accessFilePathOnce");
+    access(urlOfPath(path), false, handler, "accessFilePathOnce");
 }
 
 void KXFileAccess::cancelAccessFileUrl(const std::optional<QUrl> &url) {

@@ -38,16 +38,16 @@ public:
     /// Access to the item, asking the user when no kept grant covers it; with `persist` a new grant is kept.
     /// The handler gets the answer once the dialog has closed; it is not called for a path or URL that is
     /// refused (empty, or not a file URL).
-    void accessFileUrl(const std::optional<QUrl> &url, bool persist, Handler handler);
-    void accessFileUrl(const std::optional<QUrl> &url, Handler handler) {
-        accessFileUrl(url, true, std::move(handler));
+    void accessFileUrl(const std::optional<QUrl> &url, bool persist, const Handler &handler);
+    void accessFileUrl(const std::optional<QUrl> &url, const Handler &handler) {
+        accessFileUrl(url, true, handler);
     }
     /// A grant that lasts for this run only.
-    void accessFileUrlOnce(const std::optional<QUrl> &url, Handler handler) {
-        accessFileUrl(url, false, std::move(handler));
+    void accessFileUrlOnce(const std::optional<QUrl> &url, const Handler &handler) {
+        accessFileUrl(url, false, handler);
     }
-    void accessFilePath(const QString &path, Handler handler);
-    void accessFilePathOnce(const QString &path, Handler handler);
+    void accessFilePath(const QString &path, const Handler &handler);
+    void accessFilePathOnce(const QString &path, const Handler &handler);
     /// Forgets the item's own grant (a folder's grant around it stays). Access opened in this run stays.
     void cancelAccessFileUrl(const std::optional<QUrl> &url);
     void cancelAccessFilePath(const QString &path);
@@ -60,7 +60,7 @@ public:
     [[nodiscard]] static bool isAcceptedUrl(const std::optional<QUrl> &url);
 
 private:
-    void access(const std::optional<QUrl> &url, bool persist, Handler handler, const char *operation);
+    void access(const std::optional<QUrl> &url, bool persist, const Handler &handler, const char *operation);
 
     FileAccessGrants m_fileAccess;
 };

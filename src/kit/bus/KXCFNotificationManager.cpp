@@ -138,8 +138,6 @@ KXCFNotificationManager &KXCFNotificationManager::share() {
 KXCFNotificationManager::KXCFNotificationManager() = default;
 
 // Registrations belong to the process, not to a handle on them.
-KXCFNotificationManager::~KXCFNotificationManager() = default;
-
 void KXCFNotificationManager::addObserver(QObject *observer, const char *selector,
                                           ReceiveHandler receiveHandler, CallbackHandler callbackHandler,
                                           const QString &name) {

@@ -34,7 +34,7 @@ public:
     static KXCFNotificationManager &share();
 
     KXCFNotificationManager();
-    ~KXCFNotificationManager();
+    ~KXCFNotificationManager() = default;
     KXCFNotificationManager(const KXCFNotificationManager &) = delete;
     KXCFNotificationManager &operator=(const KXCFNotificationManager &) = delete;
 

@@ -75,8 +75,8 @@ void deliver(const KXAppleScript::Completion &completion, std::optional<QJsonVal
 /// Starts the script and hands what it did to the completion on the main thread. A script that cannot be
 /// started is an error for the completion, or, with `startFailure`, for that handler alone.
 void runProcess(const QString &path, const std::optional<QJsonObject> &input,
-                KXAppleScript::Completion completion,
-                std::function<void(const QString &reason)> startFailure) {
+                const KXAppleScript::Completion &completion,
+                const std::function<void(const QString &reason)> &startFailure) {
     auto *process = new QProcess(QCoreApplication::instance());
     process->setProgram(path);
     process->setWorkingDirectory(QFileInfo(path).absolutePath());
@@ -221,12 +221,12 @@ void KXAppleScript::executeScriptWithFile(const QString &fileName) {
     executeScriptWithFile(fileName, Completion());
 }
 
-void KXAppleScript::executeScriptWithFile(const QString &fileName, Completion completion) {
-    executeScriptWithFile(fileName, QString(), {}, std::move(completion));
+void KXAppleScript::executeScriptWithFile(const QString &fileName, const Completion &completion) {
+    executeScriptWithFile(fileName, QString(), {}, completion);
 }
 
 void KXAppleScript::executeScriptWithFile(const QString &fileName, const QString &funcName,
-                                          const QVariantList &arguments, Completion completion) {
+                                          const QVariantList &arguments, const Completion &completion) {
     if (!isAcceptedName(fileName)) {
         qCWarning(lcScript).noquote()
             << logName("executeScriptWithFile") << "file name is incorrect:" << fileName;
@@ -242,14 +242,14 @@ void KXAppleScript::executeScriptWithFile(const QString &fileName, const QString
                 << logName("executeScriptWithFile") << "script file not exist :" << name;
             return;
         }
-        runProcess(*path, input, std::move(completion), {});
+        runProcess(*path, input, completion, {});
         return;
     }
 
     const std::optional<QUrl> folder = getScriptLocalURL();
     const QString path = folder ? folder->toLocalFile() + QLatin1Char('/') + name : QString();
     if (folder && QFileInfo(path).isFile()) {
-        runProcess(path, input, std::move(completion), [](const QString &reason) {
+        runProcess(path, input, completion, [](const QString &reason) {
             qCWarning(lcScript).noquote()
                 << logName("executeScriptWithFile") << "create user applle script task error:" << reason;
             KXHud::showError(text(QStringLiteral("Script task creation failed")), nullptr);

@@ -47,12 +47,12 @@ public:
     [[nodiscard]] static std::optional<QUrl> getScriptLocalURL();
 
     static void executeScriptWithFile(const QString &fileName);
-    static void executeScriptWithFile(const QString &fileName, Completion completion);
+    static void executeScriptWithFile(const QString &fileName, const Completion &completion);
     /// Runs the script with the handler and arguments. A refused name, a script that is not there and (in the
     /// sandbox) a script that cannot be started call no completion; the last two are told in the log and a
     /// toast.
     static void executeScriptWithFile(const QString &fileName, const QString &funcName,
-                                      const QVariantList &arguments, Completion completion);
+                                      const QVariantList &arguments, const Completion &completion);
 
     /// What the script gets on its input; absent for an empty handler name.
     [[nodiscard]] static std::optional<QJsonObject>

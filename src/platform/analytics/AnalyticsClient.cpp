@@ -145,7 +145,7 @@ void AnalyticsClient::sendEvents() {
             [this, reply, batch = std::move(batch)] { onEventsAnswered(reply, batch); });
 }
 
-void AnalyticsClient::onEventsAnswered(QNetworkReply *reply, QList<AnalyticsEvent> batch) {
+void AnalyticsClient::onEventsAnswered(QNetworkReply *reply, const QList<AnalyticsEvent> &batch) {
     reply->deleteLater();
     m_reply.clear();
     m_inFlight = 0;

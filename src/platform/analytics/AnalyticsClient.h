@@ -91,7 +91,7 @@ private:
     void scheduleFlush(std::chrono::milliseconds delay);
     void sendEvents();
     void sendCrashReports();
-    void onEventsAnswered(QNetworkReply *reply, QList<AnalyticsEvent> batch);
+    void onEventsAnswered(QNetworkReply *reply, const QList<AnalyticsEvent> &batch);
     QNetworkReply *post(const QByteArray &body);
     [[nodiscard]] QJsonObject envelope() const;
 

@@ -2,6 +2,7 @@
 
 #include <QTimeZone>
 
+#include <bit>
 #include <cstring>
 
 namespace velmora {
@@ -159,7 +160,8 @@ bool operator==(const PlistValue &a, const PlistValue &b) {
         return a.m_integer == b.m_integer && a.m_big == b.m_big;
     case PlistValue::Type::Real:
     case PlistValue::Type::Date:
-        return std::memcmp(&a.m_real, &b.m_real, sizeof a.m_real) == 0;
+        // Bit for bit, so that a NaN equals itself and -0 differs from 0.
+        return std::bit_cast<quint64>(a.m_real) == std::bit_cast<quint64>(b.m_real);
     case PlistValue::Type::String:
         return a.m_string == b.m_string;
     case PlistValue::Type::Data:

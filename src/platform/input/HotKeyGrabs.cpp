@@ -226,24 +226,33 @@ void HotKeyGrabs::retakeAll() {
     if (!isValid()) {
         return;
     }
-    // Let go with the old masks first: the new Num Lock modifier may differ. A key held meanwhile stays
-    // held: its repeats are not new presses (a new keymap comes when another device types its first key).
-    const QList<quint32> held = m_down;
-    for (const Grab &grab : m_grabs) {
-        release(grab);
-    }
-    m_down = held;
+    // The server keeps our grabs through a new keymap; only Num Lock on another modifier calls for other
+    // variants. Such bursts also come when another keyboard device (XTEST's, say) starts to type, often with
+    // a key already down: letting go then, even for a moment, would hand that press to the focused window.
+    const quint16 oldNumLockMask = m_numLockMask;
     readLockMasks();
+    if (m_numLockMask == oldNumLockMask) {
+        return;
+    }
+    xcb_connection_t *c = m_x->get();
     QList<Combination> lostOnes;
     for (auto it = m_grabs.begin(); it != m_grabs.end();) {
-        if (take(*it)) {
+        // The new variants are taken before the old ones go, so the combination is never without a grab.
+        const QList<quint16> oldVariants = it->variants;
+        const bool taken = take(*it);
+        for (const quint16 mask : oldVariants) {
+            if (!taken || !it->variants.contains(mask)) {
+                xcb_ungrab_key(c, it->keycode, m_x->root(), mask);
+            }
+        }
+        if (taken) {
             ++it;
         } else {
             lostOnes << it->combination;
             it = m_grabs.erase(it);
         }
     }
-    m_x->flush();
+    m_x->sync();
     for (const Combination &combination : lostOnes) {
         Q_EMIT lost(combination);
     }

@@ -64,7 +64,7 @@ Q_SIGNALS:
 
 private:
     struct Grab;
-    void onEvent(const void *event);
+    void onEvent(const void *raw);
     void retakeAll();
     [[nodiscard]] bool take(Grab &grab);
     void release(const Grab &grab);

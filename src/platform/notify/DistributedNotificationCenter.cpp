@@ -53,8 +53,8 @@ QVariant plain(const QVariant &value) {
         case QDBusArgument::MapType: {
             QVariantMap map;
             argument >> map;
-            for (auto it = map.begin(); it != map.end(); ++it) {
-                *it = plain(*it);
+            for (QVariant &entry : map) {
+                entry = plain(entry);
             }
             return map;
         }

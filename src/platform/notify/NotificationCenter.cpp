@@ -47,7 +47,7 @@ void NotificationCenter::deliver(const Notification &notification) {
         return;
     }
     // A copy: handlers may change the registrations while we walk them.
-    const EntryList snapshot = *found;
+    const EntryList snapshot = *found; // NOLINT(performance-unnecessary-copy-initialization)
     for (const auto &entry : snapshot) {
         if (!entry->alive || !Notification::matchesSender(notification.object, entry->sender)) {
             continue;

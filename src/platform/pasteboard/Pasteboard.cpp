@@ -20,15 +20,23 @@ Pasteboard::Pasteboard(QObject *parent)
 }
 
 Pasteboard::~Pasteboard() {
+    bool stopped = false;
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker] {
+        [worker = m_worker, &stopped] {
             worker->stop();
             delete worker;
+            stopped = true;
         },
         Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
+    if (!stopped) {
+        // Going with the application, whose end no longer hands events to the thread: it has ended now, so
+        // nothing else runs the worker while it stops here.
+        m_worker->stop();
+        delete m_worker;
+    }
 }
 
 namespace {

@@ -26,7 +26,10 @@ quint64 transferKey(xcb_window_t requestor, xcb_atom_t property) {
 
 QList<xcb_atom_t> atomsOf(const QByteArray &data) {
     QList<xcb_atom_t> atoms(data.size() / 4);
-    std::memcpy(atoms.data(), data.constData(), atoms.size() * 4);
+    // An empty list has no storage to copy into.
+    if (!atoms.isEmpty()) {
+        std::memcpy(atoms.data(), data.constData(), atoms.size() * 4);
+    }
     return atoms;
 }
 
@@ -539,6 +542,7 @@ void SelectionWorker::watch(int id, int limitMs, int quietMs, std::function<void
     connect(watch->quiet, &QTimer::timeout, this, [this, id] {
         const auto it = m_watches.constFind(id);
         if (it != m_watches.constEnd() && (*it)->fetched && !transfersRunning()) {
+            // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it outlives forget().
             const std::shared_ptr<Watch> ended = *it;
             forget(id);
             ended->done(id);

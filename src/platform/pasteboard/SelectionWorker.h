@@ -48,8 +48,8 @@ private:
     struct Watch;
     struct HandOver;
 
-    void onEvent(const void *event);
-    void serve(const void *request);
+    void onEvent(const void *raw);
+    void serve(const void *event);
     bool serveOne(quint32 requestor, quint32 target, quint32 property);
     void track(quint32 requestor);
     void noteRequest(quint32 requestor, const QByteArray &target, bool multiple);

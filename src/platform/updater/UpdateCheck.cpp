@@ -14,7 +14,7 @@ std::optional<QUrl> feedAddress() {
 }
 
 void run(const std::optional<QUrl> &address, const QString &runningVersion, QObject *context,
-         std::function<void(const Result &)> completion, int timeoutMs) {
+         const std::function<void(const Result &)> &completion, int timeoutMs) {
     const QPointer<QObject> guard(context);
     auto finish = [guard, completion](const Result &result) {
         if (!guard.isNull() && completion) {

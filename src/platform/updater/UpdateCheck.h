@@ -42,7 +42,7 @@ struct Result {
 /// Fetches the feed at `address` (none: answers NoAddress, also later) and compares it with
 /// `runningVersion`. Gives up after `timeoutMs`.
 void run(const std::optional<QUrl> &address, const QString &runningVersion, QObject *context,
-         std::function<void(const Result &)> completion, int timeoutMs = 15000);
+         const std::function<void(const Result &)> &completion, int timeoutMs = 15000);
 
 } // namespace UpdateCheck
 

@@ -71,7 +71,7 @@ private:
         QTimer *timer = nullptr;
     };
 
-    void onEvent(const void *event);
+    void onEvent(const void *raw);
     void settle(quint32 window, bool active);
     const QList<DesktopEntry> &entries();
 

@@ -49,8 +49,8 @@ public:
     [[nodiscard]] quint32 clientOf(xcb_window_t window) const { return window & ~m_resourceMask; }
 
     /// Reads a whole property (up to `limit` bytes), or nothing when the window or property is missing.
-    [[nodiscard]] std::optional<XProperty> property(xcb_window_t window, xcb_atom_t property,
-                                                    bool remove = false, quint32 limit = 64u << 20);
+    [[nodiscard]] std::optional<XProperty> property(xcb_window_t window, xcb_atom_t name, bool remove = false,
+                                                    quint32 limit = 64u << 20);
     /// The window in a WINDOW-typed property of the root window, 0 when unset.
     [[nodiscard]] xcb_window_t rootWindowProperty(const QByteArray &name);
     /// WM_CLASS as instance and class.

@@ -11,7 +11,7 @@
 
 namespace velmora {
 
-AlertDialog::AlertDialog(Content content, QWidget *parent) : QDialog(parent) {
+AlertDialog::AlertDialog(const Content &content, QWidget *parent) : QDialog(parent) {
     setWindowTitle(content.title);
     auto *text = new QVBoxLayout;
     text->setSpacing(8);

@@ -24,7 +24,7 @@ public:
         QStringList buttons;
     };
 
-    explicit AlertDialog(Content content, QWidget *parent = nullptr);
+    explicit AlertDialog(const Content &content, QWidget *parent = nullptr);
 
     [[nodiscard]] QList<QPushButton *> buttons() const { return m_buttons; }
     [[nodiscard]] QCheckBox *suppressionButton() const { return m_suppression; }

@@ -34,7 +34,7 @@ void PlainButton::setImagePosition(ImagePosition position) {
 }
 
 void PlainButton::setTintColor(std::optional<ThemeColor> color) {
-    m_tint = std::move(color);
+    m_tint = color;
     update();
 }
 

@@ -202,6 +202,8 @@ KXHud::KXHud(QObject *parent) : KXHud(nullptr, nullptr, parent) {}
 KXHud::KXHud(QWidget *target, QWidget *host, QObject *parent)
     : QObject(parent), m_target(target), m_host(host) {
     m_window = new HudWindow(host);
+    // Without a host nothing else owns the HUD: it goes with its window, whoever closes that first.
+    connect(m_window, &QObject::destroyed, this, &QObject::deleteLater);
     m_hudView = new KXHudContentView(m_window);
     m_textLabel = new QLabel(m_hudView);
     m_textLabel->setTextFormat(Qt::PlainText);

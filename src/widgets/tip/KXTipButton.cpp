@@ -63,7 +63,7 @@ void KXTipButton::setBordered(bool bordered) {
 }
 
 void KXTipButton::setContentTintColor(std::optional<ThemeColor> color) {
-    m_tint = std::move(color);
+    m_tint = color;
     update();
 }
 

@@ -11,7 +11,7 @@ namespace velmora {
 void setBgColor(QWidget *view, std::optional<ThemeColor> color) {
     ViewStyle::change(view, [&](LayerStyle &s) {
         s.wantsLayer = color.has_value();
-        s.background = std::move(color);
+        s.background = color;
     });
 }
 
@@ -30,12 +30,12 @@ void setBorderWidth(QWidget *view, double width) {
 void setBorderColor(QWidget *view, std::optional<ThemeColor> color) {
     ViewStyle::change(view, [&](LayerStyle &s) {
         s.wantsLayer = true;
-        s.borderColor = std::move(color);
+        s.borderColor = color;
     });
 }
 
 void setBorderColor(QWidget *view, std::optional<ThemeColor> color, double width) {
-    setBorderColor(view, std::move(color));
+    setBorderColor(view, color);
     setBorderWidth(view, width);
 }
 
@@ -49,7 +49,7 @@ void setCornerRadius(QWidget *view, double radius) {
 }
 
 void setBorderColor(QWidget *view, std::optional<ThemeColor> color, double width, double radius) {
-    setBorderColor(view, std::move(color), width);
+    setBorderColor(view, color, width);
     setCornerRadius(view, radius);
 }
 
@@ -128,7 +128,7 @@ void setLayerImage(QWidget *view, const QImage &image) {
 }
 
 void setBorderLine(QWidget *view, std::optional<ThemeColor> color, double width) {
-    setBorderColor(view, std::move(color), width);
+    setBorderColor(view, color, width);
 }
 
 void setRoundCorners(QWidget *view, double radius, bool continuous) {
@@ -143,7 +143,7 @@ void setRoundCorners(QWidget *view, double radius, bool continuous) {
 }
 
 void setBorder(QWidget *view, std::optional<ThemeColor> color, double width, double radius, bool continuous) {
-    setBorderLine(view, std::move(color), width);
+    setBorderLine(view, color, width);
     setRoundCorners(view, radius, continuous);
 }
 

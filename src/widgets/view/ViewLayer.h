@@ -11,7 +11,7 @@ namespace velmora {
     return bgColor(view);
 }
 inline void setLayerBackgroundColor(QWidget *view, std::optional<ThemeColor> color) {
-    setBgColor(view, std::move(color));
+    setBgColor(view, color);
 }
 template <class View = QWidget>
 [[nodiscard]] View *layerBackgroundColorView(const ThemeColor &color, QWidget *parent = nullptr) {
@@ -36,7 +36,7 @@ inline void removeAllTrackingAreas(QWidget *view) {
 
 void setBorderLine(QWidget *view, std::optional<ThemeColor> color, double width);
 inline void setBorderLineColor(QWidget *view, std::optional<ThemeColor> color) {
-    setBorderColor(view, std::move(color));
+    setBorderColor(view, color);
 }
 inline void setBorderLineWidth(QWidget *view, double width) {
     setBorderWidth(view, width);

@@ -61,5 +61,5 @@ int main(int argc, char **argv) {
     std::printf("account stand-in on %s (SMS code %s)\n", qPrintable(standIn.address()),
                 qPrintable(standIn.smsCode()));
     std::fflush(stdout);
-    return application.exec();
+    return QCoreApplication::exec();
 }
