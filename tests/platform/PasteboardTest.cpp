@@ -13,6 +13,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,34 @@ TEST_F(PasteboardTest, SavesEveryFormatWithOnePictureAndPutsThemBack) {
     const QImage back = qvariant_cast<QImage>(clipboard->mimeData()->imageData());
     ASSERT_EQ(back.size(), QSize(16, 16));
     EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::blue));
+}
+
+TEST_F(PasteboardTest, ABusyOwnerThatAnswersLateStillHasEveryFormatSaved) {
+    QImage image(QSize(16, 16), QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    copyWithQt(QStringLiteral("plain"), QStringLiteral("<i>rich</i>"), image);
+    // The owner (this thread's clipboard) answers only between long stretches of other work, as an
+    // application does that is busy starting a program: every format comes late, all in all well past the
+    // limit for an owner that does not answer at all.
+    std::optional<ClipboardSnapshot> result;
+    QObject context;
+    pasteboard.save(&context, [&](const ClipboardSnapshot &snapshot) { result = snapshot; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!result && clock.elapsed() < 10000) {
+        QThread::msleep(std::chrono::milliseconds(Pasteboard::kSaveLimit).count() * 2 / 5);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_GT(clock.elapsed(), Pasteboard::kSaveLimit.count());
+    EXPECT_TRUE(result->complete);
+    QList<QByteArray> targets;
+    for (const SelectionFormat &format : result->formats) {
+        targets.append(format.target);
+    }
+    for (const char *wanted : {"UTF8_STRING", "text/html", "image/png"}) {
+        EXPECT_TRUE(targets.contains(wanted)) << wanted;
+    }
 }
 
 TEST_F(PasteboardTest, AHungOwnerDelaysASaveOnlyBriefly) {

@@ -40,9 +40,9 @@ public:
     /// False without an X server.
     [[nodiscard]] bool isValid() const;
 
-    /// Copies what the clipboard holds, every format its owner offers (one encoding of a picture). A hung or
-    /// slow owner delays this by `limit` at most; the snapshot then has what came in time. Empty when nobody
-    /// owns the clipboard.
+    /// Copies what the clipboard holds, every format its owner offers (one encoding of a picture). An owner
+    /// silent for `limit` is taken as hung, and one that keeps answering gets six times `limit` in all; the
+    /// snapshot then has what came in time (not `complete`). Empty when nobody owns the clipboard.
     void save(QObject *context, std::function<void(const ClipboardSnapshot &)> done,
               std::chrono::milliseconds limit = kSaveLimit);
 

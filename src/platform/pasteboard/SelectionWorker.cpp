@@ -3,6 +3,7 @@
 #include "platform/pasteboard/ClipboardManagers.h"
 #include "platform/x11/XConnection.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr quint8 kEventMask = 0x7f;
 constexpr qsizetype kFormatLimit = 64 << 20;
+// An owner that answers, however slowly, gets this many times the silence limit in all before a save keeps
+// what it has: a busy owner answers each format late, and the picture, asked for last, must not be dropped.
+constexpr int kSaveTotalFactor = 6;
 constexpr int kTransferIdleMs = 5000;
 
 quint64 transferKey(xcb_window_t requestor, xcb_atom_t property) {
@@ -64,6 +68,8 @@ struct SelectionWorker::Save {
     xcb_timestamp_t time = XCB_CURRENT_TIME;
     xcb_window_t owner = XCB_NONE;
     QTimer *deadline = nullptr;
+    int limitMs = 0;
+    QElapsedTimer started;
 };
 
 /// Someone waiting for the receiver to fetch and fall quiet.
@@ -158,6 +164,8 @@ void SelectionWorker::save(int limitMs, std::function<void(ClipboardSnapshot)> d
     m_save->deadline->setSingleShot(true);
     // A hung owner must not hold the paste up: keep what came in time.
     connect(m_save->deadline, &QTimer::timeout, this, [this] { finishSave(false); });
+    m_save->limitMs = limitMs;
+    m_save->started.start();
     m_save->deadline->start(limitMs);
     xcb_delete_property(c, m_x->window(), m_x->atom("_VELMORA_SAVE"));
     m_save->current = m_x->atom("TARGETS");
@@ -181,7 +189,15 @@ void SelectionWorker::requestNext() {
     m_x->flush();
 }
 
+void SelectionWorker::answered() {
+    // The limit is on silence: an owner that answered is busy, not hung.
+    Save &save = *m_save;
+    const qint64 left = qint64(save.limitMs) * kSaveTotalFactor - save.started.elapsed();
+    save.deadline->start(int(std::clamp<qint64>(left, 0, save.limitMs)));
+}
+
 void SelectionWorker::received(xcb_atom_t property) {
+    answered();
     Save &save = *m_save;
     if (property == XCB_NONE) {
         // Refused: that format is not to be had, the others may be.
@@ -684,6 +700,7 @@ void SelectionWorker::onEvent(const void *raw) {
         if (notify->window == m_x->window()) {
             if (m_save && m_save->incremental && notify->atom == m_x->atom("_VELMORA_SAVE") &&
                 notify->state == XCB_PROPERTY_NEW_VALUE) {
+                answered();
                 const std::optional<XProperty> piece =
                     m_x->property(m_x->window(), notify->atom, true, kFormatLimit);
                 if (!piece || piece->data.isEmpty()) {

@@ -61,6 +61,7 @@ private:
     [[nodiscard]] bool transfersRunning() const;
 
     void requestNext();
+    void answered();
     void received(quint32 property);
     void keep(quint32 type, int format, const QByteArray &data);
     void finishSave(bool complete);
