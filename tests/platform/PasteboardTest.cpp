@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,22 @@ TEST_F(PasteboardTest, WhenFetchedWaitsForASlowReceiver) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.state() == QProcess::NotRunning; }, 5000));
     EXPECT_EQ(receiver.readAllStandardOutput(), "the reply");
     EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "old clipboard");
+}
+
+TEST_F(PasteboardTest, WhenFetchedWaitsForTheReceiverNotForAnotherReader) {
+    ASSERT_TRUE(pasteboard.write(PasteboardContent::fromText(QStringLiteral("the reply"))));
+    // The receiver is a window of this process; another program reads the clipboard after the chord.
+    QWidget receiverWindow;
+    QObject context;
+    bool fetched = false;
+    pasteboard.whenFetched(
+        &context, std::chrono::seconds(10), [&] { fetched = true; }, quint32(receiverWindow.winId()));
+    EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "the reply");
+    QTest::qWait(std::chrono::milliseconds(Pasteboard::kQuiet).count() * 4);
+    EXPECT_FALSE(fetched);
+    // Then the receiver's own program reads it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "the reply"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetched; }, 5000));
 }
 
 TEST_F(PasteboardTest, WhenFetchedGivesUpAtItsLimit) {

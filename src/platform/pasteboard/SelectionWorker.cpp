@@ -76,6 +76,8 @@ struct SelectionWorker::Save {
 struct SelectionWorker::Watch {
     std::function<void(int)> done;
     bool fetched = false;
+    // The receiver's X client; 0 when any client's fetch counts.
+    quint32 receiver = 0;
     QTimer *quiet = nullptr;
     QTimer *limit = nullptr;
 };
@@ -532,7 +534,7 @@ void SelectionWorker::noteRequest(xcb_window_t requestor, const QByteArray &targ
         return;
     }
     for (const auto &watch : std::as_const(m_watches)) {
-        watch->fetched = watch->fetched || data;
+        watch->fetched = watch->fetched || (data && (watch->receiver == 0 || watch->receiver == client));
     }
     noteActivity(client);
 }
@@ -546,9 +548,11 @@ void SelectionWorker::noteActivity(quint32 client) {
     }
 }
 
-void SelectionWorker::watch(int id, int limitMs, int quietMs, std::function<void(int)> done) {
+void SelectionWorker::watch(int id, int limitMs, int quietMs, quint32 receiver,
+                            std::function<void(int)> done) {
     auto watch = std::make_shared<Watch>();
     watch->done = std::move(done);
+    watch->receiver = receiver != 0 && m_x ? m_x->clientOf(receiver) : 0;
     watch->quiet = new QTimer(this);
     watch->quiet->setSingleShot(true);
     watch->quiet->setInterval(quietMs);
