@@ -12,7 +12,7 @@ public:
 
     /// The top-level window, the same one every time; it is moved before it is shown.
     [[nodiscard]] virtual QWidget *window() = 0;
-    /// Shows it with its rows read again, in front and with the keyboard.
+    /// Shows it with its current rows from the top, in front and with the keyboard.
     virtual void showWindow() = 0;
     /// Closes (hides) it.
     virtual void close() = 0;

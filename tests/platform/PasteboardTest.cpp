@@ -13,6 +13,8 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +155,34 @@ TEST_F(PasteboardTest, SavesEveryFormatWithOnePictureAndPutsThemBack) {
     EXPECT_EQ(back.pixelColor(3, 3), QColor(Qt::blue));
 }
 
+TEST_F(PasteboardTest, ABusyOwnerThatAnswersLateStillHasEveryFormatSaved) {
+    QImage image(QSize(16, 16), QImage::Format_ARGB32);
+    image.fill(Qt::blue);
+    copyWithQt(QStringLiteral("plain"), QStringLiteral("<i>rich</i>"), image);
+    // The owner (this thread's clipboard) answers only between long stretches of other work, as an
+    // application does that is busy starting a program: every format comes late, all in all well past the
+    // limit for an owner that does not answer at all.
+    std::optional<ClipboardSnapshot> result;
+    QObject context;
+    pasteboard.save(&context, [&](const ClipboardSnapshot &snapshot) { result = snapshot; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!result && clock.elapsed() < 10000) {
+        QThread::msleep(std::chrono::milliseconds(Pasteboard::kSaveLimit).count() * 2 / 5);
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(result.has_value());
+    EXPECT_GT(clock.elapsed(), Pasteboard::kSaveLimit.count());
+    EXPECT_TRUE(result->complete);
+    QList<QByteArray> targets;
+    for (const SelectionFormat &format : result->formats) {
+        targets.append(format.target);
+    }
+    for (const char *wanted : {"UTF8_STRING", "text/html", "image/png"}) {
+        EXPECT_TRUE(targets.contains(wanted)) << wanted;
+    }
+}
+
 TEST_F(PasteboardTest, AHungOwnerDelaysASaveOnlyBriefly) {
     XConnection hung; // owns the clipboard and never answers
     ASSERT_TRUE(hung.isValid());
@@ -198,6 +228,22 @@ TEST_F(PasteboardTest, WhenFetchedWaitsForASlowReceiver) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return receiver.state() == QProcess::NotRunning; }, 5000));
     EXPECT_EQ(receiver.readAllStandardOutput(), "the reply");
     EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "old clipboard");
+}
+
+TEST_F(PasteboardTest, WhenFetchedWaitsForTheReceiverNotForAnotherReader) {
+    ASSERT_TRUE(pasteboard.write(PasteboardContent::fromText(QStringLiteral("the reply"))));
+    // The receiver is a window of this process; another program reads the clipboard after the chord.
+    QWidget receiverWindow;
+    QObject context;
+    bool fetched = false;
+    pasteboard.whenFetched(
+        &context, std::chrono::seconds(10), [&] { fetched = true; }, quint32(receiverWindow.winId()));
+    EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "the reply");
+    QTest::qWait(std::chrono::milliseconds(Pasteboard::kQuiet).count() * 4);
+    EXPECT_FALSE(fetched);
+    // Then the receiver's own program reads it.
+    EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "the reply"; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetched; }, 5000));
 }
 
 TEST_F(PasteboardTest, WhenFetchedGivesUpAtItsLimit) {

@@ -22,6 +22,8 @@
 #include <QSet>
 #include <QTest>
 
+#include <functional>
+
 namespace velmora::test {
 namespace {
 
@@ -398,6 +400,62 @@ TEST_F(QuickReplyWindow, DraggingARowStoresTheNewOrder) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts() == stored(); }, 5000))
         << listedTexts().join(',').toStdString();
     EXPECT_EQ(stored(), (QStringList{"A", "E", "C", "D"}));
+}
+
+TEST_F(QuickReplyWindow, AShowingListsWhatTheStoreHoldsThenEvenWithoutANotification) {
+    // Each change is made while the window is off the screen, and tells nobody: the window keeps the rows it
+    // read last and must still notice.
+    struct Case {
+        const char *name;
+        std::function<void(KXCacheTools &, const ReplyGroupModel &)> change;
+        QStringList expected;
+    };
+    const QList<Case> cases = {
+        {"edited here",
+         [](KXCacheTools &tools, const ReplyGroupModel &group) {
+             ReplyModel first = tools.getReplysWithGroup(group, 1, QString()).first();
+             first.content = AttributedText(QStringLiteral("Hello again"));
+             ASSERT_TRUE(tools.editReply(first));
+         },
+         {"Hello again", "Good morning"}},
+        {"added through another connection to the file",
+         [](KXCacheTools &tools, const ReplyGroupModel &group) {
+             KXCacheTools other(tools.path());
+             ASSERT_TRUE(
+                 other.addReplyWithTitle(QString(), AttributedText(QStringLiteral("Good night")), {}, group));
+         },
+         {"Hello", "Good morning", "Good night"}},
+        {"deleted here",
+         [](KXCacheTools &tools, const ReplyGroupModel &group) {
+             ASSERT_TRUE(tools.deleteReply(tools.getReplysWithGroup(group, 1, QString()).first()));
+         },
+         {"Good morning"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        controller.reset();
+        store = std::make_unique<KXCacheTools>(folder.filePath(QStringLiteral("%1.sqlite").arg(c.name)));
+        const ReplyGroupModel group =
+            addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello"), QStringLiteral("Good morning")});
+        makeWindow();
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        controller->close();
+        ASSERT_TRUE(waitClosed());
+        // Unchanged, a second showing has the same rows.
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        EXPECT_EQ(listedTexts(), (QStringList{"Hello", "Good morning"}));
+        controller->close();
+        ASSERT_TRUE(waitClosed());
+
+        ASSERT_NO_FATAL_FAILURE(c.change(*store, group));
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        EXPECT_EQ(listedTexts(), c.expected);
+        const ReplyRowView *first = content().tableView()->rowView(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->card()->model().content.plainText(), c.expected.first());
+        controller->close();
+        ASSERT_TRUE(waitClosed());
+    }
 }
 
 TEST_F(QuickReplyWindow, TheWindowKeepsItsSizeAndStaysOffTheTaskBar) {

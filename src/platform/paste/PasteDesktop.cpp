@@ -30,9 +30,9 @@ void X11PasteDesktop::restoreClipboard(const ClipboardSnapshot &snapshot) {
     m_pasteboard.restore(snapshot);
 }
 
-void X11PasteDesktop::whenFetched(QObject *context, std::chrono::milliseconds limit,
+void X11PasteDesktop::whenFetched(quint32 receiver, QObject *context, std::chrono::milliseconds limit,
                                   std::function<void()> done) {
-    m_pasteboard.whenFetched(context, limit, std::move(done));
+    m_pasteboard.whenFetched(context, limit, std::move(done), receiver);
 }
 
 void X11PasteDesktop::activate(quint32 window, QObject *context, std::chrono::milliseconds limit,

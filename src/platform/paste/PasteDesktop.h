@@ -27,8 +27,9 @@ public:
     /// Whether the clipboard still shows what we last put there (no copy by the user since).
     [[nodiscard]] virtual bool clipboardIsOurs() = 0;
     virtual void restoreClipboard(const ClipboardSnapshot &snapshot) = 0;
-    /// Once the receiver has fetched our content after this call and been quiet, or after `limit`.
-    virtual void whenFetched(QObject *context, std::chrono::milliseconds limit,
+    /// Once the receiver (the program of that window) has fetched our content after this call and been
+    /// quiet, or after `limit`.
+    virtual void whenFetched(quint32 receiver, QObject *context, std::chrono::milliseconds limit,
                              std::function<void()> done) = 0;
     /// Activates the window; true once it is active, false when gone or not active within `limit`.
     virtual void activate(quint32 window, QObject *context, std::chrono::milliseconds limit,
@@ -49,7 +50,8 @@ public:
     bool writeClipboard(const PasteboardContent &content) override;
     bool clipboardIsOurs() override;
     void restoreClipboard(const ClipboardSnapshot &snapshot) override;
-    void whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> done) override;
+    void whenFetched(quint32 receiver, QObject *context, std::chrono::milliseconds limit,
+                     std::function<void()> done) override;
     void activate(quint32 window, QObject *context, std::chrono::milliseconds limit,
                   std::function<void(bool)> done) override;
     bool postChord(quint32 window, const KeyChord &chord) override;

@@ -121,7 +121,7 @@ void PasteSequencer::postChord() {
     const PasteRequest &request = m_queue.constFirst().request;
     const quint64 token = ++m_token;
     // Watching starts before the chord, so that a quick receiver's fetch counts.
-    m_desktop.whenFetched(this, m_timings.fetch, [this, token] {
+    m_desktop.whenFetched(request.target, this, m_timings.fetch, [this, token] {
         if (token != m_token) {
             return;
         }

@@ -120,7 +120,7 @@ bool Pasteboard::holdsOurs() const {
 }
 
 void Pasteboard::whenFetched(QObject *context, std::chrono::milliseconds limit,
-                             std::function<void()> callback) {
+                             std::function<void()> callback, quint32 receiver) {
     const int id = ++m_nextWatch;
     QPointer<QObject> guard(context);
     auto back = [self = this, guard, callback = std::move(callback)](int) {
@@ -135,8 +135,8 @@ void Pasteboard::whenFetched(QObject *context, std::chrono::milliseconds limit,
     };
     QMetaObject::invokeMethod(
         m_worker,
-        [worker = m_worker, id, ms = int(limit.count()), quiet = int(kQuiet.count()), back] {
-            worker->watch(id, ms, quiet, back);
+        [worker = m_worker, id, ms = int(limit.count()), quiet = int(kQuiet.count()), receiver, back] {
+            worker->watch(id, ms, quiet, receiver, back);
         },
         // Registered before the caller posts its chord, so that the receiver's first request counts.
         Qt::BlockingQueuedConnection);

@@ -40,9 +40,9 @@ public:
     /// False without an X server.
     [[nodiscard]] bool isValid() const;
 
-    /// Copies what the clipboard holds, every format its owner offers (one encoding of a picture). A hung or
-    /// slow owner delays this by `limit` at most; the snapshot then has what came in time. Empty when nobody
-    /// owns the clipboard.
+    /// Copies what the clipboard holds, every format its owner offers (one encoding of a picture). An owner
+    /// silent for `limit` is taken as hung, and one that keeps answering gets six times `limit` in all; the
+    /// snapshot then has what came in time (not `complete`). Empty when nobody owns the clipboard.
     void save(QObject *context, std::function<void(const ClipboardSnapshot &)> done,
               std::chrono::milliseconds limit = kSaveLimit);
 
@@ -62,8 +62,11 @@ public:
     /// `limit` has passed. Fetches that do not count: those of clipboard managers (the client that owns
     /// CLIPBOARD_MANAGER, or whose window has a WM_CLASS of a known history keeper, or that asks for MULTIPLE
     /// targets at once), of clients that fetched this content before the call (watchers, not the receiver),
-    /// and requests for TARGETS or TIMESTAMP alone. Nothing is called when the context is gone.
-    void whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> callback);
+    /// and requests for TARGETS or TIMESTAMP alone. Given the receiver's window, only fetches by the client
+    /// that made it count: another program reading the clipboard meanwhile must not bring the user's
+    /// clipboard back before the receiver has read ours. Nothing is called when the context is gone.
+    void whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> callback,
+                     quint32 receiver = 0);
 
     /// As the program ends, so that a copy made here outlives it: while the clipboard holds what we wrote,
     /// hands it to the desktop's clipboard manager (SAVE_TARGETS to the owner of CLIPBOARD_MANAGER), or,

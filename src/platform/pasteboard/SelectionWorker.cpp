@@ -3,6 +3,7 @@
 #include "platform/pasteboard/ClipboardManagers.h"
 #include "platform/x11/XConnection.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <xcb/xcb.h>
@@ -18,6 +19,9 @@ namespace {
 
 constexpr quint8 kEventMask = 0x7f;
 constexpr qsizetype kFormatLimit = 64 << 20;
+// An owner that answers, however slowly, gets this many times the silence limit in all before a save keeps
+// what it has: a busy owner answers each format late, and the picture, asked for last, must not be dropped.
+constexpr int kSaveTotalFactor = 6;
 constexpr int kTransferIdleMs = 5000;
 
 quint64 transferKey(xcb_window_t requestor, xcb_atom_t property) {
@@ -67,12 +71,16 @@ struct SelectionWorker::Save {
     xcb_timestamp_t time = XCB_CURRENT_TIME;
     xcb_window_t owner = XCB_NONE;
     QTimer *deadline = nullptr;
+    int limitMs = 0;
+    QElapsedTimer started;
 };
 
 /// Someone waiting for the receiver to fetch and fall quiet.
 struct SelectionWorker::Watch {
     std::function<void(int)> done;
     bool fetched = false;
+    // The receiver's X client; 0 when any client's fetch counts.
+    quint32 receiver = 0;
     QTimer *quiet = nullptr;
     QTimer *limit = nullptr;
 };
@@ -161,6 +169,8 @@ void SelectionWorker::save(int limitMs, std::function<void(ClipboardSnapshot)> d
     m_save->deadline->setSingleShot(true);
     // A hung owner must not hold the paste up: keep what came in time.
     connect(m_save->deadline, &QTimer::timeout, this, [this] { finishSave(false); });
+    m_save->limitMs = limitMs;
+    m_save->started.start();
     m_save->deadline->start(limitMs);
     xcb_delete_property(c, m_x->window(), m_x->atom("_VELMORA_SAVE"));
     m_save->current = m_x->atom("TARGETS");
@@ -184,7 +194,15 @@ void SelectionWorker::requestNext() {
     m_x->flush();
 }
 
+void SelectionWorker::answered() {
+    // The limit is on silence: an owner that answered is busy, not hung.
+    Save &save = *m_save;
+    const qint64 left = qint64(save.limitMs) * kSaveTotalFactor - save.started.elapsed();
+    save.deadline->start(int(std::clamp<qint64>(left, 0, save.limitMs)));
+}
+
 void SelectionWorker::received(xcb_atom_t property) {
+    answered();
     Save &save = *m_save;
     if (property == XCB_NONE) {
         // Refused: that format is not to be had, the others may be.
@@ -519,7 +537,7 @@ void SelectionWorker::noteRequest(xcb_window_t requestor, const QByteArray &targ
         return;
     }
     for (const auto &watch : std::as_const(m_watches)) {
-        watch->fetched = watch->fetched || data;
+        watch->fetched = watch->fetched || (data && (watch->receiver == 0 || watch->receiver == client));
     }
     noteActivity(client);
 }
@@ -533,9 +551,11 @@ void SelectionWorker::noteActivity(quint32 client) {
     }
 }
 
-void SelectionWorker::watch(int id, int limitMs, int quietMs, std::function<void(int)> done) {
+void SelectionWorker::watch(int id, int limitMs, int quietMs, quint32 receiver,
+                            std::function<void(int)> done) {
     auto watch = std::make_shared<Watch>();
     watch->done = std::move(done);
+    watch->receiver = receiver != 0 && m_x ? m_x->clientOf(receiver) : 0;
     watch->quiet = new QTimer(this);
     watch->quiet->setSingleShot(true);
     watch->quiet->setInterval(quietMs);
@@ -688,6 +708,7 @@ void SelectionWorker::onEvent(const void *raw) {
         if (notify->window == m_x->window()) {
             if (m_save && m_save->incremental && notify->atom == m_x->atom("_VELMORA_SAVE") &&
                 notify->state == XCB_PROPERTY_NEW_VALUE) {
+                answered();
                 const std::optional<XProperty> piece =
                     m_x->property(m_x->window(), notify->atom, true, kFormatLimit);
                 if (!piece || piece->data.isEmpty()) {

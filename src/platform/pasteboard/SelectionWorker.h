@@ -37,7 +37,7 @@ public:
 
     void save(int limitMs, std::function<void(ClipboardSnapshot)> done);
     bool own(const QList<SelectionFormat> &formats);
-    void watch(int id, int limitMs, int quietMs, std::function<void(int)> done);
+    void watch(int id, int limitMs, int quietMs, quint32 receiver, std::function<void(int)> done);
     void forget(int id);
     /// Before the program ends: hands what we own to a clipboard manager; `done` hears whether one keeps it.
     void handOver(int limitMs, std::function<void(bool)> done);
@@ -61,6 +61,7 @@ private:
     [[nodiscard]] bool transfersRunning() const;
 
     void requestNext();
+    void answered();
     void received(quint32 property);
     void keep(quint32 type, int format, const QByteArray &data);
     void finishSave(bool complete);

@@ -3,11 +3,13 @@
 #include "platform/x11/XConnection.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +19,12 @@ namespace {
 constexpr quint8 kEventMask = 0x7f;
 // Entries change when software is installed; reading them again now and then is plenty.
 constexpr qint64 kEntriesLifetimeMs = 30000;
+
+/// The connection that Qt maps and draws our windows on; none off X11.
+xcb_connection_t *qtConnection() {
+    auto *x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
 } // namespace
 
 Workspace::Workspace(QObject *parent) : QObject(parent), m_x(std::make_unique<XConnection>()) {
@@ -117,6 +125,11 @@ bool Workspace::hasFocus(quint32 window) {
 
 void Workspace::activate(quint32 window, QObject *context, std::function<void(bool)> done,
                          std::chrono::milliseconds limit) {
+    // A window of ours that was just shown has its map still in Qt's buffer; sent first, it reaches the
+    // window manager before this request, which it would ignore for a window that it does not manage yet.
+    if (xcb_connection_t *qt = qtConnection()) {
+        xcb_flush(qt);
+    }
     auto pending = std::make_shared<Pending>();
     pending->window = window;
     pending->context = context;
@@ -162,25 +175,17 @@ void Workspace::keepOffTaskBar(QWidget *window) {
     if (!isValid() || window == nullptr || window->isVisible()) {
         return;
     }
-    const xcb_window_t id = static_cast<xcb_window_t>(window->winId());
-    const xcb_atom_t state = m_x->atom("_NET_WM_STATE");
-    QList<xcb_atom_t> atoms;
-    if (const auto current = m_x->property(id, state, false, 4096);
-        current && current->format == 32 && current->type == XCB_ATOM_ATOM) {
-        atoms.resize(current->data.size() / 4);
-        std::memcpy(atoms.data(), current->data.constData(), atoms.size() * 4);
+    // Written on Qt's own connection, which then maps the window: the server has the property first without
+    // a round trip. A withdrawn window has no states left, and Qt adds its own to what it finds at the map.
+    xcb_connection_t *c = qtConnection();
+    if (c == nullptr) {
+        return;
     }
-    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
-        const xcb_atom_t atom = m_x->atom(name);
-        if (!atoms.contains(atom)) {
-            atoms.append(atom);
-        }
-    }
-    // Qt keeps what it finds in the property when it maps the window, and adds its own states.
-    xcb_change_property(m_x->get(), XCB_PROP_MODE_REPLACE, id, state, XCB_ATOM_ATOM, 32,
-                        static_cast<uint32_t>(atoms.size()), atoms.constData());
-    // The server has the property before Qt's own connection maps the window.
-    m_x->sync();
+    const std::array<xcb_atom_t, 2> atoms = {m_x->atom("_NET_WM_STATE_SKIP_TASKBAR"),
+                                             m_x->atom("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()),
+                        m_x->atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32, static_cast<uint32_t>(atoms.size()),
+                        atoms.data());
 }
 
 void Workspace::onEvent(const void *raw) {

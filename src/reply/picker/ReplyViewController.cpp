@@ -147,8 +147,19 @@ ReplyViewController::ReplyViewController(KXCacheTools &store, QWidget *parent)
 ReplyViewController::~ReplyViewController() = default;
 
 void ReplyViewController::viewDidAppear() {
-    m_page = 1;
-    getData();
+    if (keepsFirstPage()) {
+        // Nothing was written since the first page was read: back to its top without reading it again.
+        m_page = 1;
+        m_atEnd = m_firstPage->atEnd;
+        if (m_dataArr.size() > m_firstPage->rows) {
+            m_dataArr.resize(m_firstPage->rows);
+            m_tableView->reloadData(m_dataArr.size());
+        }
+        m_tableView->scrollToTop();
+    } else {
+        m_page = 1;
+        getData();
+    }
     Q_EMIT didAppear();
     // Counted once the window is on its way: the count goes through the usage store, which takes a few
     // milliseconds that the showing need not wait for.
@@ -159,6 +170,7 @@ void ReplyViewController::viewDidAppear() {
 }
 
 void ReplyViewController::getData() {
+    m_firstPage.reset();
     if (!m_currentGroup) {
         m_dataArr.clear();
         m_tableView->reloadData(0);
@@ -168,14 +180,26 @@ void ReplyViewController::getData() {
         m_page = 1;
         m_dataArr.clear();
     }
+    // Taken before the read: a write that lands in between makes the next showing read again.
+    const KXCacheTools::Revision revision = m_store.revision();
     const QList<ReplyModel> rows = m_store.getReplysWithGroup(*m_currentGroup, m_page, m_searchTxt);
     m_atEnd = rows.size() < KXCacheTools::kPageSize;
     m_dataArr.append(rows);
+    if (m_page == 1) {
+        m_firstPage = FirstPage{revision, m_currentGroup->ID, m_searchTxt, rows.size(), m_atEnd};
+    }
     m_tableView->reloadData(m_dataArr.size());
     if (m_page == 1) {
         m_tableView->scrollToTop();
     }
     QTimer::singleShot(100ms, this, [this] { m_loadMore = false; });
+}
+
+bool ReplyViewController::keepsFirstPage() const {
+    // A later page read since keeps the first one valid; anything else that changed the rows dropped it.
+    return m_firstPage && m_currentGroup && m_currentGroup->ID == m_firstPage->groupID &&
+           m_searchTxt == m_firstPage->searchTxt && m_dataArr.size() >= m_firstPage->rows &&
+           m_store.revision() == m_firstPage->revision;
 }
 
 void ReplyViewController::loadMoreIfAtEnd() {
@@ -189,6 +213,7 @@ void ReplyViewController::loadMoreIfAtEnd() {
 
 void ReplyViewController::reloadLoadedPages() {
     const int pages = std::max(1, m_page);
+    m_firstPage.reset();
     m_dataArr.clear();
     if (m_currentGroup) {
         for (int page = 1; page <= pages; ++page) {

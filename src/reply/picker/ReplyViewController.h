@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reply/picker/BaseViewController.h"
+#include "reply/store/KXCacheTools.h"
 #include "reply/store/ReplyGroupModel.h"
 #include "reply/store/ReplyModel.h"
 
@@ -11,7 +12,6 @@
 
 namespace velmora {
 
-class KXCacheTools;
 class ReplyContentView;
 class ReplyHeadView;
 class ReplyTableView;
@@ -105,6 +105,17 @@ private:
     bool m_holdLoads = false;
     std::optional<ReplyGroupModel> m_currentGroup;
     QString m_searchTxt;
+    /// What the first page in `m_dataArr` was read from: a showing keeps it while the store's revision, the
+    /// group and the search are the same, and reads it again otherwise.
+    struct FirstPage {
+        KXCacheTools::Revision revision;
+        qint64 groupID = 0;
+        QString searchTxt;
+        qsizetype rows = 0;
+        bool atEnd = false;
+    };
+    std::optional<FirstPage> m_firstPage;
+    [[nodiscard]] bool keepsFirstPage() const;
 };
 
 } // namespace velmora

@@ -36,8 +36,9 @@ public:
     [[nodiscard]] QWidget *window() const;
     [[nodiscard]] ReplyViewController *contentViewController() const { return m_content; }
 
-    /// Shows the window with its list read again from the first page, brings it to the front and gives it
-    /// the keyboard. Record the application in front before calling this: pastes go there.
+    /// Shows the window with its list at the top of the first page (read again only when the store, the
+    /// group or the search changed since), brings it to the front and gives it the keyboard. Record the
+    /// application in front before calling this: pastes go there.
     void showWindow();
     /// Takes the window off the screen; nothing else changes.
     void close();

@@ -185,6 +185,13 @@ bool KXCacheTools::isOpen() const {
     return withConnection(false, [](SqliteDatabase &) { return true; });
 }
 
+KXCacheTools::Revision KXCacheTools::revision() const {
+    const std::lock_guard lock(m_queue);
+    SqliteDatabase *db = connection();
+    return db == nullptr ? Revision{m_generation, -1, -1}
+                         : Revision{m_generation, db->totalChanges(), db->dataVersion()};
+}
+
 void KXCacheTools::openReplyDB() {
     const std::lock_guard lock(m_queue);
     if (m_db && m_db->inTransaction()) {

@@ -97,6 +97,17 @@ public:
 
     static constexpr qint64 kPageSize = 100;
 
+    /// Where the store's contents stand: equal revisions mean that no write happened in between, through
+    /// this store, another connection to the file, or a reopened or replaced file. Cheap (reads no page),
+    /// so that a list can keep the rows it read and read again only when the revision moved.
+    struct Revision {
+        quint64 generation = 0;
+        qint64 changes = 0;
+        qint64 dataVersion = 0;
+        friend bool operator==(const Revision &, const Revision &) = default;
+    };
+    [[nodiscard]] Revision revision() const;
+
 private:
     SqliteDatabase *connection() const;
     void openLocked() const;

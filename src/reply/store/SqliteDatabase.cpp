@@ -55,6 +55,18 @@ qint64 SqliteDatabase::changes() const {
     return m_db == nullptr ? 0 : sqlite3_changes64(m_db);
 }
 
+qint64 SqliteDatabase::totalChanges() const {
+    return m_db == nullptr ? 0 : sqlite3_total_changes64(m_db);
+}
+
+qint64 SqliteDatabase::dataVersion() const {
+    if (m_db == nullptr) {
+        return 0;
+    }
+    SqliteStatement pragma = prepare("PRAGMA data_version");
+    return pragma.next() ? pragma.integer(0) : -1;
+}
+
 bool SqliteDatabase::transaction(const std::function<bool()> &body) {
     const bool outermost = m_depth == 0;
     // IMMEDIATE takes the write lock at once, so two writers never deadlock half-way.

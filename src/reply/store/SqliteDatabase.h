@@ -29,6 +29,10 @@ public:
     [[nodiscard]] qint64 lastInsertRowId() const;
     /// Rows changed by the last INSERT, UPDATE or DELETE.
     [[nodiscard]] qint64 changes() const;
+    /// Rows changed through this connection since it opened, and the file's version as other connections
+    /// leave it (PRAGMA data_version): together they move whenever what a read returns may have changed.
+    [[nodiscard]] qint64 totalChanges() const;
+    [[nodiscard]] qint64 dataVersion() const;
 
     /// Runs the body as one transaction: kept when it answers true, rolled back when it answers false or
     /// throws. Bodies may nest (savepoints); then only the outermost one commits, and an inner rollback
