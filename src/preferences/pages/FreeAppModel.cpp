@@ -1,13 +1,12 @@
 #include "preferences/pages/FreeAppModel.h"
 
+#include "account/catalogue/MyAppModel.h"
 #include "foundation/bundle/DesktopEntryFile.h"
 #include "foundation/bundle/Workspace.h"
 #include "foundation/localization/Localization.h"
 #include "preferences/window/PreferencesArtwork.h"
 
 #include <QFile>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace velmora {
 
@@ -32,25 +31,8 @@ QList<FreeAppModel> FreeAppModel::allApps() {
 }
 
 QIcon FreeAppModel::monogram(const QString &name) {
-    QPixmap pixmap(96, 96);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const int hue = int(qHash(name) % 360);
-    QLinearGradient fill(0, 0, 96, 96);
-    fill.setColorAt(0, QColor::fromHsv(hue, 120, 200));
-    fill.setColorAt(1, QColor::fromHsv((hue + 40) % 360, 160, 140));
-    QPainterPath tile;
-    tile.addRoundedRect(QRectF(4, 4, 88, 88), 22, 22);
-    painter.fillPath(tile, fill);
-    QFont font = painter.font();
-    font.setPixelSize(46);
-    font.setWeight(QFont::DemiBold);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    const QString letter = name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed().left(1).toUpper();
-    painter.drawText(QRectF(4, 4, 88, 88), Qt::AlignCenter, letter);
-    return QIcon(pixmap);
+    // The catalogue's drawing, so that a row looks the same in the user centre and here.
+    return MyAppModel::monogram(name);
 }
 
 QIcon FreeAppModel::appIcon() const {
