@@ -141,7 +141,14 @@ protected:
     /// Every format of the user's clipboard is there again (read from another program, as a paste would).
     static void expectTheUsersClipboard() {
         const auto read = clipboardAs;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return read("UTF8_STRING") == kUserText.toUtf8(); }, 5000))
+        // Put back by the program, which took the clipboard from this test for the paste: until then this
+        // test answers with the user's copy itself, whatever the program has done so far.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                return !QGuiApplication::clipboard()->ownsClipboard() &&
+                       read("UTF8_STRING") == kUserText.toUtf8();
+            },
+            10000))
             << read("UTF8_STRING").constData();
         EXPECT_TRUE(read("text/html").contains("<b>own</b>")) << read("text/html").constData();
         const QImage picture = QImage::fromData(read("image/png"), "PNG");
