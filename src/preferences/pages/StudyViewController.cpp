@@ -8,13 +8,19 @@
 namespace velmora {
 
 StudyViewController::StudyViewController(QWidget *parent)
-    : QWidget(parent), m_studyBtn(new PictureButton(KXLocalizedString(QStringLiteral("Teaching Video")),
-                                                    QStringLiteral("learn_video_bg"), this)),
-      m_questionBtn(new PictureButton(KXLocalizedString(QStringLiteral("FAQ Documentation")),
-                                      QStringLiteral("question_bg"), this)) {
+    : QWidget(parent),
+      m_studyBtn(createBtnWithTitle(KXLocalizedString(QStringLiteral("Teaching Video")),
+                                    QStringLiteral("learn_video_bg"), &StudyViewController::studyVideo)),
+      m_questionBtn(createBtnWithTitle(KXLocalizedString(QStringLiteral("FAQ Documentation")),
+                                       QStringLiteral("question_bg"), &StudyViewController::questionAnswer)) {
     setObjectName(QStringLiteral("StudyViewController"));
-    connect(m_studyBtn, &QAbstractButton::clicked, this, &StudyViewController::studyVideo);
-    connect(m_questionBtn, &QAbstractButton::clicked, this, &StudyViewController::questionAnswer);
+}
+
+PictureButton *StudyViewController::createBtnWithTitle(const QString &title, const QString &image,
+                                                       void (StudyViewController::*action)()) {
+    auto *button = new PictureButton(title, image, this);
+    connect(button, &QAbstractButton::clicked, this, action);
+    return button;
 }
 
 void StudyViewController::studyVideo() {

@@ -24,6 +24,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// One of the page's picture buttons: the title lies on the picture, and a click runs the action.
+    PictureButton *createBtnWithTitle(const QString &title, const QString &image,
+                                      void (StudyViewController::*action)());
+
     PictureButton *m_studyBtn;
     PictureButton *m_questionBtn;
 };

@@ -31,6 +31,10 @@ CloudSync &CloudSync::share() {
 CloudSync::CloudSync(BackupEngine &engine, std::function<CloudContainer()> container, Clock &clock,
                      QObject *parent)
     : QObject(parent), m_engine(engine), m_container(std::move(container)), m_clock(clock) {
+    addMetadataQueryNotifications();
+}
+
+void CloudSync::addMetadataQueryNotifications() {
     connect(&m_query, &CloudMetadataQuery::didFinishGathering, this, &CloudSync::gathered);
 }
 
@@ -55,14 +59,14 @@ bool CloudSync::busy() const {
 }
 
 void CloudSync::upload(ExchangeCompletion completion) {
-    startUpload(false, std::move(completion));
+    willSyncToiCloud(false, std::move(completion));
 }
 
 void CloudSync::iCloudBackup(ExchangeCompletion completion) {
-    startUpload(true, std::move(completion));
+    willSyncToiCloud(true, std::move(completion));
 }
 
-void CloudSync::startUpload(bool automatic, ExchangeCompletion completion) {
+void CloudSync::willSyncToiCloud(bool automatic, ExchangeCompletion completion) {
     auto refuse = [&](ExchangeOutcome outcome) {
         if (completion) {
             completion(automatic ? silent(std::move(outcome)) : std::move(outcome));
@@ -127,12 +131,20 @@ void CloudSync::uploadChecked() {
             completion(automatic ? silent(std::move(outcome)) : std::move(outcome));
         }
     };
-    const QList<CloudItem> &items = m_query.results();
-    if (std::any_of(items.begin(), items.end(),
-                    [](const CloudItem &item) { return item.isUploading || item.isDownloading; })) {
+    if (checkSystemiCloudFilesSyncStatus()) {
         return tell(
             ExchangeOutcome::failed(kSyncing, QStringLiteral("the sync client is still moving a file")));
     }
+    startSyncToiCloud(tell);
+}
+
+bool CloudSync::checkSystemiCloudFilesSyncStatus() const {
+    const QList<CloudItem> &items = m_query.results();
+    return std::any_of(items.begin(), items.end(),
+                       [](const CloudItem &item) { return item.isUploading || item.isDownloading; });
+}
+
+void CloudSync::startSyncToiCloud(const ExchangeCompletion &tell) {
     const QString date =
         kit::stringValueWithFormat(QDateTime::currentDateTime(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     QPointer<CloudSync> self(this);
@@ -166,27 +178,31 @@ void CloudSync::tick() {
     const quint64 generation = m_generation;
     // The folder is read on the worker pool: a cloud folder may sit on a slow or vanishing mount.
     auto check = std::make_shared<Check>();
-    Async::global(
-        [container = m_container(), documents = m_documents, check] {
-            check->available = container.isAvailable();
-            check->current = true;
-            for (const CloudItem &item : CloudItems::list(documents)) {
-                const std::optional<CloudDownloadingStatus> status = CloudItems::downloadingStatus(item.path);
-                if (!status || *status != CloudDownloadingStatus::Current) {
-                    check->current = false;
-                }
-                if (status == CloudDownloadingStatus::NotDownloaded) {
-                    CloudItems::startDownloading(item.path);
-                }
-            }
-        },
-        this,
-        [this, check, generation] {
-            if (generation == m_generation) {
-                m_checking = false;
-                checked(*check);
-            }
-        });
+    Async::global([container = m_container(), documents = m_documents,
+                   check] { *check = downloadiCloudFiles(container, documents); },
+                  this,
+                  [this, check, generation] {
+                      if (generation == m_generation) {
+                          m_checking = false;
+                          checked(*check);
+                      }
+                  });
+}
+
+CloudSync::Check CloudSync::downloadiCloudFiles(const CloudContainer &container, const QString &documents) {
+    Check check;
+    check.available = container.isAvailable();
+    check.current = true;
+    for (const CloudItem &item : CloudItems::list(documents)) {
+        const std::optional<CloudDownloadingStatus> status = CloudItems::downloadingStatus(item.path);
+        if (!status || *status != CloudDownloadingStatus::Current) {
+            check.current = false;
+        }
+        if (status == CloudDownloadingStatus::NotDownloaded) {
+            CloudItems::startDownloading(item.path);
+        }
+    }
+    return check;
 }
 
 void CloudSync::checked(const Check &check) {
@@ -202,11 +218,11 @@ void CloudSync::checked(const Check &check) {
     if (check.current) {
         m_nextTick.cancel();
         m_polling = false;
-        restore();
+        syncFromiCloud();
     }
 }
 
-void CloudSync::restore() {
+void CloudSync::syncFromiCloud() {
     const QString documents = iCloudDocumentsUrl();
     if (documents.isEmpty()) {
         return endDownload(ExchangeOutcome::failed(kFailed, QStringLiteral("the cloud folder went away")));

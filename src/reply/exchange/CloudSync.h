@@ -77,12 +77,23 @@ private:
         bool current = false;
     };
 
-    void startUpload(bool automatic, ExchangeCompletion completion);
+    /// Listens for the container's items being gathered; once, when made.
+    void addMetadataQueryNotifications();
+    /// An upload's first step: gathers the container's items, unless there is no folder or it is busy.
+    void willSyncToiCloud(bool automatic, ExchangeCompletion completion);
     void gathered();
     void uploadChecked();
+    /// True while the sync client still moves one of the gathered items.
+    [[nodiscard]] bool checkSystemiCloudFilesSyncStatus() const;
+    /// Writes the copy on the engine's worker; `tell` hears how it ended.
+    void startSyncToiCloud(const ExchangeCompletion &tell);
     void tick();
+    /// Whether every item of the folder is here and current, asking for those not here (run off the main
+    /// thread: the folder may be slow).
+    [[nodiscard]] static Check downloadiCloudFiles(const CloudContainer &container, const QString &documents);
     void checked(const Check &check);
-    void restore();
+    /// Restores both parts from the copy, once every item is current.
+    void syncFromiCloud();
     void endDownload(const ExchangeOutcome &outcome);
     [[nodiscard]] bool busy() const;
 

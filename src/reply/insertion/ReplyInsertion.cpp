@@ -87,6 +87,18 @@ void sendToPreActiveAPP(const ReplyModel &reply, PasteCompletion completion, QOb
     paste(reply, true, std::move(completion), context);
 }
 
+bool recoverSystemPasteboardItemWithType(const QString &type, const std::optional<QString> &stringValue,
+                                         const std::optional<QByteArray> &dataValue, Pasteboard &pasteboard) {
+    PasteboardItem item;
+    if (dataValue) {
+        item.append({type, *dataValue});
+    } else if (stringValue) {
+        item.append({type, stringValue->toUtf8()});
+    }
+    // An empty item still takes the clipboard, offering nothing: the old content is gone either way.
+    return pasteboard.write(item.isEmpty() ? PasteboardContent() : PasteboardContent::fromItems({item}));
+}
+
 void writeToSystemPasteboard(const ReplyModel &reply) {
     auto write = [reply] {
         if (!reply.content.isEmpty()) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "platform/paste/PasteSequencer.h"
+#include "platform/pasteboard/Pasteboard.h"
 #include "reply/store/ReplyModel.h"
 
 #include <functional>
+#include <optional>
 
 class QObject;
 
@@ -31,6 +33,13 @@ void sendToPreActiveAPP(const ReplyModel &reply, PasteCompletion completion = {}
 /// the window as a paste does. While a paste runs, the copy waits until it has put the user's clipboard back,
 /// so that it is not overwritten.
 void writeToSystemPasteboard(const ReplyModel &reply);
+
+/// Puts one saved item back on the clipboard in place of what it holds: the string (UTF-8) and the data
+/// under the type, the data winning when both are given. With neither the clipboard is left empty. False
+/// when the clipboard could not be taken.
+bool recoverSystemPasteboardItemWithType(const QString &type, const std::optional<QString> &stringValue,
+                                         const std::optional<QByteArray> &dataValue,
+                                         Pasteboard &pasteboard = Pasteboard::general());
 
 /// The steps of a reply's paste into the application with this identifier: its text, written at least
 /// 100 ms before the chord, then its files, 50 ms; nothing for a reply with neither.

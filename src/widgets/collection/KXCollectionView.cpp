@@ -32,7 +32,8 @@ template <class Handler, class... Arguments> void tell(const Handler &handler, A
 } // namespace
 
 KXCollectionView::KXCollectionView(CollectionViewLayout *layout, QWidget *parent)
-    : QWidget(parent), m_scrollView(new KXOverlayScrollView(this)), m_collectionView(new CollectionView) {
+    : QWidget(parent), m_scrollView(new KXOverlayScrollView(this)), m_collectionView(new CollectionView),
+      m_clipView(m_scrollView->clipView()), m_ownCollectionView(m_collectionView) {
     m_scrollView->setWidget(m_collectionView);
     // A scroll area makes its content fill its background; this list paints its own background colours.
     m_collectionView->setAutoFillBackground(false);
@@ -50,12 +51,15 @@ KXCollectionView::KXCollectionView(CollectionViewLayout *layout, QWidget *parent
 
 KXCollectionView::~KXCollectionView() {
     // The list asks no more questions of a wrapper that is going.
-    m_collectionView->setDelegate(nullptr);
+    m_ownCollectionView->setDelegate(nullptr);
+    if (m_collectionView != nullptr && m_collectionView->delegate() == this)
+        m_collectionView->setDelegate(nullptr);
 }
 
 void KXCollectionView::resizeEvent(QResizeEvent *event) {
     QWidget::resizeEvent(event);
-    m_scrollView->setGeometry(rect());
+    if (m_scrollView != nullptr)
+        m_scrollView->setGeometry(rect());
 }
 
 void KXCollectionView::scrolled() {

@@ -46,7 +46,12 @@ public:
 
     [[nodiscard]] CollectionView *collectionView() const { return m_collectionView; }
     [[nodiscard]] KXOverlayScrollView *scrollView() const { return m_scrollView; }
-    [[nodiscard]] QWidget *clipView() const { return m_scrollView->clipView(); }
+    [[nodiscard]] QWidget *clipView() const { return m_clipView; }
+    /// Each setter only replaces the stored reference: the new view is not wired to the wrapper, its
+    /// delegate or its scroll bars, and the view it replaces stays where it is.
+    void setCollectionView(CollectionView *collectionView) { m_collectionView = collectionView; }
+    void setScrollView(KXOverlayScrollView *scrollView) { m_scrollView = scrollView; }
+    void setClipView(QWidget *clipView) { m_clipView = clipView; }
 
     void registerClass(CollectionView::ItemFactory factory, const QString &identifier) {
         m_collectionView->registerClass(std::move(factory), identifier);
@@ -135,6 +140,9 @@ private:
 
     KXOverlayScrollView *m_scrollView;
     CollectionView *m_collectionView;
+    QWidget *m_clipView;
+    // The list built here, which asks this wrapper its questions whatever view is stored later.
+    CollectionView *m_ownCollectionView;
     NumberOfSectionsHandler m_numberOfSectionsHandler;
     NumberOfItemsHandler m_numberOfItemsHandler;
     ItemHandler m_itemHandler;
