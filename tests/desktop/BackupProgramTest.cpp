@@ -52,7 +52,7 @@ QString windowSized(const QProcess &program, QSize size) {
     static_cast<void>(QTest::qWaitFor(
         [&] {
             for (const QString &window : shownWindows(program.processId())) {
-                if (geometryOf(window).size() == size) {
+                if (windowArea(window).size() == size) {
                     found = window;
                     return true;
                 }
@@ -160,7 +160,7 @@ protected:
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"),
                  QStringLiteral("0")});
         QTest::qWait(300);
-        return geometryOf(window).topLeft();
+        return windowArea(window).topLeft();
     }
 
     /// Opens the reply manager through the quick-reply window's edit button (nothing is selected in a new
@@ -183,7 +183,7 @@ protected:
         if (quick.isEmpty()) {
             return {};
         }
-        const QRect at = geometryOf(quick);
+        const QRect at = windowArea(quick);
         QTest::qWait(300);
         input.click(QPoint(at.right() + 1 - 81, at.top() + 25));
         const QString manager = windowSized(program, QSize(500, 700));
