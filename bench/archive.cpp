@@ -1,4 +1,5 @@
-// Decoding keyed archives: a styled reply as stored, and hostile archives that must be refused quickly.
+// Decoding keyed archives: a styled reply as stored, and hostile archives that must be refused quickly. Each
+// has a floor: reading the same bytes as a property list only, without resolving a single object.
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
@@ -64,6 +65,12 @@ void decode(benchmark::State &state, const QByteArray &bytes) {
     }
 }
 
+void floor(benchmark::State &state, const QByteArray &bytes) {
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PropertyList::readBinary(bytes));
+    }
+}
+
 void BM_StyledReply(benchmark::State &state) {
     static const QByteArray bytes = replyArchive();
     decode(state, bytes);
@@ -81,6 +88,24 @@ void BM_DeepLists(benchmark::State &state) {
     decode(state, bytes);
 }
 BENCHMARK(BM_DeepLists)->Arg(0);
+
+void floorStyledReply(benchmark::State &state) {
+    static const QByteArray bytes = replyArchive();
+    floor(state, bytes);
+}
+BENCHMARK(floorStyledReply);
+
+void floorDoublySharedLists(benchmark::State &state) {
+    static const QByteArray bytes = nested(41, 2);
+    floor(state, bytes);
+}
+BENCHMARK(floorDoublySharedLists);
+
+void floorDeepLists(benchmark::State &state) {
+    static const QByteArray bytes = nested(100000, 1);
+    floor(state, bytes);
+}
+BENCHMARK(floorDeepLists);
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Backing up and restoring a 200 MB library through the engine, as the Backup page does: how long it takes,
-// how much memory it adds at its peak, and the longest the event loop waited meanwhile.
+// how much memory it adds at its peak, and the longest the event loop waited meanwhile. The floor is the
+// zip and unzip programs packing and unpacking the same library file at the same compression level.
 #include "platform/defaults/DefaultsStore.h"
 #include "reply/exchange/BackupEngine.h"
 #include "reply/store/KXCacheTools.h"
@@ -9,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -122,6 +124,31 @@ void backupAndRestore(benchmark::State &state) {
     state.counters["longest_loop_wait_ms"] = double(longestWait);
 }
 BENCHMARK(backupAndRestore)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+bool run(const QString &program, const QStringList &arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished(-1) && process.exitStatus() == QProcess::NormalExit &&
+           process.exitCode() == 0;
+}
+
+void floorZipAndUnzip(benchmark::State &state) {
+    Library &source = library();
+    const QString file = source.dir.filePath(QStringLiteral("reply.sqlite"));
+    QTemporaryDir out;
+    const QString zip = out.filePath(QStringLiteral("library.zip"));
+    for (auto _ : state) {
+        QFile::remove(zip);
+        if (!run(QStringLiteral("zip"),
+                 {QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("-6"), zip, file}) ||
+            !run(QStringLiteral("unzip"), {QStringLiteral("-q"), QStringLiteral("-o"), zip,
+                                           QStringLiteral("-d"), out.filePath(QStringLiteral("unpacked"))})) {
+            state.SkipWithError("zip or unzip failed");
+            return;
+        }
+    }
+}
+BENCHMARK(floorZipAndUnzip)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace velmora
