@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace velmora::test {
 namespace {
 
@@ -20,8 +22,14 @@ namespace {
 QList<AppCatalogueEntry> fixtureCatalogue() {
     QList<AppCatalogueEntry> rows;
     auto add = [&rows](const QString &id, std::optional<QStringList> paid, std::optional<QStringList> free) {
-        rows << AppCatalogueEntry{id, id, {},   QStringLiteral("https://example.org/") + id,
-                                  {}, id, free, paid};
+        rows << AppCatalogueEntry{id,
+                                  id,
+                                  {},
+                                  QStringLiteral("https://example.org/") + id,
+                                  {},
+                                  id,
+                                  std::move(free),
+                                  std::move(paid)};
     };
     add(QStringLiteral("alpha"), QStringList{QStringLiteral("alpha.pro"), QStringLiteral("alpha.studio")},
         std::nullopt);

@@ -1,5 +1,7 @@
 #include "account/service/Device.h"
+#include "account/service/HTTP.h"
 #include "foundation/log/KXLog.h"
+#include "foundation/timing/ManualClock.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/ServicesFile.h"
 
@@ -106,6 +108,53 @@ TEST_F(NetworkIpLookup, ReadsTheRecordOrSaysWhyNot) {
     EXPECT_EQ(lookUp(), std::nullopt);
     ASSERT_EQ(logged.size(), 1);
     EXPECT_TRUE(logged[0].contains(QStringLiteral("获取外网信息 失败："))) << logged[0].toStdString();
+}
+
+TEST_F(NetworkIpLookup, AServerThatNeverAnswersIsGivenUpOnInTime) {
+    test::LoopbackHttpServer server;
+    server.setSilent(true);
+    test::writeServices(
+        {{QString::fromLatin1(Device::kNetworkIpSetting), server.url(QStringLiteral("/ip")).toString()}});
+    ManualClock clock;
+    HTTPSession session;
+    session.setClock(clock);
+    HTTP::useSession(&session);
+
+    // The lookup's own limit, far below the session's usual time-outs, and one handed in.
+    const struct {
+        std::optional<qint64> handedIn;
+        qint64 limit;
+    } cases[] = {{std::nullopt, Device::kNetworkIpTimeoutMs}, {250, 250}};
+    qsizetype sent = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.limit);
+        logged.clear();
+        Device::setNetworkIp(Device::NetworkIp{QStringLiteral("stale")});
+        bool done = false;
+        std::optional<Device::NetworkIp> result = Device::NetworkIp{};
+        QObject context;
+        const auto completion = [&](const std::optional<Device::NetworkIp> &found) {
+            result = found;
+            done = true;
+        };
+        if (c.handedIn) {
+            Device::getNetworkIp(completion, &context, *c.handedIn);
+        } else {
+            Device::getNetworkIp(completion, &context);
+        }
+        ASSERT_TRUE(server.waitForRequests(++sent));
+        clock.advance(c.limit - 1);
+        QTest::qWait(50);
+        EXPECT_FALSE(done);
+        clock.advance(1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
+        EXPECT_EQ(result, std::nullopt);
+        EXPECT_EQ(Device::networkIp(), std::nullopt);
+        ASSERT_EQ(logged.size(), 1);
+        EXPECT_TRUE(logged[0].contains(QStringLiteral("获取外网信息 失败：timed out")))
+            << logged[0].toStdString();
+    }
+    HTTP::useSession(nullptr);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <utility>
+
 namespace velmora::test {
 namespace {
 
@@ -36,42 +38,45 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
         {"passwordsVerification",
          "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::passwordsVerification(phone, area, QStringLiteral(" pw "), &owner, done);
+             AccountRequests::passwordsVerification(phone, area, QStringLiteral(" pw "), &owner,
+                                                    std::move(done));
          },
          {{"phone", phone}, {"areaCode", area}, {"password", QStringLiteral(" pw ")}}},
         {"registerToLogin",
          "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::registerToLogin(phone, area, QStringLiteral("1234"), &owner, done);
+             AccountRequests::registerToLogin(phone, area, QStringLiteral("1234"), &owner, std::move(done));
          },
          {{"phone", phone}, {"areaCode", area}, {"code", QStringLiteral("1234")}}},
         {"register",
          "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::registration(phone, area, QStringLiteral("1234"), &owner, done);
+             AccountRequests::registration(phone, area, QStringLiteral("1234"), &owner, std::move(done));
          },
          {{"phone", phone}, {"areaCode", area}, {"code", QStringLiteral("1234")}}},
         {"sendCode",
          "POST",
-         [&](HTTP::Callback done) { AccountRequests::sendCode(phone, area, SmsScene::login, &owner, done); },
+         [&](HTTP::Callback done) {
+             AccountRequests::sendCode(phone, area, SmsScene::login, &owner, std::move(done));
+         },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 0}, {"needRegister", false}}},
         {"sendCode",
          "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::sendCode(phone, area, SmsScene::registration, &owner, done);
+             AccountRequests::sendCode(phone, area, SmsScene::registration, &owner, std::move(done));
          },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 1}}},
         {"sendCode",
          "POST",
          [&](HTTP::Callback done) {
-             AccountRequests::sendCode(phone, area, SmsScene::forgetPassword, &owner, done);
+             AccountRequests::sendCode(phone, area, SmsScene::forgetPassword, &owner, std::move(done));
          },
          {{"phone", phone}, {"areaCode", area}, {"type", 1}, {"operationType", 2}}},
         {"forget",
          "POST",
          [&](HTTP::Callback done) {
              AccountRequests::forget(phone, area, QStringLiteral("new-pass-1"), QStringLiteral("new-pass-2"),
-                                     QStringLiteral("1234"), QStringLiteral("enc"), &owner, done);
+                                     QStringLiteral("1234"), QStringLiteral("enc"), &owner, std::move(done));
          },
          {{"phone", phone},
           {"areaCode", area},
@@ -83,7 +88,7 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
          "POST",
          [&](HTTP::Callback done) {
              AccountRequests::setFirstPassword(phone, area, QStringLiteral("first-1"),
-                                               QStringLiteral("first-1"), &owner, done);
+                                               QStringLiteral("first-1"), &owner, std::move(done));
          },
          {{"phone", phone},
           {"areaCode", area},
@@ -92,18 +97,23 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
           {"newUser", true}}},
         {"user/refresh",
          "POST",
-         [&](HTTP::Callback done) { AccountRequests::userRefresh(&owner, done); },
+         [&](HTTP::Callback done) { AccountRequests::userRefresh(&owner, std::move(done)); },
          {}},
         {"user/getUser",
          "POST",
-         [&](HTTP::Callback done) { AccountRequests::getUser(QStringLiteral("42&x=1 #"), &owner, done); },
+         [&](HTTP::Callback done) {
+             AccountRequests::getUser(QStringLiteral("42&x=1 #"), &owner, std::move(done));
+         },
          {},
          QStringLiteral("42&x=1 #")},
         {"areaCode/list",
          "GET",
-         [&](HTTP::Callback done) { AccountRequests::areaCodeList(&owner, done); },
+         [&](HTTP::Callback done) { AccountRequests::areaCodeList(&owner, std::move(done)); },
          {}},
-        {"exit", "GET", [&](HTTP::Callback done) { HTTP::get(API::exit(), std::nullopt, &owner, done); }, {}},
+        {"exit",
+         "GET",
+         [&](HTTP::Callback done) { HTTP::get(API::exit(), std::nullopt, &owner, std::move(done)); },
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.endpoint);

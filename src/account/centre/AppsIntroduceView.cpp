@@ -25,7 +25,7 @@ AppsIntroduceView::AppsIntroduceView(QWidget *parent)
 void AppsIntroduceView::layout() {
     TextField::fitSize(m_titleLabel);
     TextField::fitSize(m_subTitleLabel);
-    ViewFrame(m_titleLabel).xIs(10).bottomIs(height() / 2);
+    ViewFrame(m_titleLabel).xIs(10).bottomIs(height() / 2.0);
     ViewFrame(m_subTitleLabel).xEqualTo(m_titleLabel).topSpaceTo(m_titleLabel, 5);
 }
 

@@ -43,7 +43,7 @@ void ShortcutFunctionButton::viewDidLayout(UserBoxView *card) {
     const double room = std::max(0.0, card->width() - textX - 30);
     TextField::fitSize(m_titleLabel, room);
     TextField::fitSize(m_descLabel, room);
-    ViewFrame(m_titleLabel).xIs(textX).bottomIs(card->height() / 2);
+    ViewFrame(m_titleLabel).xIs(textX).bottomIs(card->height() / 2.0);
     ViewFrame(m_descLabel).xIs(textX).topSpaceTo(m_titleLabel, 5);
     ViewFrame(m_arrowView).sizeIs(10, 10).rightSpaceToSuper(10).centerYEqualToSuper();
 }

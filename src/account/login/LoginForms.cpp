@@ -82,7 +82,7 @@ QString codeRequestFailure(const std::optional<HTTPResponseData> &response) {
 
 bool requestCode(QWidget *form, const PhoneInputView *phone, SMSCodeView *sms, SmsScene scene,
                  std::function<void(const HTTPResponseData &)> sent) {
-    const PhoneRegion region = phone->region();
+    const PhoneRegion &region = phone->region();
     const QString number = phone->phone();
     if (!ext::isInternationalMobileNumber(number)) {
         Hud::showText(KXLocalizedString(QStringLiteral("Please enter a valid phone number")), form->window());

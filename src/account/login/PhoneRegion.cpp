@@ -83,7 +83,8 @@ std::optional<QList<PhoneRegion>> PhoneRegion::listFromJson(const QByteArray &js
         return std::nullopt;
     }
     QList<PhoneRegion> regions;
-    for (const QJsonValue &value : document.array()) {
+    const QJsonArray array = document.array();
+    for (const auto &value : array) {
         const auto region = fromObject(value);
         if (!region) {
             return std::nullopt;

@@ -56,11 +56,14 @@ void setNetworkIp(std::optional<NetworkIp> value);
 /// Where the public address is looked up: a service that answers a GET with a JSON object whose "ip" is
 /// the caller's address. Its address is this services.conf setting.
 inline constexpr const char *kNetworkIpSetting = "device/networkIp";
+/// How long a lookup of the public address may take in all before it gives up.
+inline constexpr qint64 kNetworkIpTimeoutMs = 10000;
 /// Looks up the public address, stores it as networkIp() (empty on any failure) and then runs the completion
 /// with it, on the main thread unless `context` has gone. With the setting unset, nothing is sent and the
-/// completion gets none at once. Only an address is sent: no parameters, no token.
+/// completion gets none at once. Only an address is sent: no parameters, no token. After `timeoutMs` without
+/// a whole answer the lookup fails as timed out.
 void getNetworkIp(std::function<void(const std::optional<NetworkIp> &)> completion = {},
-                  const QObject *context = nullptr);
+                  const QObject *context = nullptr, qint64 timeoutMs = kNetworkIpTimeoutMs);
 /// The record in a lookup's answer: none unless the body is a JSON object with a non-empty text "ip". `why`
 /// gets the log line of a failure.
 [[nodiscard]] std::optional<NetworkIp> networkIpFromAnswer(const QByteArray &body, QString *why = nullptr);

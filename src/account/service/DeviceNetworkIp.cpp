@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace velmora {
 
 namespace {
@@ -22,6 +24,29 @@ QString describe(const Device::NetworkIp &record) {
         parts << QString::fromLatin1(name) + QStringLiteral(": ") + value->value_or(QStringLiteral("nil"));
     }
     return parts.join(QStringLiteral(", "));
+}
+
+// The record that a lookup's transfer brought, with one log line saying what became of it.
+std::optional<Device::NetworkIp> recordIn(const HTTPSession::Transfer &transfer) {
+    using Kind = HTTPSession::Transfer::Kind;
+    if (transfer.kind == Kind::networkError) {
+        KXLog({QString(QStringLiteral("获取外网信息 失败：") + transfer.error)}, KXLogStyle::failure());
+        return std::nullopt;
+    }
+    if (transfer.kind == Kind::failed) {
+        KXLog({QString(QStringLiteral("获取外网信息 失败: HTTP 状态码：") +
+                       QString::number(transfer.status > 0 ? transfer.status : -1))},
+              KXLogStyle::failure());
+        return std::nullopt;
+    }
+    QString why;
+    const std::optional<Device::NetworkIp> record = Device::networkIpFromAnswer(transfer.body, &why);
+    if (!record) {
+        KXLog({why}, KXLogStyle::failure());
+    } else {
+        KXLog({QString(QStringLiteral("获取到外网信息 成功: ") + describe(*record))}, KXLogStyle::success());
+    }
+    return record;
 }
 
 } // namespace
@@ -52,10 +77,11 @@ std::optional<Device::NetworkIp> Device::networkIpFromAnswer(const QByteArray &b
 }
 
 void Device::getNetworkIp(std::function<void(const std::optional<NetworkIp> &)> completion,
-                          const QObject *context) {
+                          const QObject *context, qint64 timeoutMs) {
     const QPointer<const QObject> guard(context);
     const bool hasContext = context != nullptr;
-    auto finish = [completion, guard, hasContext](const std::optional<NetworkIp> &result) {
+    auto finish = [completion = std::move(completion), guard,
+                   hasContext](const std::optional<NetworkIp> &result) {
         setNetworkIp(result);
         if (completion && !(hasContext && guard.isNull())) {
             completion(result);
@@ -67,30 +93,9 @@ void Device::getNetworkIp(std::function<void(const std::optional<NetworkIp> &)> 
         return;
     }
     // The account side's byte mover, without the request layer: nothing of ours travels but the address.
-    HTTP::session().send("GET", *address, {}, {}, nullptr, [finish](const HTTPSession::Transfer &transfer) {
-        using Kind = HTTPSession::Transfer::Kind;
-        if (transfer.kind == Kind::networkError) {
-            KXLog({QString(QStringLiteral("获取外网信息 失败：") + transfer.error)}, KXLogStyle::failure());
-            finish(std::nullopt);
-            return;
-        }
-        if (transfer.kind == Kind::failed) {
-            KXLog({QString(QStringLiteral("获取外网信息 失败: HTTP 状态码：") +
-                           QString::number(transfer.status > 0 ? transfer.status : -1))},
-                  KXLogStyle::failure());
-            finish(std::nullopt);
-            return;
-        }
-        QString why;
-        const std::optional<NetworkIp> record = networkIpFromAnswer(transfer.body, &why);
-        if (!record) {
-            KXLog({why}, KXLogStyle::failure());
-        } else {
-            KXLog({QString(QStringLiteral("获取到外网信息 成功: ") + describe(*record))},
-                  KXLogStyle::success());
-        }
-        finish(record);
-    });
+    HTTP::session().send(
+        "GET", *address, {}, {}, nullptr,
+        [finish](const HTTPSession::Transfer &transfer) { finish(recordIn(transfer)); }, timeoutMs);
 }
 
 } // namespace velmora

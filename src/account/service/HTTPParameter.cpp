@@ -106,7 +106,7 @@ std::optional<HTTPJSONValue> HTTPJSONValue::from(const QVariant &value) {
         auto object = std::make_shared<HTTPJSONObject>();
         for (auto it = map->cbegin(); it != map->cend(); ++it) {
             if (auto member = from(it.value())) {
-                object->members.insert(it.key(), std::move(*member));
+                object->members.insert(it.key(), *member);
             }
         }
         return HTTPJSONValue(std::shared_ptr<const HTTPJSONObject>(std::move(object)));
@@ -154,7 +154,7 @@ QVariant HTTPJSONValue::toVariant() const {
 HTTPParameter::HTTPParameter(const QVariantMap &dict) {
     for (auto it = dict.cbegin(); it != dict.cend(); ++it) {
         if (auto value = HTTPJSONValue::from(it.value())) {
-            m_values.insert(it.key(), std::move(*value));
+            m_values.insert(it.key(), *value);
         }
     }
 }

@@ -12,6 +12,7 @@
 #include <QSslConfiguration>
 #include <QSslError>
 
+#include <algorithm>
 #include <memory>
 
 namespace velmora {
@@ -157,7 +158,8 @@ void HTTPSession::addTrustedCertificates(const QList<QSslCertificate> &certifica
 }
 
 void HTTPSession::send(const QByteArray &method, const QUrl &url, const QList<Header> &headers,
-                       const QByteArray &body, const QObject *context, Completion completion) {
+                       const QByteArray &body, const QObject *context, Completion completion,
+                       qint64 limitMs) {
     const bool hasContext = context != nullptr;
     QPointer<const QObject> guard(context);
     auto finish = [guard, hasContext, completion = std::move(completion)](const Transfer &transfer) {
@@ -200,14 +202,15 @@ void HTTPSession::send(const QByteArray &method, const QUrl &url, const QList<He
         reply->abort();
     };
     // Each sign of progress starts the idle time-out again.
-    auto armIdle = [this, reply, flight, abortFor] {
+    const qint64 idleMs = std::min(kRequestTimeoutMs, limitMs);
+    auto armIdle = [this, reply, flight, abortFor, idleMs] {
         flight->idle.cancel();
-        flight->idle = m_clock->callAfter(kRequestTimeoutMs, reply,
-                                          [flight, abortFor] { abortFor(&Flight::timedOut, flight); });
+        flight->idle =
+            m_clock->callAfter(idleMs, reply, [flight, abortFor] { abortFor(&Flight::timedOut, flight); });
     };
     armIdle();
-    flight->total = m_clock->callAfter(kResourceTimeoutMs, reply,
-                                       [flight, abortFor] { abortFor(&Flight::timedOut, flight); });
+    flight->total =
+        m_clock->callAfter(limitMs, reply, [flight, abortFor] { abortFor(&Flight::timedOut, flight); });
 
     connect(reply, &QNetworkReply::uploadProgress, reply, [armIdle](qint64, qint64) { armIdle(); });
     connect(reply, &QNetworkReply::downloadProgress, reply,

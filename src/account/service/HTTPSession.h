@@ -23,8 +23,8 @@ class Clock;
 /// What it guarantees: only an address that may be used (https, or http on loopback) is contacted, and any
 /// other answers at once as `cannotFindHost` with no traffic; certificates are checked and never waved
 /// through; a redirect is followed only within the same scheme, host and port, so headers never travel to
-/// another host; a transfer ends after 30 s without progress or 60 s in all; answers larger than 16 MiB are
-/// refused.
+/// another host; a transfer ends after 30 s without progress or 60 s in all (or sooner, where its caller
+/// says so); answers larger than 16 MiB are refused.
 class HTTPSession : public QObject {
     Q_OBJECT
 public:
@@ -57,9 +57,10 @@ public:
     ~HTTPSession() override;
 
     /// Sends one request. The completion runs once, later, on this object's thread, unless `context` has
-    /// gone by then (a null context means no owner).
+    /// gone by then (a null context means no owner). `limitMs` is how long the whole transfer may take; the
+    /// time-out without progress never outlasts it.
     void send(const QByteArray &method, const QUrl &url, const QList<Header> &headers, const QByteArray &body,
-              const QObject *context, Completion completion);
+              const QObject *context, Completion completion, qint64 limitMs = kResourceTimeoutMs);
 
     /// The clock that measures the time-outs; tests hand in a manual one.
     void setClock(Clock &clock);

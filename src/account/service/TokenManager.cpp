@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <utility>
 
 namespace velmora {
 namespace {
@@ -195,7 +196,7 @@ void TokenManager::readItem(const QString &key, const QString &what, TextComplet
 }
 
 void TokenManager::writeItems(const std::vector<std::pair<QString, QString>> &items, const QString &what,
-                              std::function<bool()> stillWanted) {
+                              const std::function<bool()> &stillWanted) {
     // All writes are queued at once: the keyring carries them out in order, so nothing asked for later can
     // come between them. When one fails the others are taken back, so that the keyring never holds half of
     // it.
@@ -257,17 +258,18 @@ void TokenManager::removeItems(const QStringList &keys, const QString &logName) 
 
 void TokenManager::getToken(const QObject *context, TextCompletion completion) {
     QPointer<const QObject> guard(context);
-    readItem(kToken, QStringLiteral("getToken"), [guard, completion](const std::optional<QString> &value) {
-        if (guard && completion) {
-            completion(value);
-        }
-    });
+    readItem(kToken, QStringLiteral("getToken"),
+             [guard, completion = std::move(completion)](const std::optional<QString> &value) {
+                 if (guard && completion) {
+                     completion(value);
+                 }
+             });
 }
 
 void TokenManager::getRefreshToken(const QObject *context, TextCompletion completion) {
     QPointer<const QObject> guard(context);
     readItem(kRefreshToken, QStringLiteral("getRefreshToken"),
-             [guard, completion](const std::optional<QString> &value) {
+             [guard, completion = std::move(completion)](const std::optional<QString> &value) {
                  if (guard && completion) {
                      completion(value);
                  }
@@ -276,11 +278,12 @@ void TokenManager::getRefreshToken(const QObject *context, TextCompletion comple
 
 void TokenManager::getUserId(const QObject *context, TextCompletion completion) {
     QPointer<const QObject> guard(context);
-    readItem(kUserId, QStringLiteral("getUserId"), [guard, completion](const std::optional<QString> &value) {
-        if (guard && completion) {
-            completion(value);
-        }
-    });
+    readItem(kUserId, QStringLiteral("getUserId"),
+             [guard, completion = std::move(completion)](const std::optional<QString> &value) {
+                 if (guard && completion) {
+                     completion(value);
+                 }
+             });
 }
 
 // --- sign-in and sign-out ----------------------------------------------------------------------------------
@@ -345,7 +348,7 @@ void TokenManager::getAccountAndPassword(const QObject *context, AccountCompleti
     readItem(kAccount, QStringLiteral("get account"),
              [account](const std::optional<QString> &value) { *account = value; });
     readItem(kPassword, QStringLiteral("get password"),
-             [account, guard, completion](const std::optional<QString> &value) {
+             [account, guard, completion = std::move(completion)](const std::optional<QString> &value) {
                  if (!guard || !completion) {
                      return;
                  }

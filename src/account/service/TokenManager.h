@@ -103,7 +103,7 @@ private:
     void markLoaded();
     void readItem(const QString &key, const QString &what, TextCompletion completion);
     void writeItems(const std::vector<std::pair<QString, QString>> &items, const QString &what,
-                    std::function<bool()> stillWanted);
+                    const std::function<bool()> &stillWanted);
     /// Removes every item; the log says "<logName> success" or "<logName> error: " with the error.
     void removeItems(const QStringList &keys, const QString &logName);
     void keychainStarted();
