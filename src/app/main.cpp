@@ -6,6 +6,7 @@
 #include "platform/core/Notice.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/pasteboard/Pasteboard.h"
+#include "preferences/window/PreferencesArtwork.h"
 
 #include <QApplication>
 #include <QSocketNotifier>
@@ -72,6 +73,9 @@ int main(int argc, char *argv[]) {
     QApplication::setApplicationVersion(BundleInfo::version());
     QApplication::setOrganizationDomain(QStringLiteral("velmora.app"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Every window, the reply editor and manager among them, shows the program's icon in its title bar and
+    // task-bar entry rather than the window manager's blank one.
+    QApplication::setWindowIcon(PreferencesArtwork::icon(BundleInfo::identifier()));
 
     const QList<QUrl> urls = schemeArguments(QCoreApplication::arguments());
     SingleInstance instance;

@@ -2,6 +2,7 @@
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
+#include "support/ProgramWindows.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -146,6 +147,38 @@ TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
     // Esc closes it.
     keys.tap(keycode::Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+}
+
+// The window manager shows the program's own icon on each of its windows, the quick-reply window too, and not
+// a stand-in of its own (some window managers write theirs into the same property).
+TEST_F(ProgramTest, EveryWindowCarriesTheProgramsIcon) {
+    QProcess &process = start();
+    ASSERT_TRUE(waitUntilArmed());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 10000));
+    const QString settings = test::shownWindows(process.processId()).value(0);
+    const quint32 front = other.showWindow();
+    ASSERT_NE(front, 0u);
+    runQuietly(QStringLiteral("xdotool"),
+               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(front)});
+    OtherClient keys;
+    keys.press(keycode::Control);
+    keys.tap(keycode::S);
+    keys.release(keycode::Control);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 2; }, 5000));
+    QString quick = test::shownWindows(process.processId()).value(1);
+    if (quick == settings) {
+        quick = test::shownWindows(process.processId()).value(0);
+    }
+    // The pictures that xprop draws of the property, or nothing without one.
+    const auto icon = [](const QString &window) {
+        const QByteArray shown =
+            runQuietly(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("-notype"),
+                                                 QStringLiteral("_NET_WM_ICON")});
+        const qsizetype equals = shown.indexOf('=');
+        return equals < 0 ? QByteArray() : shown.mid(equals + 1);
+    };
+    EXPECT_FALSE(icon(settings).isEmpty());
+    EXPECT_EQ(icon(quick), icon(settings));
 }
 
 TEST_F(ProgramTest, WhatIsMissingStopsNothingAndWhatMattersIsSaid) {

@@ -494,6 +494,23 @@ TEST_F(QuickReplyWindow, TheFirstShowingHasTheFirstGroupsRowsAtOnce) {
     EXPECT_EQ(first->card()->sort(), QStringLiteral("⌃ + 1"));
 }
 
+// Closed with the pointer over a row and shown again away from it, the window highlights no row.
+TEST_F(QuickReplyWindow, AHoverEndsWithTheShowing) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello"), QStringLiteral("Good morning")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    const ReplyRowView *row = content().tableView()->rowView(1);
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(RealPointer::moveTo(rowCentre(1)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->isHovered(); }, 3000));
+    controller->close();
+    ASSERT_TRUE(waitClosed());
+    ASSERT_TRUE(RealPointer::moveTo(controller->window()->frameGeometry().bottomRight() + QPoint(60, 60)));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    QTest::qWait(200);
+    EXPECT_FALSE(row->isHovered());
+}
+
 TEST_F(QuickReplyWindow, EscClosesTheWindow) {
     addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello")});
     makeWindow();

@@ -63,6 +63,8 @@ TEST_F(ReplyEditor, WritesRepliesOneAfterAnotherIntoTheChosenGroup) {
     EXPECT_TRUE(editor->titleTextField()->text().isEmpty());
     EXPECT_TRUE(editor->textView()->isEmpty());
     EXPECT_EQ(editor->groupBtn()->currentText(), QStringLiteral("Support"));
+    // What is typed next goes into the title, not onto the Save button, where a space would save again.
+    EXPECT_TRUE(editor->titleTextField()->hasFocus());
 
     waitForToastsGone(editor->window());
     click(editor->textView());

@@ -383,6 +383,9 @@ void ReplyAddViewController::addOrEditSuccess(ReplySaving::Result::Kind kind) {
     m_editModel.reset();
     m_fileUrls.clear();
     showFileCount();
+    // The next reply starts in its title, as in a fresh editor: the focus left on Save would take the first
+    // space typed as another save.
+    m_titleTextField->setFocus();
     if (wasEditing) {
         Q_EMIT modeChanged(false);
     }

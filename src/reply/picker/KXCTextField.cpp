@@ -1,5 +1,6 @@
 #include "reply/picker/KXCTextField.h"
 
+#include "reply/picker/KXTextInputField.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/fields/FieldTextLayout.h"
@@ -163,10 +164,8 @@ void KXCTextField::mousePressEvent(QMouseEvent *event) {
 
 void KXCTextField::beginEditing() {
     if (!m_editor) {
-        m_editor = new QLineEdit(this);
-        m_editor->setFrame(false);
-        m_editor->setAttribute(Qt::WA_MacShowFocusRect, false);
-        m_editor->setStyleSheet(QStringLiteral("background: transparent;"));
+        // Borderless and see-through, and it follows the desktop between light and dark once made.
+        m_editor = new KXTextInputField(this);
         connect(m_editor, &QLineEdit::editingFinished, this, [this] {
             const QString text = m_editor->text();
             m_editor->hide();

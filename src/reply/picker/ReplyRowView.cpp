@@ -60,4 +60,11 @@ void ReplyRowView::leaveEvent(QEvent *event) {
     QWidget::leaveEvent(event);
 }
 
+void ReplyRowView::hideEvent(QHideEvent *event) {
+    // A window that closes under the pointer hears no leave; shown again elsewhere, it would keep the
+    // highlight on this row beside the one that the pointer is over.
+    m_hovered = false;
+    QWidget::hideEvent(event);
+}
+
 } // namespace velmora

@@ -17,12 +17,15 @@ public:
     /// Draws the row as selected and tells the card.
     void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const { return m_selected; }
+    /// Whether the pointer is over the row, which then draws its hover highlight.
+    [[nodiscard]] bool isHovered() const { return m_hovered; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     ReplyContentView *m_card;
