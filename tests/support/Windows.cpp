@@ -24,6 +24,10 @@ bool showAndWait(QWidget &window) {
     return true;
 }
 
+QPoint centreIn(const QWidget *window, const QWidget *widget) {
+    return widget->mapTo(window, widget->rect().center());
+}
+
 QRect windowArea(const QString &window) {
     if (window.isEmpty()) {
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -10,6 +11,9 @@ namespace velmora::test {
 /// Shows a window and waits until the window manager has mapped it. A window mapped while the window manager
 /// is still starting can be passed over, so it is mapped once more when it does not come up soon.
 [[nodiscard]] bool showAndWait(QWidget &window);
+
+/// The middle of a widget in the coordinates of `window`, one of its ancestors.
+[[nodiscard]] QPoint centreIn(const QWidget *window, const QWidget *widget);
 
 /// Where another program's window (an X window id) has its own area on the screen, without the window
 /// manager's frame, as xwininfo reports it; empty when it cannot be read.
