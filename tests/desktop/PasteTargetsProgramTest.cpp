@@ -220,9 +220,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
                              QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
         QString held;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
+            [&held, wanted = expectedText(text)] {
                 held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
-                return held == expectedText(text);
+                return held == wanted;
             },
             5000))
             << held.toStdString();
