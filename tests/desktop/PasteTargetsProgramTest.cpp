@@ -11,7 +11,6 @@
 #include "support/ProgramFixture.h"
 #include "support/ProgramWindows.h"
 #include "support/TestHome.h"
-#include "support/Windows.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "support/ProgramWindows.h"
 
 #include "support/Processes.h"
-#include "support/Windows.h"
 
+#include <QProcess>
 #include <QTest>
 
 namespace velmora::test {
@@ -17,6 +17,29 @@ QStringList visibleWindows(const QStringList &how) {
 
 QStringList shownWindows(qint64 pid) {
     return visibleWindows({QStringLiteral("--pid"), QString::number(pid)});
+}
+
+QRect windowArea(const QString &window) {
+    if (window.isEmpty()) {
+        return {};
+    }
+    QProcess process;
+    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    process.waitForFinished(10000);
+    QRect rect;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
+        if (line.contains(QLatin1String("Absolute upper-left X"))) {
+            rect.moveLeft(value);
+        } else if (line.contains(QLatin1String("Absolute upper-left Y"))) {
+            rect.moveTop(value);
+        } else if (line.trimmed().startsWith(QLatin1String("Width:"))) {
+            rect.setWidth(value);
+        } else if (line.trimmed().startsWith(QLatin1String("Height:"))) {
+            rect.setHeight(value);
+        }
+    }
+    return rect;
 }
 
 QString waitForWindow(const QStringList &how, const std::function<bool(QRect)> &wanted, int timeoutMs) {

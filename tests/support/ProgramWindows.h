@@ -15,6 +15,10 @@ namespace velmora::test {
 /// The shown windows of another process of ours, oldest first.
 [[nodiscard]] QStringList shownWindows(qint64 pid);
 
+/// Where another program's window (an X window id) has its own area on the screen, without the window
+/// manager's frame, as xwininfo reports it; empty when it cannot be read.
+[[nodiscard]] QRect windowArea(const QString &window);
+
 /// Waits, running the event loop, for a shown window that the search finds and whose area on the screen
 /// passes `wanted` (any area that can be read, when not given); its id, or empty when none came in time.
 [[nodiscard]] QString waitForWindow(const QStringList &how, const std::function<bool(QRect)> &wanted = {},

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
-#include <QString>
 
 class QWidget;
 
@@ -14,9 +12,5 @@ namespace velmora::test {
 
 /// The middle of a widget in the coordinates of `window`, one of its ancestors.
 [[nodiscard]] QPoint centreIn(const QWidget *window, const QWidget *widget);
-
-/// Where another program's window (an X window id) has its own area on the screen, without the window
-/// manager's frame, as xwininfo reports it; empty when it cannot be read.
-[[nodiscard]] QRect windowArea(const QString &window);
 
 } // namespace velmora::test
