@@ -8,8 +8,9 @@
 #include "support/OtherClient.h"
 #include "support/Pictures.h"
 #include "support/Processes.h"
+#include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TestHome.h"
-#include "support/Windows.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -24,15 +25,12 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <unistd.h>
 
 namespace velmora {
 namespace {
 
 using namespace test;
-
-const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
 
 // What the clipboard held before each paste: three formats at once.
 const QString kUserText = QStringLiteral("the user's own text");
@@ -73,15 +71,7 @@ QByteArray clipboardAs(const char *target) {
         .output;
 }
 
-QStringList visibleWindows(const QStringList &how) {
-    return QString::fromUtf8(
-               runProcess(QStringLiteral("xdotool"),
-                          QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + how)
-                   .output)
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-class PasteTargetsProgram : public ::testing::Test {
+class PasteTargetsProgram : public ProgramFixture {
 protected:
     void SetUp() override {
         // The program's library, written before it starts, in a data folder of its own that the other
@@ -109,20 +99,14 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
-        ForeignProgram other;
         ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false)); // the last test's program is gone
-        program.start(kProgram, {QStringLiteral("velmoraoffline://")});
+        program.start(builtProgram(), {QStringLiteral("velmoraoffline://")});
         ASSERT_TRUE(program.waitForStarted(5000));
         ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control));
     }
 
     void TearDown() override {
-        for (QProcess *process : {&program, &target, &manager}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
+        ProgramFixture::TearDown();
         QGuiApplication::clipboard()->clear();
     }
 
@@ -170,21 +154,14 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().isEmpty(); }, 5000));
     }
 
-    [[nodiscard]] QStringList programWindows() const {
-        return visibleWindows({QStringLiteral("--pid"), QString::number(program.processId())});
-    }
+    [[nodiscard]] QStringList programWindows() const { return shownWindows(program.processId()); }
 
     /// Starts a program for the target and answers its first visible window found by `how`.
     QString startTarget(const QString &path, const QStringList &arguments, const QStringList &how) {
         target.start(path, arguments);
         EXPECT_TRUE(target.waitForStarted(5000)) << path.toStdString() << " is missing";
-        QString window;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                window = visibleWindows(how).value(0);
-                return !window.isEmpty();
-            },
-            20000));
+        const QString window = waitForWindow(how, {}, 20000);
+        EXPECT_FALSE(window.isEmpty());
         return window;
     }
 
@@ -215,9 +192,9 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     }
 
-    QProcess program;
-    QProcess target;
-    QProcess manager;
+    QProcess &program = process();
+    QProcess &target = process();
+    QProcess &manager = process();
     QList<QUrl> attached;
 };
 
@@ -227,13 +204,8 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
     QFile::remove(file);
     target.start(QStringLiteral("mousepad"), {file});
     ASSERT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
-    QString editor;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            editor = visibleWindows({QStringLiteral("--class"), QStringLiteral("mousepad")}).value(0);
-            return !editor.isEmpty();
-        },
-        15000));
+    const QString editor = waitForWindow({QStringLiteral("--class"), QStringLiteral("mousepad")}, {}, 15000);
+    ASSERT_FALSE(editor.isEmpty());
 
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
         SCOPED_TRACE(row);
@@ -247,9 +219,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
                              QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
         QString held;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
+            [&held, wanted = expectedText(text)] {
                 held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
-                return held == expectedText(text);
+                return held == wanted;
             },
             5000))
             << held.toStdString();
@@ -269,14 +241,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
                   QStringLiteral("sh"), QStringLiteral("-c"),
                   QStringLiteral("stty raw -echo; exec cat > '%1'").arg(out)});
     ASSERT_TRUE(target.waitForStarted(5000));
-    QString terminal;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            terminal =
-                visibleWindows({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}).value(0);
-            return !terminal.isEmpty();
-        },
-        15000));
+    const QString terminal =
+        waitForWindow({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}, {}, 15000);
+    ASSERT_FALSE(terminal.isEmpty());
 
     QString expected;
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
