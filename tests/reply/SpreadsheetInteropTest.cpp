@@ -64,7 +64,7 @@ TEST_F(SpreadsheetInterop, OpenpyxlReadsOurExportAndTemplateAsWritten) {
     ASSERT_TRUE(seen);
     const QJsonArray books = QJsonDocument::fromJson(*seen).array();
     ASSERT_EQ(books.size(), 2) << seen->constData();
-    for (const QJsonValue &value : books) {
+    for (const auto &value : books) {
         const QJsonObject book = value.toObject();
         EXPECT_EQ(book[u"headers"].toArray(),
                   (QJsonArray{QStringLiteral("Category"), QStringLiteral("Title"), QStringLiteral("Content"),

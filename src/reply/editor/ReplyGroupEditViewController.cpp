@@ -74,18 +74,18 @@ void ReplyGroupEditViewController::reloadTable() {
     m_reloading = true;
     m_tableView->clear();
     const QPointer<ReplyGroupEditViewController> self(this);
-    for (int row = 0; row < m_dataArr.size(); ++row) {
+    for (const ReplyGroupModel &shown : std::as_const(m_dataArr)) {
         auto *item = new QListWidgetItem(m_tableView);
         item->setSizeHint(QSize(0, kRowHeight));
         auto *view = new ReplyGroupContentView;
-        view->setGroup(m_dataArr.at(row));
+        view->setGroup(shown);
         view->setDeleteGroupHandler([self](const ReplyGroupModel &group) {
             if (self) {
                 self->deleteGroup(group);
             }
         });
         m_tableView->setItemWidget(item, view);
-        if (m_selectGroup && m_selectGroup->ID == m_dataArr.at(row).ID) {
+        if (m_selectGroup && m_selectGroup->ID == shown.ID) {
             item->setSelected(true);
             view->setShowDeleteBtn(true);
         }

@@ -51,9 +51,9 @@ struct Result {
 /// Both records say the same, whatever their row ids.
 [[nodiscard]] bool sameRecord(const ReplyModel &a, const ReplyModel &b);
 
-/// The row that holds the reply now: its own row while that holds the same record; else (a reorder moved it)
-/// the first row of its group with the same record; absent when no row holds it.
-[[nodiscard]] std::optional<qint64> rowHolding(const KXCacheTools &store, const ReplyModel &reply);
+/// The row that holds the listed reply now: its own row while that holds the same record; else (a reorder
+/// moved it) the first row of its group with the same record; absent when no row holds it.
+[[nodiscard]] std::optional<qint64> rowHolding(const KXCacheTools &store, const ReplyModel &listed);
 
 /// Saves the draft as one store transaction: a new reply when `opened` is absent, else the opened reply
 /// rewritten where it is now, else (see AddedAsNew) a new reply.

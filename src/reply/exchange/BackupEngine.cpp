@@ -43,7 +43,9 @@ bool BackupEngine::run(std::function<ExchangeOutcome()> work, ExchangeCompletion
 }
 
 void BackupEngine::start(std::function<ExchangeOutcome()> work, ExchangeCompletion completion) {
-    if (!run(std::move(work), completion) && completion) {
+    if (!m_running) {
+        run(std::move(work), std::move(completion));
+    } else if (completion) {
         completion(ExchangeOutcome::note(kBusyKey, QStringLiteral("another exchange is running")));
     }
 }

@@ -18,7 +18,7 @@ namespace {
 class TintedSvgEngine : public QIconEngine {
 public:
     TintedSvgEngine(QByteArray svg, ThemeColor tint)
-        : m_svg(std::move(svg)), m_tint(std::move(tint)), m_tinted(m_svg.contains("currentColor")) {}
+        : m_svg(std::move(svg)), m_tint(tint), m_tinted(m_svg.contains("currentColor")) {}
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State) override {
         const auto *widget = dynamic_cast<const QWidget *>(painter->device());

@@ -62,12 +62,12 @@ void CollectionView::setCollectionViewLayout(CollectionViewLayout *layout) {
 }
 
 void CollectionView::registerClass(ItemFactory factory, const QString &identifier) {
-    m_itemClasses.insert(identifier, std::move(factory));
+    m_itemClasses.emplace(identifier, std::move(factory));
 }
 
 void CollectionView::registerSupplementaryClass(ViewFactory factory, const QString &kind,
                                                 const QString &identifier) {
-    m_supplementaryClasses.insert(kind + QLatin1Char('\n') + identifier, std::move(factory));
+    m_supplementaryClasses.emplace(kind + QLatin1Char('\n') + identifier, std::move(factory));
 }
 
 KXCollectionViewItem *CollectionView::makeItem(const QString &identifier, IndexPath path) {
@@ -281,8 +281,8 @@ void CollectionView::deselectAll() {
     applySelection(m_selection, false);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): by value, as it may be the selection the loop changes
 void CollectionView::applySelection(IndexPathSet paths, bool selected) {
-    // By value: the set may be the selection itself.
     for (const IndexPath &p : paths) {
         KXCollectionViewItem *it = item(p);
         if (it == nullptr) {

@@ -12,6 +12,7 @@ struct IndexPath {
     qint64 section = 0;
     qint64 item = 0;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 is the one orderings compare with, in the compiler's code
     friend auto operator<=>(const IndexPath &, const IndexPath &) = default;
 };
 
