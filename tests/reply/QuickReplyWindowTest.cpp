@@ -1,5 +1,6 @@
 #include "QuickReplyFixture.h"
 #include "platform/defaults/DefaultsStore.h"
+#include "platform/paste/PasteSequencer.h"
 #include "reply/picker/ReplyContentView.h"
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/ReplyGroupsView.h"
@@ -282,10 +283,13 @@ TEST_F(QuickReplyWindow, ASecondPasteWaitsForTheFirstAndTheClipboardComesBackOnc
     addGroup(QStringLiteral("Greetings"), {QStringLiteral("first "), QStringLiteral("second")});
     makeWindow();
     QGuiApplication::clipboard()->setText(QStringLiteral("the user's clipboard"));
-    host.pinned = true; // the window stays, so that the second key reaches it
+    host.pinned = true; // the window stays open beside the target
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
     chord({Keycode::Control, Keycode::digit(1)});
-    chord({Keycode::Control, Keycode::digit(2)});
+    // The second pick comes while the first paste runs. Not by a second key: the first paste gives the target
+    // the keyboard, so when that happens before the key arrives depends on the machine's load.
+    ASSERT_TRUE(QTest::qWaitFor([] { return PasteSequencer::shared().isBusy(); }, 5000));
+    content().pasteRow(1);
     EXPECT_TRUE(waitForTarget(QStringLiteral("first second"))) << target->toPlainText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return QGuiApplication::clipboard()->text() == QLatin1String("the user's clipboard"); }, 5000));
