@@ -117,19 +117,17 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     keys->addWidget(m_numberBtn, 4, 1);
     keys->addWidget(label(QStringLiteral("Modifier keys explanation"), Font::system(11), this, true), 5, 0, 1,
                     3);
-    layout->addLayout(keys);
-    layout->addSpacing(10);
-
+    // The check boxes and the language share the grid, so that the language's pop-up lines up with the
+    // others.
+    int row = 6;
+    keys->setRowMinimumHeight(row++, 4);
     for (QCheckBox *box : {m_autoLoginBtn, m_autoCloseBtn, m_autoFollowBtn, m_menuItemBtn, m_groupBtn}) {
-        layout->addWidget(box);
+        keys->addWidget(box, row++, 0, 1, 3);
     }
-    layout->addSpacing(10);
-    auto *language = new QHBoxLayout();
-    language->setSpacing(16);
-    language->addWidget(label(QStringLiteral("Language"), Font::medium(13), this));
-    language->addWidget(m_languageBtn);
-    language->addStretch(1);
-    layout->addLayout(language);
+    keys->setRowMinimumHeight(row++, 4);
+    keys->addWidget(label(QStringLiteral("Language"), Font::medium(13), this), row, 0);
+    keys->addWidget(m_languageBtn, row, 1);
+    layout->addLayout(keys);
     layout->addStretch(1);
 
     connect(m_autoLoginBtn, &QCheckBox::clicked, this, &GeneralViewController::autoLogin);
