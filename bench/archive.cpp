@@ -55,7 +55,7 @@ QByteArray nested(int length, int width) {
 }
 
 void decode(benchmark::State &state, const QByteArray &bytes) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto in =
             ArchiveReader::open(bytes, state.range(0) ? QStringLiteral("ReplyModel") : QStringLiteral("R"));
         if (in) {

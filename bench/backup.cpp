@@ -102,7 +102,7 @@ void backupAndRestore(benchmark::State &state) {
         {&restored, std::make_shared<DefaultsStore>(target.filePath(QStringLiteral("defaults.plist")))});
     const qint64 baseline = statusKiB("VmRSS");
     qint64 longestWait = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         qint64 wait = 0;
         const ExchangeOutcome written = runMeasured(
             [&](ExchangeCompletion done) { sourceEngine.exportFilesToUrl(out.path(), {}, std::move(done)); },

@@ -325,7 +325,7 @@ void waitUntilControlSFree() {
 
 void startToHotKeyArmed(benchmark::State &state) {
     const Home home;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         waitUntilControlSFree();
         QElapsedTimer clock;
         clock.start();
@@ -342,7 +342,7 @@ BENCHMARK(startToHotKeyArmed)->UseManualTime()->Unit(benchmark::kMillisecond)->I
 
 void floorStartToBareWindow(benchmark::State &state) {
     const Home home;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         const Started bare =
@@ -367,7 +367,7 @@ void hotKeyToWindow(benchmark::State &state, const QString &path, const QStringL
     // Armed and idle after start by then, with the window built; probing sooner would show it.
     QThread::msleep(2000);
     bool first = true;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QElapsedTimer clock;
         clock.start();
         desktop().typeControlS();
@@ -494,7 +494,7 @@ constexpr double kStatedChordMs = 100;
 void pickToPasteChord(benchmark::State &state) {
     const Home home;
     const Started velmora = startProgram(home);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         const std::optional<double> ms = pasteOnce(velmora->processId());
         if (!ms) {
             state.SkipWithError("no paste chord reached the target");
@@ -512,7 +512,7 @@ BENCHMARK(pickToPasteChord)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void idleAfterUse(benchmark::State &state) {
     constexpr int kUses = 20;
     const Home home;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         double floorPss = 0;
         qint64 floorWakeups = 0;
         {
@@ -545,7 +545,7 @@ void growthOverPastes(benchmark::State &state) {
     constexpr int kWarmUp = 50;
     constexpr int kUses = 1000;
     const Home home;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         double floorGrowth = 0;
         {
             const Started bare = startFloor(home);

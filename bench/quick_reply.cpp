@@ -84,7 +84,7 @@ void waitExposed(QWidget *window, bool exposed) {
 }
 
 void bareListWindow(benchmark::State &state) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QListWidget list;
         for (int n = 0; n < 100; ++n) {
             list.addItem(QStringLiteral("Reply %1 您好，订单已经发货").arg(n));
@@ -102,7 +102,7 @@ BENCHMARK(bareListWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void quickReplyWindowShown(benchmark::State &state) {
     ReplyWindowController controller(library(false));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         controller.showWindow();
         waitExposed(controller.window(), true);
         state.PauseTiming();
@@ -118,7 +118,7 @@ void searchKeystroke(benchmark::State &state) {
     SearchField *field = controller.contentViewController()->headView()->searchField();
     const QString texts[] = {QStringLiteral("发货"), QStringLiteral("nowhere")};
     int n = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         // As the field reports a user's change.
         Q_EMIT field->findChild<QLineEdit *>()->textEdited(texts[n++ % 2]);
     }
@@ -127,7 +127,7 @@ BENCHMARK(searchKeystroke)->Unit(benchmark::kMillisecond);
 
 void pageOfMegabytePictures(benchmark::State &state) {
     ReplyWindowController controller(library(true));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         controller.contentViewController()->viewDidAppear();
     }
 }
@@ -137,7 +137,7 @@ BENCHMARK(pageOfMegabytePictures)->Unit(benchmark::kMillisecond);
 void storePageOfMegabytePictures(benchmark::State &state) {
     KXCacheTools &store = library(true);
     const ReplyGroupModel group = store.getReplyGroups().first();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.getReplysWithGroup(group, 1, QString()));
     }
 }

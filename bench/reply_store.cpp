@@ -51,7 +51,7 @@ const ReplyGroupModel kEveryGroup{-1, QStringLiteral("Search"), 0};
 
 void firstPageOfEveryGroup(benchmark::State &state) {
     KXCacheTools &store = library();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.getReplysWithGroup(kEveryGroup, 1, QString()));
     }
 }
@@ -60,7 +60,7 @@ BENCHMARK(firstPageOfEveryGroup)->Unit(benchmark::kMillisecond);
 void lastPageOfOneGroup(benchmark::State &state) {
     KXCacheTools &store = library();
     const ReplyGroupModel group = store.getReplyGroups().value(kGroups / 2);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.getReplysWithGroup(group, kReplies / kGroups / 100, QString()));
     }
 }
@@ -72,7 +72,7 @@ void searchEveryGroup(benchmark::State &state) {
                                     QStringLiteral("nowhere")};
     KXCacheTools &store = library();
     const QString &text = texts[state.range(0)];
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.getReplysWithGroup(kEveryGroup, 1, text));
     }
 }
@@ -106,7 +106,7 @@ KXCacheTools &pictureLibrary() {
 void firstPageOf(benchmark::State &state, int group) {
     KXCacheTools &store = pictureLibrary();
     const ReplyGroupModel listed = store.getReplyGroups().value(group);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.getReplysWithGroup(listed, 1, QString()));
     }
 }
@@ -124,7 +124,7 @@ void picturesOfOneListedReply(benchmark::State &state) {
     KXCacheTools &store = pictureLibrary();
     const ReplyModel listed =
         store.getReplysWithGroup(store.getReplyGroups().value(0), 1, QString()).value(0);
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(store.withPictures(listed));
     }
 }

@@ -77,7 +77,7 @@ Library &library(int replies) {
 void exportWorkbook(benchmark::State &state) {
     Library &source = library(int(state.range(0)));
     QTemporaryDir out;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (!KXExcelTools::exportWorkbook(*source.store, out.path(), QDateTime::currentDateTime()).success) {
             state.SkipWithError("the export failed");
             return;
@@ -92,7 +92,7 @@ void floorExport(benchmark::State &state) {
     const int replies = int(state.range(0));
     QTemporaryDir out;
     const QByteArray path = QFile::encodeName(out.filePath(QStringLiteral("floor.xlsx")));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         lxw_workbook *book = workbook_new(path.constData());
         lxw_worksheet *sheet = workbook_add_worksheet(book, nullptr);
         lxw_format *wrap = workbook_add_format(book);
@@ -114,7 +114,7 @@ BENCHMARK(floorExport)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecond)-
 
 void importWorkbook(benchmark::State &state) {
     const QString workbook = library(int(state.range(0))).workbook;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
         QTemporaryDir dir;
         KXCacheTools store(dir.filePath(QStringLiteral("reply.sqlite")));
@@ -131,7 +131,7 @@ BENCHMARK(importWorkbook)->Arg(kSmall)->Arg(kLarge)->Unit(benchmark::kMillisecon
 // The same workbook's strings and sheet inflated and tokenized, with no cell kept and no row stored.
 void floorImport(benchmark::State &state) {
     const QString workbook = library(int(state.range(0))).workbook;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         std::optional<ZipReader> zip = ZipReader::open(workbook);
         qint64 tokens = 0;
         for (const char *part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml"}) {
@@ -210,7 +210,7 @@ void badWorkbook(benchmark::State &state) {
     state.SetLabel(kBadNames[state.range(0)]);
     QTemporaryDir dir;
     KXCacheTools store(dir.filePath(QStringLiteral("reply.sqlite")));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(KXExcelTools::importWorkbook(store, path));
     }
 }

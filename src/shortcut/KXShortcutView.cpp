@@ -58,6 +58,9 @@ KXShortcutView::KXShortcutView(QWidget *parent, EventMonitor *events)
     m_titleFont = Font::system(13);
     m_shortcutBtn->setFont(m_titleFont);
     m_shortcutBtn->setCheckable(true);
+    // The label colour while recording too: on the accent-tinted bezel a dimmer one is blue on blue in dark
+    // and hard to read in light. The bezel and the two buttons already say that it records.
+    m_shortcutBtn->setTitleColor(SystemColors::color(SystemColor::Label));
     // The icons follow the scheme; the handler also sets them now.
     WidgetTheme::share().setThemeChangedHandler(
         this, [](QWidget *view, bool) { static_cast<KXShortcutView *>(view)->setBtnsImage(); });
@@ -122,8 +125,6 @@ void KXShortcutView::resetTitle() {
 void KXShortcutView::setAttrTitle() {
     m_shortcutBtn->setFont(m_titleFont);
     m_shortcutBtn->setText(m_titleString);
-    m_shortcutBtn->setTitleColor(
-        SystemColors::color(m_recording ? SystemColor::TertiaryLabel : SystemColor::Label));
 }
 
 bool KXShortcutView::usesWhiteIcons() const {

@@ -35,22 +35,27 @@ TEST(PreferencesGallery, EveryPageLightAndDark) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(controller.window(), 10000));
     const std::pair<qint64, const char *> pages[] = {
         {0, "general"}, {1, "backup"}, {2, "study"}, {3, "apps"}, {4, "contact"}};
+    const auto shoot = [&folder](const QString &name, const char *look) {
+        QTest::qWait(400);
+        const QString file =
+            QStringLiteral("%1/preferences-%2-%3.png").arg(folder, name, QLatin1String(look));
+        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
+                                    {QStringLiteral("-window"), QStringLiteral("root"), file}),
+                  0);
+    };
+    KXShortcutView *recorder = controller.settingVc()->generalPage()->hotkeyView();
     for (const auto &[index, name] : pages) {
         for (const auto &[scheme, look] :
              {std::pair{ColorScheme::Light, "light"}, std::pair{ColorScheme::Dark, "dark"}}) {
             desktop->setScheme(scheme);
             controller.settingVc()->switchToIndex(index);
-            if (index == 0 && scheme == ColorScheme::Dark) {
-                // The recorder while it records, too.
-                controller.settingVc()->generalPage()->hotkeyView()->setRecording(true);
+            shoot(QLatin1String(name), look);
+            if (index == 0) {
+                // The recorder while it records, too: its title on the tinted bezel.
+                recorder->setRecording(true);
+                shoot(QStringLiteral("general-recording"), look);
+                recorder->setRecording(false);
             }
-            QTest::qWait(400);
-            const QString file = QStringLiteral("%1/preferences-%2-%3.png")
-                                     .arg(folder, QLatin1String(name), QLatin1String(look));
-            EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                        {QStringLiteral("-window"), QStringLiteral("root"), file}),
-                      0);
-            controller.settingVc()->generalPage()->hotkeyView()->setRecording(false);
         }
     }
     WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());

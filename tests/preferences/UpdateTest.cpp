@@ -57,7 +57,8 @@ TEST(UpdateFeed, ReadsOnlyWhatIsAFeed) {
 /// A manager on a loopback feed that records what it would have opened.
 class UpdateManagerTest : public ::testing::Test {
 protected:
-    KXAutoUpdateManager &manager(std::optional<QUrl> feed, const QString &running = QStringLiteral("1.9")) {
+    KXAutoUpdateManager &manager(const std::optional<QUrl> &feed,
+                                 const QString &running = QStringLiteral("1.9")) {
         made = std::make_unique<KXAutoUpdateManager>(KXAutoUpdateManager::Options{[feed] { return feed; },
                                                                                   running, nullptr,
                                                                                   [this](const QUrl &url) {

@@ -20,10 +20,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace velmora {
 namespace {
 
 using namespace test;
+
+/// The contrast ratio of two opaque colours, 1 to 21; body text wants 4.5 at least.
+double contrast(const QColor &a, const QColor &b) {
+    const auto luminance = [](const QColor &c) {
+        const auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 constexpr quint64 kShift = 0x20000;
 constexpr quint64 kControl = 0x40000;
@@ -169,6 +184,30 @@ TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(view->shortcut(), KQSShortcut(VirtualKey::K, kControl));
+}
+
+TEST_F(KXShortcutViewTest, TitleReadsOnTheBezelInLightAndDark) {
+    view->setShortcut(KQSShortcut(VirtualKey::S, kControl));
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        WidgetTheme::share().setForcedScheme(&window, scheme);
+        for (const bool recording : {false, true}) {
+            view->setRecording(recording);
+            // The window as drawn, so that the translucent bezel shows over its real background.
+            const QImage shot =
+                window.grab(view->shortcutBtn()->geometry().translated(view->pos())).toImage();
+            const QColor bezel = shot.pixelColor(12, shot.height() / 2);
+            double best = 1;
+            for (int y = 4; y < shot.height() - 4; ++y) {
+                for (int x = shot.width() / 3; x < shot.width() * 2 / 3; ++x) {
+                    best = std::max(best, contrast(shot.pixelColor(x, y), bezel));
+                }
+            }
+            EXPECT_GE(best, 4.5) << (scheme == ColorScheme::Dark ? "dark" : "light")
+                                 << (recording ? ", recording" : "");
+        }
+    }
+    view->setRecording(false);
+    WidgetTheme::share().setForcedScheme(&window, std::nullopt);
 }
 
 TEST_F(KXShortcutViewTest, IconsFollowTheScheme) {

@@ -119,7 +119,7 @@ void KXAutoUpdateManager::show(const UpdateCheck::Result &result, bool backgroun
     } else {
         content.buttons = {KXLocalizedString(QStringLiteral("Sure"))};
     }
-    auto *dialog = new AlertDialog(std::move(content));
+    auto *dialog = new AlertDialog(content);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     m_answer = dialog;
     const std::optional<UpdateFeed> feed = result.feed;
