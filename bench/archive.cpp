@@ -66,7 +66,7 @@ void decode(benchmark::State &state, const QByteArray &bytes) {
 }
 
 void floor(benchmark::State &state, const QByteArray &bytes) {
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(PropertyList::readBinary(bytes));
     }
 }

@@ -137,7 +137,7 @@ void floorZipAndUnzip(benchmark::State &state) {
     const QString file = source.dir.filePath(QStringLiteral("reply.sqlite"));
     QTemporaryDir out;
     const QString zip = out.filePath(QStringLiteral("library.zip"));
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         QFile::remove(zip);
         if (!run(QStringLiteral("zip"),
                  {QStringLiteral("-q"), QStringLiteral("-j"), QStringLiteral("-6"), zip, file}) ||
