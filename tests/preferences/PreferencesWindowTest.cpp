@@ -45,9 +45,7 @@ protected:
 
     void click(QWidget *target, QPoint at = {-1, -1}) {
         const QPoint local = at == QPoint(-1, -1) ? target->rect().center() : at;
-        RealPointer::moveTo(target->mapToGlobal(local));
-        RealPointer::press();
-        RealPointer::release();
+        ASSERT_TRUE(RealPointer::click(target->mapToGlobal(local)));
         QTest::qWait(100);
     }
     [[nodiscard]] SettingVC &vc() const { return *controller->settingVc(); }

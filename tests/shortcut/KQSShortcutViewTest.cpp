@@ -160,9 +160,7 @@ protected:
     }
 
     void click(QWidget *target, QPoint where) {
-        RealPointer::moveTo(target->mapToGlobal(where));
-        RealPointer::press();
-        RealPointer::release();
+        ASSERT_TRUE(RealPointer::click(target->mapToGlobal(where)));
         QTest::qWait(50);
     }
     void startRecording() {
