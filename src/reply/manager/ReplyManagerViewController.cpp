@@ -329,6 +329,9 @@ bool ReplyManagerViewController::handleKey(const InputEvent &event) {
         m_tableView->scrollRowToVisible(action.row);
         return false;
     case ReplyManagerKeyAction::Kind::Swallow:
+    // The manager's keys neither close nor paste.
+    case ReplyManagerKeyAction::Kind::Close:
+    case ReplyManagerKeyAction::Kind::Paste:
         return false;
     }
     return true;
