@@ -2,10 +2,10 @@
 
 #include "foundation/timing/WeakTimer.h"
 #include "platform/core/Notice.h"
-#include "platform/input/AlertVolume.h"
 #include "platform/input/EventMonitor.h"
 #include "platform/input/KeyPoster.h"
 #include "platform/input/ModifierFlags.h"
+#include "platform/input/XBellVolume.h"
 #include "platform/notify/DistributedNotificationCenter.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "widgets/alert/Alert.h"

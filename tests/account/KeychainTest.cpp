@@ -2,14 +2,13 @@
 // is removed without it, and without a keyring nothing is written anywhere.
 #include "AccountFixture.h"
 #include "foundation/log/KXLog.h"
+#include "support/ChildTest.h"
 #include "support/TestHome.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QProcess>
 #include <QTest>
-
-#include <cstdio>
 
 namespace velmora::test {
 namespace {
@@ -25,27 +24,28 @@ struct Child {
     QByteArray output;
 };
 
-Child runChild(const char *test, const QProcessEnvironment &environment) {
+/// Runs one of the child tests below to its end, with its standard error in the output too.
+Child runChild(const char *test, const QMap<QString, QString> &environment, const QByteArray &lastLine) {
     QProcess child;
-    child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=KeychainChild.%1").arg(QLatin1String(test))});
+    startChildTest(child, QStringLiteral("KeychainChild.") + QLatin1String(test), environment);
     Child result;
-    if (child.waitForStarted(30000) &&
-        QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 90000)) {
-        result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+    if (child.waitForStarted(30000)) {
+        // A child that fails before its last line ends early, and its exit code says so.
+        (void)waitForChildLine(child, result.output, lastLine, 90000);
+        if (QTest::qWaitFor([&] { return child.state() == QProcess::NotRunning; }, 30000)) {
+            result.exitCode = child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+        }
     }
-    result.output = child.readAll();
+    result.output += child.readAll();
     return result;
 }
 
 TEST_F(KeychainStore, AnAutomaticSignInSurvivesANewProcess) {
     signIn(true);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("VELMORA_KEYCHAIN_SERVICE"), service);
-    const Child child = runChild("DISABLED_ReadsTheStoredSignIn", environment);
+    const Child child =
+        runChild("DISABLED_ReadsTheStoredSignIn", {{QStringLiteral("VELMORA_KEYCHAIN_SERVICE"), service}},
+                 QByteArray("token " + digest(*store->token()).toUtf8()));
     ASSERT_EQ(child.exitCode, 0) << child.output.constData();
     EXPECT_TRUE(child.output.contains(QByteArray("signed in as " + store->userId()->toUtf8())))
         << child.output.constData();
@@ -102,14 +102,14 @@ TEST_F(KeychainStore, DeletionTriesEveryItemAndKeepsTheRememberedAccount) {
 
 TEST_F(KeychainStore, WithoutAKeyringTheSessionStaysInMemoryAndNothingIsWritten) {
     const QString home = freshFolder(QStringLiteral("no-keyring"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // No session bus, and no X display through which the bus library could start one.
-    environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    environment.insert(QStringLiteral("VELMORA_CHILD_HOME"), home);
-    environment.insert(QStringLiteral("VELMORA_KEYCHAIN_SERVICE"), service);
-    const Child child = runChild("DISABLED_SignsInWithoutAKeyring", environment);
+    const QMap<QString, QString> environment = {
+        {QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QString()},
+        {QStringLiteral("DISPLAY"), QString()},
+        {QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")},
+        {QStringLiteral("VELMORA_CHILD_HOME"), home},
+        {QStringLiteral("VELMORA_KEYCHAIN_SERVICE"), service}};
+    const Child child = runChild("DISABLED_SignsInWithoutAKeyring", environment, "in memory");
     ASSERT_EQ(child.exitCode, 0) << child.output.constData();
     EXPECT_TRUE(child.output.contains("in memory")) << child.output.constData();
     for (const QByteArray &secret :
@@ -132,8 +132,8 @@ TEST(KeychainChild, DISABLED_ReadsTheStoredSignIn) {
     TokenManager store(qEnvironmentVariable("VELMORA_KEYCHAIN_SERVICE"));
     settle(store);
     ASSERT_TRUE(store.isLogin());
-    std::printf("signed in as %s\ntoken %s\n", qPrintable(*store.userId()),
-                qPrintable(digest(*store.token())));
+    tellParent("signed in as " + store.userId()->toUtf8());
+    tellParent("token " + digest(*store.token()).toUtf8());
 }
 
 TEST(KeychainChild, DISABLED_SignsInWithoutAKeyring) {
@@ -160,7 +160,7 @@ TEST(KeychainChild, DISABLED_SignsInWithoutAKeyring) {
     TokenManager again(qEnvironmentVariable("VELMORA_KEYCHAIN_SERVICE"));
     settle(again);
     EXPECT_FALSE(again.isLogin());
-    std::printf("in memory\n");
+    tellParent("in memory");
 }
 
 } // namespace

@@ -38,7 +38,6 @@ TEST_F(LoginGallery, EveryFormLightAndDark) {
         QTest::qWait(200);
         camera.photograph(name);
     }
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 } // namespace

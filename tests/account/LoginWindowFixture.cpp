@@ -65,9 +65,7 @@ void LoginWindowFixture::click(const QWidget *widget, std::optional<QPoint> at) 
     ASSERT_TRUE(waitForNoHud());
     ASSERT_TRUE(widget->isVisible());
     const QPoint global = widget->mapToGlobal(at.value_or(widget->rect().center()));
-    ASSERT_TRUE(RealPointer::moveTo(global));
-    ASSERT_TRUE(RealPointer::press());
-    ASSERT_TRUE(RealPointer::release());
+    ASSERT_TRUE(RealPointer::click(global));
     QTest::qWait(50);
 }
 

@@ -10,7 +10,7 @@
 #include "account/login/SegmentControl.h"
 #include "account/login/SetPasswordContentView.h"
 #include "account/login/SlideCheckView.h"
-#include "widgets/appearance/AppearanceSource.h"
+#include "support/FixedAppearance.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/geometry/FrameStore.h"
@@ -24,16 +24,8 @@ namespace {
 
 using LoginWindow = LoginWindowFixture;
 
-/// The desktop says dark for as long as this lives.
-struct DarkDesktop {
-    DarkDesktop() {
-        WidgetTheme::share().setSource(std::make_unique<FixedAppearanceSource>(ColorScheme::Dark));
-    }
-    ~DarkDesktop() { WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>()); }
-};
-
 TEST_F(LoginWindow, EveryFormStandsInItsPlaceAndStaysLightOnADarkDesktop) {
-    const DarkDesktop dark;
+    const FixedAppearance dark(ColorScheme::Dark);
     LoginViewController *controller = openLoginWindow();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(loginWindow()->size(), QSize(800, 500));

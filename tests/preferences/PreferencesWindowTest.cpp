@@ -15,6 +15,7 @@
 #include "preferences/window/WindowOperateView.h"
 #include "shortcut/KXShortcutView.h"
 #include "support/RealPointer.h"
+#include "support/RecordingOpener.h"
 #include "support/ShownHuds.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
@@ -22,7 +23,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTest>
@@ -45,9 +45,7 @@ protected:
 
     void click(QWidget *target, QPoint at = {-1, -1}) {
         const QPoint local = at == QPoint(-1, -1) ? target->rect().center() : at;
-        RealPointer::moveTo(target->mapToGlobal(local));
-        RealPointer::press();
-        RealPointer::release();
+        ASSERT_TRUE(RealPointer::click(target->mapToGlobal(local)));
         QTest::qWait(100);
     }
     [[nodiscard]] SettingVC &vc() const { return *controller->settingVc(); }
@@ -206,18 +204,7 @@ TEST_F(PreferencesWindowTest, ARecordedHotKeyIsStoredAndRegisteredAfresh) {
 
 TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpensNothing) {
     // A recording opener stands in for the desktop's, so no browser starts.
-    const QString bin = freshFolder(QStringLiteral("bin"));
-    const QString record = bin + QStringLiteral("/opened");
-    QFile opener(bin + QStringLiteral("/xdg-open"));
-    ASSERT_TRUE(opener.open(QIODevice::WriteOnly));
-    opener.write("#!/bin/sh\nprintf '%s\\n' \"$@\" >> \"" + record.toUtf8() + "\"\n");
-    opener.close();
-    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("PATH", bin.toUtf8() + ':' + qgetenv("PATH"));
-    auto opened = [&] {
-        QFile file(record);
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    };
+    const test::RecordingOpener opener;
 
     vc().switchToIndex(3);
     QTest::qWait(200);
@@ -244,10 +231,12 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     click(page->item(1)->view());
     EXPECT_EQ(page->selectedIndex(), 1);
     EXPECT_FALSE(page->item(0)->isSelected());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return opened().contains(QStringLiteral("gimp.org")); }, 5000));
+    ASSERT_EQ(opener.waitForOpened(1, 5000).size(), 1);
+    EXPECT_TRUE(opener.opened().first().contains(QStringLiteral("gimp.org")))
+        << opener.opened().first().toStdString();
     click(page->item(1)->view());
     QTest::qWait(300);
-    EXPECT_EQ(opened().count(QLatin1Char('\n')), 1) << opened().toStdString();
+    EXPECT_EQ(opener.opened().size(), 1) << opener.opened().join(QLatin1Char(' ')).toStdString();
 }
 
 } // namespace

@@ -125,9 +125,7 @@ void click(QWidget *widget) {
             return still.elapsed() >= 250;
         },
         10000));
-    ASSERT_TRUE(RealPointer::moveTo(middle));
-    ASSERT_TRUE(RealPointer::press());
-    ASSERT_TRUE(RealPointer::release());
+    ASSERT_TRUE(RealPointer::click(middle));
 }
 
 /// The dialog of the type shown over the window, once it is up; null when none comes.

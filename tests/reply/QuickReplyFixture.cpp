@@ -79,9 +79,7 @@ QPoint QuickReplyFixture::globalCentre(const QWidget *widget) const {
 }
 
 void QuickReplyFixture::click(QPoint where) {
-    ASSERT_TRUE(RealPointer::moveTo(where));
-    ASSERT_TRUE(RealPointer::press());
-    ASSERT_TRUE(RealPointer::release());
+    ASSERT_TRUE(RealPointer::click(where));
 }
 
 void QuickReplyFixture::drag(QPoint from, QPoint to) {

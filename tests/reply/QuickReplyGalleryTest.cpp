@@ -3,12 +3,9 @@
 #include "QuickReplyFixture.h"
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
+#include "support/Photographer.h"
 #include "support/Pictures.h"
 #include "support/RealPointer.h"
-#include "widgets/appearance/WidgetTheme.h"
-
-#include <QProcess>
-#include <QTest>
 
 namespace velmora::test {
 namespace {
@@ -16,13 +13,10 @@ namespace {
 class QuickReplyGallery : public QuickReplyFixture {};
 
 TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
-    const QString out = qEnvironmentVariable("VELMORA_GALLERY");
-    if (out.isEmpty()) {
+    Photographer camera;
+    if (!camera.wanted()) {
         GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
     }
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
 
     ASSERT_TRUE(store->addReplyGroupWithName(QStringLiteral("Greetings")));
     const ReplyGroupModel greetings = store->getReplyGroups().last();
@@ -58,15 +52,7 @@ TEST_F(QuickReplyGallery, TheWindowLightAndDark) {
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
     content().tableView()->selectRow(1);
     ASSERT_TRUE(RealPointer::moveTo(rowCentre(3)));
-    for (const auto &[scheme, name] : {std::pair{ColorScheme::Light, QStringLiteral("light")},
-                                       std::pair{ColorScheme::Dark, QStringLiteral("dark")}}) {
-        desktop->setScheme(scheme);
-        QTest::qWait(300);
-        EXPECT_EQ(QProcess::execute(QStringLiteral("import"),
-                                    {QStringLiteral("-window"), QStringLiteral("root"),
-                                     out + QStringLiteral("/quick-reply-%1.png").arg(name)}),
-                  0);
-    }
+    camera.photograph("quick-reply");
 }
 
 } // namespace

@@ -63,6 +63,10 @@ TEST(ReplyKeys, WhatEachKeyDoes) {
         {"Down on the last row", key(VirtualKey::DownArrow), {control, false, 5, 4, {}}, {Kind::Select, 4}},
         {"Up on row 1", key(VirtualKey::UpArrow), {control, false, 5, 1, {}}, {Kind::Select, 0}},
         {"Up on row 0", key(VirtualKey::UpArrow), {control, false, 5, 0, {}}, {Kind::Select, 0}},
+        {"Up with a selection past a shortened list",
+         key(VirtualKey::UpArrow),
+         {control, false, 3, 7, {}},
+         {Kind::Select, 0}},
         {"arrows on an empty list", key(VirtualKey::DownArrow), {control, false, 0, -1, {}}, {Kind::Swallow}},
         {"the function-key trigger goes on",
          key(VirtualKey::F5),
@@ -155,6 +159,31 @@ TEST(ReplyReorder, TheDraggedReplyLandsAboveTheDropRow) {
          {std::pair{2, 2}, std::pair{2, 3}, std::pair{5, 0}, std::pair{0, 6}, std::pair{-1, 0}}) {
         EXPECT_TRUE(reorderedReplies(rows, from, to).isEmpty()) << from << " to " << to;
     }
+
+    // The list takes the new order only once the store took it.
+    QList<ReplyModel> shown = rows;
+    QList<ReplyModel> saved;
+    const auto refuse = [&](const QList<ReplyModel> &changed) {
+        saved = changed;
+        return false;
+    };
+    const ReplyMove refused = moveReply(shown, 4, 1, refuse);
+    EXPECT_FALSE(refused.saved);
+    EXPECT_EQ(saved.size(), 4);
+    EXPECT_EQ(ids(shown), ids(rows));
+    const auto accept = [&](const QList<ReplyModel> &changed) {
+        saved = changed;
+        return true;
+    };
+    const ReplyMove accepted = moveReply(shown, 4, 1, accept);
+    EXPECT_TRUE(accepted.saved);
+    EXPECT_EQ(accepted.row, 1);
+    EXPECT_EQ(ids(shown), ids(moved));
+    saved.clear();
+    const ReplyMove stays = moveReply(shown, 2, 3, accept);
+    EXPECT_TRUE(stays.saved);
+    EXPECT_FALSE(stays.row);
+    EXPECT_TRUE(saved.isEmpty()) << "nothing to save";
 }
 
 TEST(BaseViewController, ItsMonitorsAndHandlersGoWithIt) {

@@ -115,9 +115,7 @@ void ReplyWindowsFixture::click(const QWidget *widget) {
 }
 
 void ReplyWindowsFixture::click(QPoint where) {
-    ASSERT_TRUE(RealPointer::moveTo(where));
-    ASSERT_TRUE(RealPointer::press());
-    ASSERT_TRUE(RealPointer::release());
+    ASSERT_TRUE(RealPointer::click(where));
     QTest::qWait(50);
 }
 

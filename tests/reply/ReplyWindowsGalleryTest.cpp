@@ -70,7 +70,6 @@ TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
     editor->showFiles();
 
     photographer.photograph("reply-windows", [] { QTest::qWait(500); });
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The quick-reply window's search capsule.
 #include "reply/picker/SearchField.h"
 
-#include "widgets/appearance/AppearanceSource.h"
-#include "widgets/appearance/WidgetTheme.h"
+#include "support/FixedAppearance.h"
 
 #include <QImage>
 #include <QTest>
@@ -18,9 +17,7 @@ namespace {
 TEST(SearchField, TheHintStandsOutInLightAndInDark) {
     for (const auto &[first, then] : {std::pair{ColorScheme::Light, ColorScheme::Dark},
                                       std::pair{ColorScheme::Dark, ColorScheme::Light}}) {
-        auto owned = std::make_unique<FixedAppearanceSource>(first);
-        FixedAppearanceSource *desktop = owned.get();
-        WidgetTheme::share().setSource(std::move(owned));
+        test::FixedAppearance desktop(first);
         QWidget window;
         auto *field = new SearchField(&window);
         field->setGeometry(0, 0, 90, 25);
@@ -30,7 +27,7 @@ TEST(SearchField, TheHintStandsOutInLightAndInDark) {
         field->ensurePolished();
         for (const ColorScheme scheme : {first, then}) {
             SCOPED_TRACE(scheme == ColorScheme::Dark ? "dark" : "light");
-            desktop->setScheme(scheme);
+            desktop.setScheme(scheme);
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             const QImage image = window.grab().toImage();
@@ -47,7 +44,6 @@ TEST(SearchField, TheHintStandsOutInLightAndInDark) {
             EXPECT_GT(contrast, 70) << "capsule lightness " << capsule;
         }
     }
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 } // namespace

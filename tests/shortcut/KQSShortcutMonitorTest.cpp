@@ -1,10 +1,10 @@
 #include "shortcut/KQSShortcutMonitor.h"
 
 #include "platform/core/Notice.h"
-#include "platform/input/AlertVolume.h"
 #include "platform/input/HotKeyGrabs.h"
 #include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
+#include "platform/input/XBellVolume.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/MessageCapture.h"

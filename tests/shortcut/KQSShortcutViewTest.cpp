@@ -15,12 +15,10 @@
 #include "support/Keycodes.h"
 #include "support/ModalAnswerer.h"
 #include "support/OtherClient.h"
-#include "support/Photographs.h"
+#include "support/Photographer.h"
 #include "support/RealPointer.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
-#include "widgets/appearance/AppearanceSource.h"
-#include "widgets/appearance/WidgetTheme.h"
 
 #include <QLabel>
 #include <QTest>
@@ -162,9 +160,7 @@ protected:
     }
 
     void click(QWidget *target, QPoint where) {
-        RealPointer::moveTo(target->mapToGlobal(where));
-        RealPointer::press();
-        RealPointer::release();
+        ASSERT_TRUE(RealPointer::click(target->mapToGlobal(where)));
         QTest::qWait(50);
     }
     void startRecording() {
@@ -358,13 +354,10 @@ namespace velmora {
 namespace {
 
 TEST(KQSShortcutViewGallery, EveryStyleLightAndDark) {
-    const QString folder = qEnvironmentVariable("VELMORA_GALLERY");
-    if (folder.isEmpty()) {
+    test::Photographer camera;
+    if (!camera.wanted()) {
         GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
     }
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
     QWidget window;
     window.setWindowTitle(QStringLiteral("Recorders"));
     window.resize(560, 250);
@@ -387,8 +380,7 @@ TEST(KQSShortcutViewGallery, EveryStyleLightAndDark) {
     }
     ASSERT_TRUE(showAndWait(window));
     window.findChildren<KQSShortcutView *>().at(2)->setRecording(true);
-    test::photographLightAndDark(folder, "recorders", *desktop);
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+    camera.photograph("recorders");
 }
 
 } // namespace

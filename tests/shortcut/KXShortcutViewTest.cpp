@@ -64,9 +64,7 @@ protected:
     }
 
     void click(QWidget *target) {
-        RealPointer::moveTo(target->mapToGlobal(target->rect().center()));
-        RealPointer::press();
-        RealPointer::release();
+        ASSERT_TRUE(RealPointer::click(target->mapToGlobal(target->rect().center())));
         QTest::qWait(50);
     }
     void startRecording() {
@@ -178,9 +176,7 @@ TEST_F(KXShortcutViewTest, RefusesWhatCannotBeAHotKeyAndWhatAnotherProgramHolds)
 TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {
     view->setShortcut(KQSShortcut(VirtualKey::K, kControl));
     startRecording();
-    RealPointer::moveTo(window.mapToGlobal(QPoint(10, 100)));
-    RealPointer::press();
-    RealPointer::release();
+    ASSERT_TRUE(RealPointer::click(window.mapToGlobal(QPoint(10, 100))));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(view->shortcut(), KQSShortcut(VirtualKey::K, kControl));

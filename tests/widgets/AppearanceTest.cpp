@@ -2,6 +2,7 @@
 // colours of the program's own drawing resolved for the widget they are drawn on.
 #include "platform/appearance/Appearance.h"
 
+#include "support/FixedAppearance.h"
 #include "support/Windows.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -24,14 +25,7 @@ using namespace velmora;
 namespace {
 
 struct Schemes : ::testing::Test {
-    void SetUp() override {
-        auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-        desktop = owned.get();
-        WidgetTheme::share().setSource(std::move(owned));
-    }
-    void TearDown() override { WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>()); }
-
-    FixedAppearanceSource *desktop = nullptr;
+    test::FixedAppearance desktop;
 };
 
 QColor pixelAt(QWidget *w, QPoint at) {
@@ -54,7 +48,7 @@ TEST_F(Schemes, AHandlerRunsAtOnceThenOncePerChangeAfterThePalette) {
     setThemeChangedHandler(other, [&](QWidget *, bool) { ++otherCalls; });
     EXPECT_EQ(calls, std::vector<bool>{false}) << "called at once with the current state";
 
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_EQ(calls, (std::vector<bool>{false, true}));
     EXPECT_EQ(paletteDarkAtCall.back(), true)
         << "the widget's own palette has changed before the handler runs";
@@ -64,7 +58,7 @@ TEST_F(Schemes, AHandlerRunsAtOnceThenOncePerChangeAfterThePalette) {
 
     setThemeChangedHandler(view, nullptr);
     EXPECT_FALSE(static_cast<bool>(themeChangedHandler(view)));
-    desktop->setScheme(ColorScheme::Light);
+    desktop.setScheme(ColorScheme::Light);
     EXPECT_EQ(calls.size(), 2u) << "an emptied slot calls nothing";
 }
 
@@ -77,7 +71,7 @@ TEST_F(Schemes, AForcedSubtreeKeepsItsSchemeWhateverTheDesktopSays) {
     int fieldCalls = 0;
     setThemeChangedHandler(field, [&](QWidget *, bool) { ++fieldCalls; });
 
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_FALSE(isDark(field));
     EXPECT_TRUE(isDark(outside));
     EXPECT_FALSE(Appearance::isDarkPalette(field->palette()))
@@ -107,10 +101,10 @@ TEST_F(Schemes, AHandlerMayDeleteItsWidget) {
             delete v;
         }
     });
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_EQ(runs, 2);
     EXPECT_TRUE(view.isNull());
-    desktop->setScheme(ColorScheme::Light);
+    desktop.setScheme(ColorScheme::Light);
     EXPECT_EQ(runs, 2);
 }
 
@@ -136,7 +130,7 @@ TEST_F(Schemes, LayerColoursResolveForTheWidgetTheyAreDrawnOn) {
     EXPECT_EQ(pixelAt(light, {30, 30}), QColor(250, 250, 250));
     EXPECT_EQ(pixelAt(dark, {30, 30}), QColor(20, 20, 20));
     EXPECT_EQ(pixelAt(follows, {30, 30}), QColor(250, 250, 250));
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_EQ(pixelAt(follows, {30, 30}), QColor(20, 20, 20));
     EXPECT_EQ(pixelAt(light, {30, 30}), QColor(250, 250, 250));
 }
@@ -253,7 +247,6 @@ TEST(Layer, HierarchyOperations) {
 
 // The default source is the desktop's own choice; without a settings portal that is the palette.
 TEST(DesktopScheme, WidgetsFollowTheDesktopsChoice) {
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
     const QPalette before = QApplication::palette();
     QWidget view;
     std::vector<bool> calls;

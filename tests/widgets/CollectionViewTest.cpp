@@ -61,10 +61,7 @@ struct List : ::testing::Test {
         const QRectF frame = list->collectionView()->frameForItem({0, item});
         return list->collectionView()->mapToGlobal(frame.center().toPoint());
     }
-    void click(QPoint global) {
-        ASSERT_TRUE(test::RealPointer::moveTo(global));
-        ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
-    }
+    void click(QPoint global) { ASSERT_TRUE(test::RealPointer::click(global)); }
 
     QWidget window;
     Flow *layout = nullptr;
@@ -271,8 +268,7 @@ TEST_F(List, EachScrollStepReachesTheScrollHandlerOnce) {
     ASSERT_GT(list->scrollView()->verticalScrollBar()->maximum(), 100);
     list->scrollView()->verticalScrollBar()->setValue(30);
     EXPECT_EQ(scrolls, 1);
-    ASSERT_TRUE(test::RealPointer::moveTo(list->clipView()->mapToGlobal(QPoint(150, 100))));
-    ASSERT_TRUE(test::RealPointer::press(5) && test::RealPointer::release(5));
+    ASSERT_TRUE(test::RealPointer::click(list->clipView()->mapToGlobal(QPoint(150, 100)), 5));
     EXPECT_TRUE(QTest::qWaitFor([&] { return scrolls == 2; }));
     EXPECT_GT(list->scrollView()->verticalScrollBar()->value(), 30) << "a vertical list scrolls as usual";
 }
@@ -288,8 +284,7 @@ TEST_F(List, ASidewaysListTurnsTheWheelSideways) {
 
     // A real notch of the wheel, away from the user: 20 points towards the start.
     bar->setValue(200);
-    ASSERT_TRUE(test::RealPointer::moveTo(list->clipView()->mapToGlobal(QPoint(150, 100))));
-    ASSERT_TRUE(test::RealPointer::press(4) && test::RealPointer::release(4));
+    ASSERT_TRUE(test::RealPointer::click(list->clipView()->mapToGlobal(QPoint(150, 100)), 4));
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == 180; })) << bar->value();
     EXPECT_EQ(live, 1);
     EXPECT_EQ(list->scrollView()->verticalScrollBar()->value(), 0);

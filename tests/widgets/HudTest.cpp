@@ -218,9 +218,7 @@ TEST_F(HudOnWindow, TheWindowBeneathTakesNoClicksAndMovesWithADrag) {
     QPointer<KXHud> hud = KXHud::showLoading(QStringLiteral("Loading"), window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(hud->hudWindow()));
     const QPoint buttonAt = button->mapToGlobal(button->rect().center());
-    ASSERT_TRUE(test::RealPointer::moveTo(buttonAt));
-    ASSERT_TRUE(test::RealPointer::press());
-    ASSERT_TRUE(test::RealPointer::release());
+    ASSERT_TRUE(test::RealPointer::click(buttonAt));
     EXPECT_EQ(clicks, 0);
 
     const QPoint before = window->pos();
@@ -232,9 +230,7 @@ TEST_F(HudOnWindow, TheWindowBeneathTakesNoClicksAndMovesWithADrag) {
 
     KXHud::hideHUD(hud);
     QTest::qWait(50);
-    ASSERT_TRUE(test::RealPointer::moveTo(button->mapToGlobal(button->rect().center())));
-    ASSERT_TRUE(test::RealPointer::press());
-    ASSERT_TRUE(test::RealPointer::release());
+    ASSERT_TRUE(test::RealPointer::click(button->mapToGlobal(button->rect().center())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; })) << "clicks arrive again once it has gone";
 }
 

@@ -1,5 +1,6 @@
 // Image views and layer pictures, drawn and looked at; pointer tracking with a handler under the real
 // pointer, replaced, stopped from its own handler, and gone with its view.
+#include "support/FixedAppearance.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -77,18 +78,15 @@ TEST(ImageView, MadeByNameOrPictureAndDrawnAsATemplateInTheLabelColour) {
     EXPECT_FALSE(missing->isTemplate()) << "no picture takes no template flag";
     delete missing;
 
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
+    test::FixedAppearance desktop;
     QImage red(16, 16, QImage::Format_ARGB32_Premultiplied);
     red.fill(Qt::red);
     std::unique_ptr<ImageView> view(ImageView::make(red, true, ImageScaling::AxesIndependently));
     view->resize(16, 16);
     EXPECT_TRUE(view->isTemplate());
     EXPECT_LT(pixelAt(view.get(), {8, 8}).lightness(), 80) << "dark ink on light";
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_GT(pixelAt(view.get(), {8, 8}).lightness(), 180) << "light ink on dark";
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 TEST(LayerImage, FillsTheViewWithTheMiddleOfThePictureInsideItsCorners) {

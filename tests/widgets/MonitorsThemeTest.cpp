@@ -1,5 +1,6 @@
 // The account side's names for event monitors and theme observation: the kit's lists and slots under
 // other names, so that either side's remove-all or last handler set is the one in force.
+#include "support/FixedAppearance.h"
 #include "support/Windows.h"
 #include "widgets/appearance/ThemeObservation.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -62,9 +63,7 @@ TEST(EventMonitors, ListedOnTheOwnerEndedByEitherNameAndWithTheOwner) {
 }
 
 TEST(ThemeObservation, OneSlotPerFamilyCalledOnChangesOnly) {
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
+    test::FixedAppearance desktop;
     EXPECT_FALSE(isAppDarkMode());
 
     auto owner = std::make_unique<QObject>();
@@ -79,26 +78,25 @@ TEST(ThemeObservation, OneSlotPerFamilyCalledOnChangesOnly) {
     EXPECT_FALSE(static_cast<bool>(systemThemeChangedHandler(owner.get())));
     EXPECT_TRUE(calls.isEmpty()) << "not called when set";
 
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_TRUE(isAppDarkMode());
     EXPECT_TRUE(QTest::qWaitFor([&] { return !calls.isEmpty(); }));
     EXPECT_EQ(calls, QStringList{QStringLiteral("second 1")});
 
     setAppThemeChangedHandler(owner.get(), {});
     EXPECT_FALSE(static_cast<bool>(appThemeChangedHandler(owner.get())));
-    desktop->setScheme(ColorScheme::Light);
+    desktop.setScheme(ColorScheme::Light);
     QTest::qWait(50);
     EXPECT_EQ(calls.size(), 1);
 
     setAppThemeChangedHandler(owner.get(),
                               [&](QObject *, bool dark) { calls << QStringLiteral("again %1").arg(dark); });
-    desktop->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     EXPECT_TRUE(QTest::qWaitFor([&] { return calls.size() == 2; }));
     EXPECT_EQ(calls.last(), QStringLiteral("again 1"));
 
     owner.reset();
-    desktop->setScheme(ColorScheme::Light);
+    desktop.setScheme(ColorScheme::Light);
     QTest::qWait(50);
     EXPECT_EQ(calls.size(), 2) << "gone with its object";
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }

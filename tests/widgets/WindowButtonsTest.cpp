@@ -201,8 +201,7 @@ TEST_F(ControllerWindow, FullScreenDisablesMinimizeAndTheGreenButtonSwitchesLate
     KXWindowButton *minimize = row->button(Type::minimize);
     std::optional<Type> handled;
     row->setOperateHandler([&](Type type) { handled = type; });
-    ASSERT_TRUE(test::RealPointer::moveTo(middleOf(Type::fullScreen)));
-    ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
+    ASSERT_TRUE(test::RealPointer::click(middleOf(Type::fullScreen)));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return controller->window()->isFullScreen() && !minimize->isEnabled(); }));
     EXPECT_TRUE(minimize->isWindowFullScreen());
@@ -241,8 +240,7 @@ TEST(KitWindowButtons, MinimizeStaysEnabledInFullScreenAndCloseNeverEndsASheet) 
     ASSERT_TRUE(test::showAndWait(*sheet));
     QPointer<QWidget> gone(sheet);
     KXWindowButton *close = row->button(Type::close);
-    ASSERT_TRUE(test::RealPointer::moveTo(close->mapToGlobal(close->rect().center())));
-    ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
+    ASSERT_TRUE(test::RealPointer::click(close->mapToGlobal(close->rect().center())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); })) << "the kit's close closes at once";
 }
 
@@ -264,8 +262,7 @@ TEST(AccountWindowButtons, TheCloseButtonOfASheetEndsItFirstAndClosesItLater) {
     EXPECT_EQ(FrameStore::frame(controller.operateView()->buttons().first()), QRectF(0, 1, 13, 13));
 
     KXWindowButton *close = controller.operateView()->button(Type::close);
-    ASSERT_TRUE(test::RealPointer::moveTo(close->mapToGlobal(close->rect().center())));
-    ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
+    ASSERT_TRUE(test::RealPointer::click(close->mapToGlobal(close->rect().center())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->isVisible(); }));
     EXPECT_EQ(closes, 0);
     clock.advance(200);
@@ -306,8 +303,7 @@ TEST(PendingOwners, WindowButtonsGoQuietly) {
         sheet.window()->setWindowModality(Qt::WindowModal);
         ASSERT_TRUE(test::showAndWait(*sheet.window()));
         KXWindowButton *close = sheet.operateView()->button(Type::close);
-        ASSERT_TRUE(test::RealPointer::moveTo(close->mapToGlobal(close->rect().center())));
-        ASSERT_TRUE(test::RealPointer::press() && test::RealPointer::release());
+        ASSERT_TRUE(test::RealPointer::click(close->mapToGlobal(close->rect().center())));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !sheet.window()->isVisible(); }));
         EXPECT_GT(clock.pendingCount(), 0);
     }

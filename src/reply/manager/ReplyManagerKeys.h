@@ -1,30 +1,15 @@
 #pragma once
 
 #include "platform/input/InputEvent.h"
+#include "reply/picker/ReplyKeys.h"
 
 namespace velmora {
 
-/// What a key pressed in the reply manager does.
-struct ReplyManagerKeyAction {
-    enum class Kind {
-        /// The key goes on (a chord with modifiers: the window's own commands).
-        PassOn,
-        NextGroup,
-        PreviousGroup,
-        /// `row` becomes the selected row and is scrolled into view.
-        Select,
-        /// Nothing happens, and the key goes no further.
-        Swallow,
-    };
-    Kind kind = Kind::PassOn;
-    qsizetype row = -1;
+/// What a key pressed in the reply manager does: one of the reply lists' actions, never Close or Paste.
+using ReplyManagerKeyAction = ReplyKeyAction;
 
-    friend bool operator==(const ReplyManagerKeyAction &, const ReplyManagerKeyAction &) = default;
-};
-
-/// The manager's keys: a key held with modifiers goes on; Tab and Right switch to the next group, Left to the
-/// previous one; Down and Up move the selection within the list (the first row when none is selected); any
-/// other key is swallowed.
+/// The manager's keys: a key held with modifiers goes on (the window's own commands); otherwise those of
+/// every reply list.
 [[nodiscard]] ReplyManagerKeyAction replyManagerKeyAction(const InputEvent &event, qsizetype rows,
                                                           qsizetype selectedRow);
 

@@ -202,19 +202,18 @@ void ReplyManagerViewController::deleteReply(const ReplyModel &reply) {
 }
 
 void ReplyManagerViewController::moveRow(qsizetype from, qsizetype to) {
-    const QList<ReplyModel> changed = reorderedReplies(m_dataArr, from, to);
-    if (changed.isEmpty()) {
-        return;
-    }
-    if (!m_store.editReplys(changed)) {
+    const ReplyMove move = moveReply(m_dataArr, from, to, [this](const QList<ReplyModel> &changed) {
+        return m_store.editReplys(changed);
+    });
+    if (!move.saved) {
+        // Nothing was saved: show the order that is stored.
         reloadLoadedPages();
-        return;
+    } else if (move.row) {
+        m_tableView->reloadData(m_dataArr.size());
+        m_tableView->selectRow(*move.row);
+        // The rows' ids now hold other replies: every other list must read them again.
+        postNotification(this, ReplyNotifications::kReplyChanged);
     }
-    const qsizetype moved = applyReorderedReplies(m_dataArr, from, to, changed);
-    m_tableView->reloadData(m_dataArr.size());
-    m_tableView->selectRow(moved);
-    // The rows' ids now hold other replies: every other list must read them again.
-    postNotification(this, ReplyNotifications::kReplyChanged);
 }
 
 void ReplyManagerViewController::importReplies() {
@@ -330,6 +329,9 @@ bool ReplyManagerViewController::handleKey(const InputEvent &event) {
         m_tableView->scrollRowToVisible(action.row);
         return false;
     case ReplyManagerKeyAction::Kind::Swallow:
+    // The manager's keys neither close nor paste.
+    case ReplyManagerKeyAction::Kind::Close:
+    case ReplyManagerKeyAction::Kind::Paste:
         return false;
     }
     return true;

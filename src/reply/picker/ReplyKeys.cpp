@@ -17,6 +17,31 @@ std::optional<qsizetype> rowOfDigitKey(quint16 keyCode) {
     return static_cast<qsizetype>(it - kDigits.begin());
 }
 
+ReplyKeyAction replyListKeyAction(quint16 keyCode, qsizetype rows, qsizetype selectedRow) {
+    using Kind = ReplyKeyAction::Kind;
+    // A selection past the end of the list (it was just cut short) counts as none.
+    const bool selected = selectedRow >= 0 && selectedRow < rows;
+    switch (keyCode) {
+    case VirtualKey::Tab:
+    case VirtualKey::RightArrow:
+        return {Kind::NextGroup};
+    case VirtualKey::LeftArrow:
+        return {Kind::PreviousGroup};
+    case VirtualKey::DownArrow:
+        if (rows == 0) {
+            return {Kind::Swallow};
+        }
+        return {Kind::Select, selected ? std::min(selectedRow + 1, rows - 1) : 0};
+    case VirtualKey::UpArrow:
+        if (rows == 0) {
+            return {Kind::Swallow};
+        }
+        return {Kind::Select, selected ? std::max<qsizetype>(selectedRow - 1, 0) : 0};
+    default:
+        return {Kind::Swallow};
+    }
+}
+
 ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &state) {
     using Kind = ReplyKeyAction::Kind;
     if (event.keyCode == VirtualKey::Escape) {
@@ -47,23 +72,8 @@ ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &stat
         return state.selectedRow >= 0 && state.selectedRow < state.rows
                    ? ReplyKeyAction{Kind::Paste, state.selectedRow}
                    : ReplyKeyAction{Kind::Swallow};
-    case VirtualKey::Tab:
-    case VirtualKey::RightArrow:
-        return {Kind::NextGroup};
-    case VirtualKey::LeftArrow:
-        return {Kind::PreviousGroup};
-    case VirtualKey::DownArrow:
-        if (state.rows == 0) {
-            return {Kind::Swallow};
-        }
-        return {Kind::Select, state.selectedRow < 0 ? 0 : std::min(state.selectedRow + 1, state.rows - 1)};
-    case VirtualKey::UpArrow:
-        if (state.rows == 0) {
-            return {Kind::Swallow};
-        }
-        return {Kind::Select, state.selectedRow < 0 ? 0 : std::max<qsizetype>(state.selectedRow - 1, 0)};
     default:
-        return {Kind::Swallow};
+        return replyListKeyAction(event.keyCode, state.rows, state.selectedRow);
     }
 }
 

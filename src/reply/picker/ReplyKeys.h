@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-/// What a key pressed in the quick-reply window does.
+/// What a key pressed in a reply list does: in the quick-reply window, or in the reply manager (which neither
+/// closes nor pastes).
 struct ReplyKeyAction {
     enum class Kind {
         /// The key goes on to the window (the search field, a shortcut).
@@ -46,6 +47,11 @@ struct ReplyKeyState {
 /// F and W go on to the window's Find and Close; any other key is swallowed, unless the search field has the
 /// keyboard.
 [[nodiscard]] ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &state);
+
+/// The keys that every reply list shares: Tab and Right switch to the next group, Left to the previous one;
+/// Down and Up move the selection within the list (the first row when none is selected); any other key is
+/// swallowed.
+[[nodiscard]] ReplyKeyAction replyListKeyAction(quint16 keyCode, qsizetype rows, qsizetype selectedRow);
 
 /// The row (0 to 8) of a digit key 1 to 9 of the main block; absent for other keys.
 [[nodiscard]] std::optional<qsizetype> rowOfDigitKey(quint16 keyCode);

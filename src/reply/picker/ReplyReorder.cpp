@@ -40,4 +40,16 @@ qsizetype applyReorderedReplies(QList<ReplyModel> &rows, qsizetype from, qsizety
     return moved - rows.cbegin();
 }
 
+ReplyMove moveReply(QList<ReplyModel> &rows, qsizetype from, qsizetype to,
+                    const std::function<bool(const QList<ReplyModel> &)> &save) {
+    const QList<ReplyModel> changed = reorderedReplies(rows, from, to);
+    if (changed.isEmpty()) {
+        return {};
+    }
+    if (!save(changed)) {
+        return ReplyMove{false, std::nullopt};
+    }
+    return ReplyMove{true, applyReorderedReplies(rows, from, to, changed)};
+}
+
 } // namespace velmora

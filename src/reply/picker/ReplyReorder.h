@@ -4,6 +4,9 @@
 
 #include <QList>
 
+#include <functional>
+#include <optional>
+
 namespace velmora {
 
 /// Moving the reply of row `from` above row `to` of a list in ascending ID order: the IDs of the rows in
@@ -17,5 +20,19 @@ namespace velmora {
 /// ascending ID again; answers the row where the dragged reply is now.
 qsizetype applyReorderedReplies(QList<ReplyModel> &rows, qsizetype from, qsizetype to,
                                 const QList<ReplyModel> &changed);
+
+/// What came of a drag of one row of a reply list.
+struct ReplyMove {
+    /// False when the store refused the changed replies: the list is as it was, and may now differ from
+    /// what is stored.
+    bool saved = true;
+    /// The row where the dragged reply now stands; nothing when it did not move.
+    std::optional<qsizetype> row;
+};
+
+/// The whole drag of a reply list in ascending ID order: works out the changed replies, hands them to `save`
+/// (the store's `editReplys`), and only once it took them puts the list into its new order.
+[[nodiscard]] ReplyMove moveReply(QList<ReplyModel> &rows, qsizetype from, qsizetype to,
+                                  const std::function<bool(const QList<ReplyModel> &)> &save);
 
 } // namespace velmora
