@@ -8,14 +8,17 @@
 #include "account/login/PhoneInputView.h"
 #include "platform/core/Folders.h"
 #include "platform/keychain/Keychain.h"
-#include "preferences/PreferencesHost.h"
+#include "preferences/RecordingHost.h"
 #include "preferences/window/RoundedWindow.h"
 #include "preferences/window/SettingWC.h"
 #include "settings/ConfigModel.h"
 #include "support/AccountStandIn.h"
+#include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/RealKeyboard.h"
 #include "support/RealPointer.h"
 #include "support/ServicesFile.h"
+#include "support/Windows.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/window/BaseWindowController.h"
 
@@ -32,76 +35,33 @@ namespace {
 
 using namespace test;
 
-const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
 const QString kKeychainService = QStringLiteral("app.velmora.Velmora");
-
-QString run(const QStringList &arguments) {
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(15000);
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-}
-
-/// A window's frame on the screen, as xdotool gives it.
-QRect geometry(const QString &window) {
-    QRect frame;
-    for (const QString &line : run({QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), window})
-                                   .split(QLatin1Char('\n'))) {
-        const QString value = line.section(QLatin1Char('='), 1);
-        if (line.startsWith(QStringLiteral("X="))) {
-            frame.moveLeft(value.toInt());
-        } else if (line.startsWith(QStringLiteral("Y="))) {
-            frame.moveTop(value.toInt());
-        } else if (line.startsWith(QStringLiteral("WIDTH="))) {
-            frame.setWidth(value.toInt());
-        } else if (line.startsWith(QStringLiteral("HEIGHT="))) {
-            frame.setHeight(value.toInt());
-        }
-    }
-    return frame;
-}
-
-/// The visible windows with that title, or of the process.
-QStringList windows(qint64 pid, const QString &title = {}) {
-    QStringList arguments{QStringLiteral("search"), QStringLiteral("--onlyvisible")};
-    if (title.isEmpty()) {
-        arguments << QStringLiteral("--pid") << QString::number(pid);
-    } else {
-        arguments << QStringLiteral("--name") << title;
-    }
-    const QString found = run(arguments);
-    return found.isEmpty() ? QStringList() : found.split(QLatin1Char('\n'));
-}
 
 /// Where the controls lie in the program's windows: the same windows laid out here, with the same fonts
 /// and texts.
-class Layout : public PreferencesHost {
+class Layout {
 public:
-    Layout() : m_config(ConfigModel::defaultConfig()) {
-        install(this);
+    Layout() {
+        const RecordingHost host;
         UserHeadView::registerType();
         {
             SettingWC controller;
-            controller.window()->show();
-            static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
-            QTest::qWait(100);
+            EXPECT_TRUE(showAndWait(*controller.window()));
             const auto *badgeView = controller.window()->findChild<UserHeadView *>();
             EXPECT_NE(badgeView, nullptr);
             if (badgeView != nullptr) {
-                badge = badgeView->mapTo(controller.window(), badgeView->rect().center());
+                badge = centreIn(controller.window(), badgeView);
             }
             controller.window()->hide();
         }
         {
             BaseWindowController controller(new LoginViewController, {KXWindowButtonType::close});
-            controller.window()->show();
-            static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
-            QTest::qWait(100);
             QWidget *window = controller.window();
+            EXPECT_TRUE(showAndWait(*window));
             loginSize = window->size();
             const LoginContentView *form =
                 qobject_cast<LoginViewController *>(controller.contentViewController())->loginView();
-            auto centre = [window](const QWidget *w) { return w->mapTo(window, w->rect().center()); };
+            auto centre = [window](const QWidget *w) { return centreIn(window, w); };
             phone = centre(form->phoneInputView()->inputView());
             password = centre(form->passwordInputView()->secureInputView());
             const QCheckBox *check = form->agreementView()->checkBtn();
@@ -109,12 +69,7 @@ public:
             login = centre(form->loginBtn());
             window->hide();
         }
-        install(nullptr);
     }
-    [[nodiscard]] const ConfigModel &config() const override { return m_config; }
-    void changeConfig(const std::function<void(ConfigModel &)> &) override {}
-    void resetHotkey() override {}
-    void loadStatusItem() override {}
 
     QPoint badge;
     QSize loginSize;
@@ -122,12 +77,9 @@ public:
     QPoint password;
     QPoint agreement;
     QPoint login;
-
-private:
-    ConfigModel m_config;
 };
 
-class AccountProgramTest : public ::testing::Test {
+class AccountProgramTest : public ProgramFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(standIn.listen());
@@ -137,12 +89,7 @@ protected:
         QFile::remove(Folders::config() + QStringLiteral("/defaults.plist"));
     }
     void TearDown() override {
-        for (const auto &process : started) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
+        ProgramFixture::TearDown();
         clearKeychain();
         writeServices({});
     }
@@ -167,59 +114,34 @@ protected:
         return result && result->ok() ? std::optional<QString>(result->value) : std::nullopt;
     }
 
-    QProcess &start() {
-        started.push_back(std::make_unique<QProcess>());
-        QProcess &process = *started.back();
-        process.start(kProgram, {});
-        EXPECT_TRUE(process.waitForStarted(5000));
-        return process;
-    }
-    /// The preferences window of the process, once it shows.
-    static std::optional<QRect> preferences(qint64 pid) {
-        std::optional<QRect> frame;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                const QStringList found = windows(pid, QStringLiteral("^Velmora Preferences$"));
-                if (found.isEmpty()) {
-                    return false;
-                }
-                frame = geometry(found.first());
-                return frame->isValid();
-            },
-            15000));
-        return frame;
+    /// The program's preferences window, once it shows.
+    static std::optional<QRect> preferences() {
+        const QString window =
+            waitForWindow({QStringLiteral("--name"), QStringLiteral("^Velmora Preferences$")}, {}, 15000);
+        return window.isEmpty() ? std::nullopt : std::optional(windowArea(window));
     }
     static void click(QPoint global) {
-        RealPointer::moveTo(global);
-        RealPointer::press();
-        RealPointer::release();
+        RealPointer::click(global);
         QTest::qWait(300);
     }
 
     /// Signs in through the program's badge and login window; gives the token that the program then holds.
     QString signInThroughTheBadge(const QProcess &program, const AccountStandIn::Account &account) {
-        const std::optional<QRect> window = preferences(program.processId());
+        const std::optional<QRect> window = preferences();
         EXPECT_TRUE(window);
         if (!window) {
             return {};
         }
         // Signed out, the badge opens the login window.
         click(window->topLeft() + layout.badge);
-        std::optional<QRect> login;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                for (const QString &id : windows(program.processId())) {
-                    if (const QRect frame = geometry(id); frame.size() == layout.loginSize) {
-                        login = frame;
-                        return true;
-                    }
-                }
-                return false;
-            },
-            15000));
-        if (!login) {
+        const QString loginWindow = waitForWindow(
+            {QStringLiteral("--pid"), QString::number(program.processId())},
+            [this](QRect area) { return area.size() == layout.loginSize; }, 15000);
+        EXPECT_FALSE(loginWindow.isEmpty());
+        if (loginWindow.isEmpty()) {
             return {};
         }
+        const std::optional<QRect> login = windowArea(loginWindow);
         QTest::qWait(300);
         click(login->topLeft() + layout.phone);
         EXPECT_TRUE(RealKeyboard::type(account.phone));
@@ -238,7 +160,6 @@ protected:
 
     const Layout layout;
     AccountStandIn standIn;
-    std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
@@ -253,7 +174,7 @@ TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
     first.kill();
     ASSERT_TRUE(first.waitForFinished(5000));
     standIn.clearRequests();
-    QProcess &second = start();
+    start();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 20000));
     const AccountStandIn::Request record = standIn.requests(QStringLiteral("user/getUser")).first();
@@ -262,11 +183,14 @@ TEST_F(AccountProgramTest, ASignInThroughTheBadgeLastsAcrossARestart) {
     EXPECT_TRUE(standIn.requests(QStringLiteral("passwordsVerification")).isEmpty());
 
     // Still signed in: the badge opens the user centre, not the login window.
-    const std::optional<QRect> again = preferences(second.processId());
+    const std::optional<QRect> again = preferences();
     ASSERT_TRUE(again);
     click(again->topLeft() + layout.badge);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return !windows(second.processId(), QStringLiteral("^User Center$")).isEmpty(); }, 15000));
+        [&] {
+            return !visibleWindows({QStringLiteral("--name"), QStringLiteral("^User Center$")}).isEmpty();
+        },
+        15000));
 }
 
 TEST_F(AccountProgramTest, ASignInThatTheServerEndsIsToldInAToastThenSignedOut) {
@@ -282,14 +206,14 @@ TEST_F(AccountProgramTest, ASignInThatTheServerEndsIsToldInAToastThenSignedOut) 
     standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(500));
     standIn.script(QStringLiteral("user/getUser"), AccountStandIn::Answer::envelope(10008));
     QProcess &second = start();
-    const std::optional<QRect> window = preferences(second.processId());
+    const std::optional<QRect> window = preferences();
     ASSERT_TRUE(window);
     bool toastSeen = false;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             // The toast is a window of its own, over the preferences window, until the sign-out.
-            for (const QString &id : windows(second.processId())) {
-                const QRect frame = geometry(id);
+            for (const QString &id : shownWindows(second.processId())) {
+                const QRect frame = windowArea(id);
                 toastSeen =
                     toastSeen || (frame.isValid() && frame != *window && window->contains(frame.center()));
             }

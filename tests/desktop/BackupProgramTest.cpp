@@ -12,11 +12,12 @@
 #include "reply/TestReplyHost.h"
 #include "reply/backup/BackupViewController.h"
 #include "settings/ConfigModel.h"
-#include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
 #include "support/Processes.h"
+#include "support/ProgramFixture.h"
 #include "support/ProgramWindows.h"
+#include "support/RealKeyboard.h"
 #include "support/RealPointer.h"
 #include "support/ServicesFile.h"
 #include "support/Windows.h"
@@ -34,49 +35,33 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-
 namespace velmora {
 namespace {
 
 using namespace test;
 
-const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
 /// The hot key of the filled library: Control-Option-K, which is Ctrl-Alt-K here.
 constexpr quint16 kRestoredModifiers = xmask::Control | xmask::Mod1;
 constexpr quint8 kAlt = 64;
 
 /// The shown window of that size, once there is one.
 QString windowSized(const QProcess &program, QSize size) {
-    QString found;
-    static_cast<void>(QTest::qWaitFor(
-        [&] {
-            for (const QString &window : shownWindows(program.processId())) {
-                if (windowArea(window).size() == size) {
-                    found = window;
-                    return true;
-                }
-            }
-            return false;
-        },
-        10000));
-    return found;
+    return waitForWindow({QStringLiteral("--pid"), QString::number(program.processId())},
+                         [size](QRect area) { return area.size() == size; });
 }
 
 void keys(const QString &chord) {
-    xdotool({QStringLiteral("key"), chord});
+    RealKeyboard::key(chord);
     QTest::qWait(200);
 }
 
 void type(const QString &text) {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text});
+    RealKeyboard::type(text);
     QTest::qWait(200);
 }
 
 void click(QPoint global) {
-    RealPointer::moveTo(global);
-    RealPointer::press();
-    RealPointer::release();
+    RealPointer::click(global);
     QTest::qWait(300);
 }
 
@@ -95,7 +80,7 @@ public:
         static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
         QTest::qWait(200);
         QWidget *window = controller.window();
-        const auto at = [window](QWidget *widget) { return widget->mapTo(window, widget->rect().center()); };
+        const auto at = [window](QWidget *widget) { return centreIn(window, widget); };
         for (MenuButton *button : controller.settingVc()->menuView()->buttons()) {
             if (button->tag() == 1) {
                 menu = at(button);
@@ -118,28 +103,14 @@ private:
     LibraryHome m_home;
 };
 
-class BackupProgramTest : public ::testing::Test {
+class BackupProgramTest : public ProgramFixture {
 protected:
     void TearDown() override {
-        for (const auto &process : started) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-        // The next test's program needs the default hot key that a dying one may still hold.
-        EXPECT_TRUE(waitHeld(keycode::S, xmask::Control, false));
+        ProgramFixture::TearDown();
+        // The restored hot key too, which a dying program may still hold.
         EXPECT_TRUE(waitHeld(keycode::K, kRestoredModifiers, false));
     }
 
-    /// The program in the home whose folders are in force now.
-    QProcess &start() {
-        started.push_back(std::make_unique<QProcess>());
-        QProcess &process = *started.back();
-        process.start(kProgram);
-        EXPECT_TRUE(process.waitForStarted(5000));
-        return process;
-    }
     static void stop(QProcess &process) {
         process.kill();
         EXPECT_TRUE(process.waitForFinished(5000));
@@ -253,9 +224,7 @@ protected:
         EXPECT_EQ(pasteFirstReply(), library.replies[0][0].content.plainText());
     }
 
-    ForeignProgram other;
     OtherClient input;
-    std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(BackupProgramTest, AnArchiveExportedInOneHomeRestoresInAnotherWithItsHotKeyAndOpenWindows) {

@@ -8,14 +8,14 @@
 #include "support/OtherClient.h"
 #include "support/Pictures.h"
 #include "support/Processes.h"
+#include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TestHome.h"
-#include "support/Windows.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QMimeData>
 #include <QProcess>
@@ -26,7 +26,6 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
-#include <memory>
 #include <string>
 #include <unistd.h>
 
@@ -34,8 +33,6 @@ namespace velmora {
 namespace {
 
 using namespace test;
-
-const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
 
 // What the clipboard held before each paste: three formats at once.
 const QString kUserText = QStringLiteral("the user's own text");
@@ -75,14 +72,6 @@ QByteArray clipboardAs(const char *target, int timeoutMs = 15000) {
                        QStringLiteral("-t"), QLatin1String(target)},
                       timeoutMs)
         .output;
-}
-
-QStringList visibleWindows(const QStringList &how) {
-    return QString::fromUtf8(
-               runProcess(QStringLiteral("xdotool"),
-                          QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + how)
-                   .output)
-        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 /// What xdotool answers, one line: a window id in decimal, as `visibleWindows` gives them.
@@ -133,13 +122,6 @@ QString describeWindow(const QString &window) {
     return QStringLiteral("%1 \"%2\" (%3)").arg(window, name, klass);
 }
 
-/// The last part of a program's output, enough to show why it went wrong.
-QString tailOf(const QByteArray &output) {
-    constexpr qsizetype kTail = 3000;
-    const QString text = QString::fromUtf8(output.right(kTail)).trimmed();
-    return text.isEmpty() ? QStringLiteral("(nothing)") : text;
-}
-
 /// Text with its line breaks written out, so that a Return does not overwrite a line of the message.
 QString printable(QString text) {
     return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
@@ -151,7 +133,7 @@ QString contentsOf(const QString &path) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(no file)");
 }
 
-class PasteTargetsProgram : public ::testing::Test {
+class PasteTargetsProgram : public ProgramFixture {
 protected:
     void SetUp() override {
         // The program's library, written before it starts, in a data folder of its own that the other
@@ -178,34 +160,23 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         program.setProcessEnvironment(environment);
-        // What the programs say on stderr is kept for the failure messages.
-        for (QProcess *process : {&program, &target, &manager}) {
-            process->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-            QObject::connect(process, &QProcess::readyReadStandardError, process,
-                             [this, process] { errors[process] += process->readAllStandardError(); });
-        }
-        ForeignProgram other;
         // The last test's program is gone.
         ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false))
             << "Ctrl+S is still held by another client";
-        program.start(kProgram, {QStringLiteral("velmoraoffline://")});
+        program.start(builtProgram(), {QStringLiteral("velmoraoffline://")});
         ASSERT_TRUE(program.waitForStarted(5000)) << program.errorString().toStdString();
         ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control))
             << "the program did not take its hot key Ctrl+S; " << seen();
     }
 
     void TearDown() override {
-        for (QProcess *process : {&program, &target, &manager}) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
+        ProgramFixture::TearDown();
         QGuiApplication::clipboard()->clear();
     }
 
     /// What the desktop shows now, for a failure message: the active and focused windows, the program's
-    /// windows, the clipboard's owner and text, what the terminal received, and what the programs said.
+    /// windows, the clipboard's owner and text, and what the terminal received. What the programs wrote
+    /// follows at the tear-down.
     std::string seen() {
         QStringList lines;
         lines << QStringLiteral("active window: ") + describeWindow(activeWindow());
@@ -226,15 +197,6 @@ protected:
                      .arg(QString::fromUtf8(clipboardAs("UTF8_STRING", 3000)));
         if (!terminalFile.isEmpty()) {
             lines << QStringLiteral("terminal received: \"%1\"").arg(printable(contentsOf(terminalFile)));
-        }
-        for (QProcess *process : {&program, &target, &manager}) {
-            if (process->isOpen()) {
-                errors[process] += process->readAllStandardError();
-            }
-            if (process->state() != QProcess::NotRunning || !errors.value(process).isEmpty()) {
-                lines << QStringLiteral("stderr of %1: %2")
-                             .arg(process->program(), tailOf(errors.value(process)));
-            }
         }
         return QStringLiteral("\n  %1\n").arg(lines.join(QStringLiteral("\n  "))).toStdString();
     }
@@ -309,22 +271,14 @@ protected:
         return activeWindow() == window && focusedWindow() == window;
     }
 
-    [[nodiscard]] QStringList programWindows() const {
-        return visibleWindows({QStringLiteral("--pid"), QString::number(program.processId())});
-    }
+    [[nodiscard]] QStringList programWindows() const { return shownWindows(program.processId()); }
 
     /// Starts a program for the target and answers its first visible window found by `how`.
     QString startTarget(const QString &path, const QStringList &arguments, const QStringList &how) {
         target.start(path, arguments);
         EXPECT_TRUE(target.waitForStarted(5000)) << path.toStdString() << " is missing";
-        QString window;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                window = visibleWindows(how).value(0);
-                return !window.isEmpty();
-            },
-            20000))
-            << path.toStdString() << " showed no window; " << seen();
+        const QString window = waitForWindow(how, {}, 20000);
+        EXPECT_FALSE(window.isEmpty()) << path.toStdString() << " showed no window; " << seen();
         return window;
     }
 
@@ -351,11 +305,9 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << seen();
     }
 
-    // Before the programs, which may still report output as they go.
-    QHash<const QProcess *, QByteArray> errors;
-    QProcess program;
-    QProcess target;
-    QProcess manager;
+    QProcess &program = process();
+    QProcess &target = process();
+    QProcess &manager = process();
     /// Where the terminal writes what it receives, once a test has one.
     QString terminalFile;
     QList<QUrl> attached;
@@ -367,14 +319,8 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
     QFile::remove(file);
     target.start(QStringLiteral("mousepad"), {file});
     ASSERT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
-    QString editor;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            editor = visibleWindows({QStringLiteral("--class"), QStringLiteral("mousepad")}).value(0);
-            return !editor.isEmpty();
-        },
-        15000))
-        << "mousepad showed no window; " << seen();
+    const QString editor = waitForWindow({QStringLiteral("--class"), QStringLiteral("mousepad")}, {}, 15000);
+    ASSERT_FALSE(editor.isEmpty()) << "mousepad showed no window; " << seen();
 
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
         SCOPED_TRACE(row);
@@ -388,9 +334,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
         QString held;
         EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
+            [&held, wanted = expectedText(text)] {
                 held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
-                return held == expectedText(text);
+                return held == wanted;
             },
             10000))
             << "the editor holds \"" << held.toStdString() << "\"; " << seen();
@@ -411,15 +357,9 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
                   QStringLiteral("sh"), QStringLiteral("-c"),
                   QStringLiteral("stty raw -echo; exec cat > '%1'").arg(out)});
     ASSERT_TRUE(target.waitForStarted(5000)) << "xterm is missing: scripts/setup installs it";
-    QString terminal;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            terminal =
-                visibleWindows({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}).value(0);
-            return !terminal.isEmpty();
-        },
-        15000))
-        << "xterm showed no window; " << seen();
+    const QString terminal =
+        waitForWindow({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}, {}, 15000);
+    ASSERT_FALSE(terminal.isEmpty()) << "xterm showed no window; " << seen();
     // The shell makes the file once the terminal is raw; a paste that came sooner would be read as cooked
     // lines, each Return turned into a line feed.
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 15000))

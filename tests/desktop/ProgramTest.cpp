@@ -1,7 +1,9 @@
 // The built program, started in the test's home on the private desktop.
-#include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
+#include "support/Processes.h"
+#include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 #include "support/TestHome.h"
 
 #include <QDir>
@@ -10,35 +12,13 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <memory>
-
 namespace velmora {
 namespace {
 
 using namespace test;
 
-const QString kProgram = QStringLiteral(VELMORA_BINARY_DIR "/bin/Velmora");
-
-class ProgramTest : public ::testing::Test {
+class ProgramTest : public ProgramFixture {
 protected:
-    void TearDown() override {
-        for (const auto &process : started) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-    }
-
-    QProcess &start(const QStringList &arguments = {}) {
-        started.push_back(std::make_unique<QProcess>());
-        QProcess &process = *started.back();
-        process.start(kProgram, arguments);
-        EXPECT_TRUE(process.waitForStarted(5000));
-        return process;
-    }
-
     /// Runs a start that is to end by itself, and answers its exit code.
     int runToEnd(const QStringList &arguments = {}) {
         QProcess &process = start(arguments);
@@ -53,28 +33,13 @@ protected:
     bool waitUntilArmed() { return other.waitHeld(keycode::S, xmask::Control, true, 30000); }
 
     /// The program's windows that the window manager shows.
-    static int shownWindows(const QProcess &process) {
-        const QStringList lines =
-            QString::fromUtf8(runQuietly(QStringLiteral("xdotool"),
-                                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                          QStringLiteral("--pid"), QString::number(process.processId())}))
-                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return int(lines.size());
-    }
-
-    static QByteArray runQuietly(const QString &program, const QStringList &arguments) {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(10000);
-        return process.readAllStandardOutput();
+    static int shownWindowCount(const QProcess &process) {
+        return int(shownWindows(process.processId()).size());
     }
 
     static bool stillRunning(QProcess &process) {
         return !process.waitForFinished(500) && process.state() == QProcess::Running;
     }
-
-    ForeignProgram other;
-    std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
@@ -82,11 +47,11 @@ TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
     ASSERT_TRUE(waitUntilArmed());
     EXPECT_EQ(runToEnd({QStringLiteral("velmoraoffline://")}), 0);
     QTest::qWait(300);
-    EXPECT_EQ(shownWindows(first), 0);
+    EXPECT_EQ(shownWindowCount(first), 0);
     // A second start by the user opens the running one's window (the quick-reply window, while there is no
     // settings window).
     EXPECT_EQ(runToEnd(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(first) == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(first) == 1; }, 5000));
     EXPECT_TRUE(stillRunning(first));
 
     // A first process that died leaves its lock behind; the next start takes it over.
@@ -108,13 +73,13 @@ TEST_F(ProgramTest, AStartThroughTheSchemeOpensNoWindowAndAStartByTheUserDoes) {
     QProcess &login = start({QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(waitUntilArmed());
     QTest::qWait(700);
-    EXPECT_EQ(shownWindows(login), 0);
+    EXPECT_EQ(shownWindowCount(login), 0);
     EXPECT_TRUE(stillRunning(login));
     login.terminate();
     ASSERT_TRUE(login.waitForFinished(5000));
 
     QProcess &user = start();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(user) == 1; }, 10000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(user) == 1; }, 10000));
 }
 
 TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
@@ -122,8 +87,7 @@ TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
     ASSERT_TRUE(waitUntilArmed());
     const quint32 front = other.showWindow();
     ASSERT_NE(front, 0u);
-    runQuietly(QStringLiteral("xdotool"),
-               {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(front)});
+    xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(front)});
     OtherClient keys;
     const auto pressHotKey = [&] {
         keys.press(keycode::Control);
@@ -131,21 +95,21 @@ TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
         keys.release(keycode::Control);
     };
     pressHotKey();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(process) == 1; }, 5000));
     // Held down, it toggles once.
     keys.press(keycode::Control);
     keys.press(keycode::S);
     QTest::qWait(800);
     keys.release(keycode::S);
     keys.release(keycode::Control);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(process) == 0; }, 5000));
     QTest::qWait(300);
-    EXPECT_EQ(shownWindows(process), 0);
+    EXPECT_EQ(shownWindowCount(process), 0);
     pressHotKey();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(process) == 1; }, 5000));
     // Esc closes it.
     keys.tap(keycode::Escape);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(process) == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(process) == 0; }, 5000));
 }
 
 TEST_F(ProgramTest, WhatIsMissingStopsNothingAndWhatMattersIsSaid) {

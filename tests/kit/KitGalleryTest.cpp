@@ -6,11 +6,9 @@
 #include "kit/update/KXUpdateViewController.h"
 #include "kit/update/KXUpdateWindowController.h"
 #include "platform/defaults/DefaultsStore.h"
-#include "support/Photographs.h"
+#include "support/Photographer.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
-#include "widgets/appearance/AppearanceSource.h"
-#include "widgets/appearance/WidgetTheme.h"
 
 #include <QTest>
 
@@ -20,13 +18,10 @@ namespace velmora {
 namespace {
 
 TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
-    const QString folder = qEnvironmentVariable("VELMORA_GALLERY");
-    if (folder.isEmpty()) {
+    test::Photographer camera;
+    if (!camera.wanted()) {
         GTEST_SKIP() << "set VELMORA_GALLERY to a folder to take the pictures";
     }
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
 
     {
         KXPermissionManager manager(KXPermissionDesktop{.accessibility = [] { return true; },
@@ -42,7 +37,7 @@ TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
              {KXPermissionAuthType::ScreenCapture,
               QStringLiteral("To find the window you are replying in")}});
         ASSERT_TRUE(test::showAndWait(window));
-        test::photographLightAndDark(folder, "permissions", *desktop);
+        camera.photograph("permissions");
     }
     {
         KXUpdateManager manager(QStringLiteral("1.0.0"),
@@ -55,10 +50,9 @@ TEST(KitGallery, PermissionAndUpdateWindowsLightAndDark) {
                            "new order.\n• Pictures keep their size when pasted into chats."),
             true);
         ASSERT_TRUE(test::showAndWait(*window));
-        test::photographLightAndDark(folder, "update", *desktop);
+        camera.photograph("update");
         window->close();
     }
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 } // namespace

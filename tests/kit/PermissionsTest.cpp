@@ -6,13 +6,12 @@
 #include "kit/permissions/KXPermissionManager.h"
 #include "kit/permissions/KXPermissionViewController.h"
 #include "kit/permissions/KXPermissionWindowController.h"
+#include "support/FixedAppearance.h"
 #include "support/ModalAnswerer.h"
 #include "support/RecordingOpener.h"
 #include "support/ServicesFile.h"
 #include "support/TestHome.h"
 #include "widgets/alert/AlertDialog.h"
-#include "widgets/appearance/AppearanceSource.h"
-#include "widgets/appearance/WidgetTheme.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -264,20 +263,15 @@ TEST_F(Permissions, TheTutorialButtonOpensTheLinkSetBeforeTheWindow) {
 }
 
 TEST_F(Permissions, ThePanelFollowsLightAndDark) {
-    auto owned = std::make_unique<FixedAppearanceSource>(ColorScheme::Light);
-    FixedAppearanceSource *desktop = owned.get();
-    WidgetTheme::share().setSource(std::move(owned));
-    {
-        KXPermissionWindowController window(*manager);
-        window.show();
-        KXPermissionBoxView *box = window.permissionVc()->box();
-        EXPECT_EQ(box->currentFill(), KXPermissionBoxView::fillColor(false));
-        desktop->setScheme(ColorScheme::Dark);
-        EXPECT_EQ(box->currentFill(), KXPermissionBoxView::fillColor(true));
-        EXPECT_EQ(KXPermissionBoxView::fillColor(true).name(QColor::HexArgb), QStringLiteral("#26000000"));
-        EXPECT_EQ(KXPermissionBoxView::fillColor(false).name(QColor::HexArgb), QStringLiteral("#66ffffff"));
-    }
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
+    test::FixedAppearance desktop;
+    KXPermissionWindowController window(*manager);
+    window.show();
+    KXPermissionBoxView *box = window.permissionVc()->box();
+    EXPECT_EQ(box->currentFill(), KXPermissionBoxView::fillColor(false));
+    desktop.setScheme(ColorScheme::Dark);
+    EXPECT_EQ(box->currentFill(), KXPermissionBoxView::fillColor(true));
+    EXPECT_EQ(KXPermissionBoxView::fillColor(true).name(QColor::HexArgb), QStringLiteral("#26000000"));
+    EXPECT_EQ(KXPermissionBoxView::fillColor(false).name(QColor::HexArgb), QStringLiteral("#66ffffff"));
 }
 
 TEST(PermissionDesktop, ThisDesktopsChecksAndExplanations) {

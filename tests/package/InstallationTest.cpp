@@ -1,10 +1,11 @@
 // What `cmake --install` lays out, in a prefix of its own: the files a desktop looks for, accepted by the
 // desktop's own validators, and programs that start from there and find each other through the entry.
 #include "foundation/bundle/DesktopEntryFile.h"
-#include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
 #include "support/Processes.h"
+#include "support/ProgramFixture.h"
+#include "support/ProgramWindows.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <memory>
 
 namespace velmora {
@@ -27,7 +27,7 @@ using namespace test;
 const QString kEntry = QStringLiteral("share/applications/app.velmora.Velmora.desktop");
 const QString kMetainfo = QStringLiteral("share/metainfo/app.velmora.Velmora.metainfo.xml");
 
-class InstallationTest : public ::testing::Test {
+class InstallationTest : public ProgramFixture {
 protected:
     static void SetUpTestSuite() {
         prefix = std::make_unique<QTemporaryDir>();
@@ -41,26 +41,12 @@ protected:
     void SetUp() override {
         ASSERT_EQ(installed.exitCode, 0) << installed.output.toStdString() << installed.errors.toStdString();
     }
-    void TearDown() override {
-        for (const auto &process : started) {
-            if (process->state() != QProcess::NotRunning) {
-                process->kill();
-                process->waitForFinished(5000);
-            }
-        }
-        for (const qint64 pid : installedProgramsRunning()) {
-            ::kill(pid_t(pid), SIGKILL);
-        }
-        // The next test's program must find the hot key free, not still held by one that is dying.
-        EXPECT_TRUE(QTest::qWaitFor([&] { return installedProgramsRunning().empty() && !held(); }, 10000));
-    }
 
     static QString path(const QString &relative) { return prefix->path() + QLatin1Char('/') + relative; }
 
     QProcess &start(const QString &relative,
                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
-        started.push_back(std::make_unique<QProcess>());
-        QProcess &process = *started.back();
+        QProcess &process = this->process();
         process.setProcessEnvironment(environment);
         // What the programs it starts say goes here too, for the message of a failure.
         process.setProcessChannelMode(QProcess::MergedChannels);
@@ -77,18 +63,9 @@ protected:
         return QTest::qWaitFor(
             [&] {
                 keys.chord({keycode::Control}, keycode::S);
-                return QTest::qWaitFor([&] { return shownWindows(pid) > before; }, 3000);
+                return QTest::qWaitFor([&] { return shownWindows(pid).size() > before; }, 3000);
             },
             30000);
-    }
-
-    /// Another program can take the default hot key: no Velmora holds it.
-    bool held() {
-        if (!other.grab(keycode::S, xmask::Control)) {
-            return true;
-        }
-        other.ungrab(keycode::S, xmask::Control);
-        return false;
     }
 
     /// The processes running the installed Velmora, whoever started them.
@@ -113,18 +90,9 @@ protected:
         return pids;
     }
 
-    static int shownWindows(qint64 pid) {
-        const ProcessResult found =
-            runProcess(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                   QStringLiteral("--pid"), QString::number(pid)});
-        return int(QString::fromUtf8(found.output).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size());
-    }
-
     static inline std::unique_ptr<QTemporaryDir> prefix;
     static inline ProcessResult installed;
-    ForeignProgram other;
     OtherClient keys;
-    std::vector<std::unique_ptr<QProcess>> started;
 };
 
 TEST_F(InstallationTest, CarriesBothProgramsTheEntryTheIconsAndTheMetainfo) {
@@ -179,7 +147,7 @@ TEST_F(InstallationTest, TheEntryStartsTheInstalledProgramForTheScheme) {
 
 TEST_F(InstallationTest, TheInstalledProgramOpensItsWindowAndAnswersTheHotKey) {
     QProcess &program = start(QStringLiteral("bin/Velmora"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()) == 1; }, 30000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 1; }, 30000))
         << program.readAll().toStdString();
     EXPECT_TRUE(hotKeyOpensAWindow(program.processId(), 1)) << program.readAll().toStdString();
 }
@@ -200,7 +168,7 @@ TEST_F(InstallationTest, TheInstalledHelperStartsTheProgramThroughTheInstalledEn
         << helper.readAll().toStdString();
     const qint64 pid = installedProgramsRunning().front();
     QTest::qWait(700);
-    EXPECT_EQ(shownWindows(pid), 0);
+    EXPECT_TRUE(shownWindows(pid).isEmpty());
     EXPECT_TRUE(hotKeyOpensAWindow(pid, 0)) << helper.readAll().toStdString();
 }
 

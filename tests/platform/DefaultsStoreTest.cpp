@@ -2,10 +2,10 @@
 
 #include "platform/archive/PropertyList.h"
 #include "platform/core/Folders.h"
+#include "support/ChildTest.h"
 #include "support/Python.h"
 #include "support/TestHome.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -204,8 +204,7 @@ TEST(DefaultsStoreChild, DISABLED_WritesUntilKilled) {
             {{QStringLiteral("generation"), PlistValue(generation)},
              {QStringLiteral("payload"), PlistValue(QByteArray(4 << 20, static_cast<char>(generation)))}});
         ASSERT_TRUE(store.synchronize());
-        std::printf("wrote %lld\n", static_cast<long long>(generation));
-        std::fflush(stdout);
+        test::tellParent("wrote " + QByteArray::number(generation));
     }
 }
 
@@ -214,22 +213,11 @@ TEST(DefaultsStore, AProcessKilledWhileWritingLeavesOldOrNew) {
     QRandomGenerator random(11);
     for (int round = 0; round < 6; ++round) {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("VELMORA_DEFAULTS_CHILD"), path);
-        child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_also_run_disabled_tests"),
-                     QStringLiteral("--gtest_filter=DefaultsStoreChild.DISABLED_WritesUntilKilled")});
-        ASSERT_TRUE(child.waitForStarted(30000));
+        test::startChildTest(child, QStringLiteral("DefaultsStoreChild.DISABLED_WritesUntilKilled"),
+                             {{QStringLiteral("VELMORA_DEFAULTS_CHILD"), path}});
         // Once one state is on disk, kill it at some moment of a later write.
         QByteArray output;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                output += child.readAllStandardOutput();
-                return output.contains("wrote") || child.state() == QProcess::NotRunning;
-            },
-            60000));
-        ASSERT_TRUE(output.contains("wrote"))
+        ASSERT_TRUE(test::waitForChildLine(child, output, "wrote 1", 60000))
             << output.constData() << child.readAllStandardError().constData();
         QTest::qWait(static_cast<int>(random.bounded(5, 120)));
         child.kill();

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -169,7 +170,8 @@ TEST_F(PasteboardTest, ABusyOwnerThatAnswersLateStillHasEveryFormatSaved) {
     clock.start();
     while (!result && clock.elapsed() < 10000) {
         QThread::msleep(std::chrono::milliseconds(Pasteboard::kSaveLimit).count() * 2 / 5);
-        QTest::qWait(20);
+        // Only what has come in by now: a wait of any length could answer the next request too.
+        QCoreApplication::processEvents();
     }
     ASSERT_TRUE(result.has_value());
     EXPECT_GT(clock.elapsed(), Pasteboard::kSaveLimit.count());

@@ -92,6 +92,10 @@ bool RealPointer::release(int button) {
     return pressOrRelease(false, button);
 }
 
+bool RealPointer::click(QPoint global, int button) {
+    return moveTo(global) && press(button) && release(button);
+}
+
 bool RealPointer::drag(QPoint from, QPoint to) {
     bool ok = moveTo(from) && press();
     for (int step = 1; step <= 4 && ok; ++step) {

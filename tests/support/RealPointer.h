@@ -11,6 +11,8 @@ namespace RealPointer {
 bool moveTo(QPoint global);
 bool press(int button = 1);
 bool release(int button = 1);
+/// Moves there, presses and releases.
+bool click(QPoint global, int button = 1);
 /// Press at `from`, move in a few steps to `to`, release there.
 bool drag(QPoint from, QPoint to);
 /// The same drag, made by a process of its own while this one goes on: for a drag that runs a loop of its

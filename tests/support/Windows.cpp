@@ -1,6 +1,5 @@
 #include "support/Windows.h"
 
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -24,27 +23,8 @@ bool showAndWait(QWidget &window) {
     return true;
 }
 
-QRect windowArea(const QString &window) {
-    if (window.isEmpty()) {
-        return {};
-    }
-    QProcess process;
-    process.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
-    process.waitForFinished(10000);
-    QRect rect;
-    for (const QString &line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const int value = line.section(QLatin1Char(':'), 1).trimmed().toInt();
-        if (line.contains(QLatin1String("Absolute upper-left X"))) {
-            rect.moveLeft(value);
-        } else if (line.contains(QLatin1String("Absolute upper-left Y"))) {
-            rect.moveTop(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Width:"))) {
-            rect.setWidth(value);
-        } else if (line.trimmed().startsWith(QLatin1String("Height:"))) {
-            rect.setHeight(value);
-        }
-    }
-    return rect;
+QPoint centreIn(const QWidget *window, const QWidget *widget) {
+    return widget->mapTo(window, widget->rect().center());
 }
 
 } // namespace velmora::test

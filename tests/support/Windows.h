@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QRect>
-#include <QString>
+#include <QPoint>
 
 class QWidget;
 
@@ -11,8 +10,7 @@ namespace velmora::test {
 /// is still starting can be passed over, so it is mapped once more when it does not come up soon.
 [[nodiscard]] bool showAndWait(QWidget &window);
 
-/// Where another program's window (an X window id) has its own area on the screen, without the window
-/// manager's frame, as xwininfo reports it; empty when it cannot be read.
-[[nodiscard]] QRect windowArea(const QString &window);
+/// The middle of a widget in the coordinates of `window`, one of its ancestors.
+[[nodiscard]] QPoint centreIn(const QWidget *window, const QWidget *widget);
 
 } // namespace velmora::test

@@ -36,30 +36,12 @@ void ManualClock::advance(qint64 ms) {
     m_now = target;
 }
 
-bool ManualClock::advanceToNext() {
-    const auto due = nextDue();
-    if (!due) {
-        return false;
-    }
-    advance(*due - m_now);
-    return true;
-}
-
 int ManualClock::pendingCount() const {
     int count = 0;
     for (const auto &[key, item] : m_items) {
         count += (!item.context.isNull() && item.state->isPending()) ? 1 : 0;
     }
     return count;
-}
-
-std::optional<qint64> ManualClock::nextDue() const {
-    for (const auto &[key, item] : m_items) {
-        if (!item.context.isNull() && item.state->isPending()) {
-            return key.first;
-        }
-    }
-    return std::nullopt;
 }
 
 } // namespace velmora

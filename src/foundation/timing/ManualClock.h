@@ -5,7 +5,6 @@
 #include <QPointer>
 
 #include <map>
-#include <optional>
 
 namespace velmora {
 
@@ -24,13 +23,9 @@ public:
     /// Moves time on by `ms`, running every call that falls due on the way in time order (calls due at the
     /// same moment in the order they were made), including calls made meanwhile.
     void advance(qint64 ms);
-    /// Moves time to the next pending call and runs what is due then; false when nothing is pending.
-    bool advanceToNext();
 
     /// Calls that can still run.
     [[nodiscard]] int pendingCount() const;
-    /// When the earliest call that can still run falls due.
-    [[nodiscard]] std::optional<qint64> nextDue() const;
 
 private:
     struct Item {

@@ -60,7 +60,6 @@ public:
     [[nodiscard]] std::optional<qint64> nextFire() const;
     /// Which line the timer logs when it ends (kKitEndLine unless set); `line` must outlive the timer.
     void setEndLine(const char *line) { m_endLine = line; }
-    [[nodiscard]] const char *endLine() const { return m_endLine; }
 
 private:
     void arm(qint64 delayMs);

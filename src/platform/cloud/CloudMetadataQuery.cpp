@@ -12,8 +12,6 @@ CloudMetadataQuery::~CloudMetadataQuery() = default;
 
 void CloudMetadataQuery::start(const QString &folder) {
     const quint64 generation = ++m_generation;
-    m_started = true;
-    m_gathering = true;
     QPointer<CloudMetadataQuery> self(this);
     QMetaObject::invokeMethod(
         this,
@@ -34,7 +32,6 @@ void CloudMetadataQuery::start(const QString &folder) {
                     return;
                 }
                 self->m_results = std::move(items);
-                self->m_gathering = false;
                 Q_EMIT self->didFinishGathering();
             },
             Qt::QueuedConnection);
@@ -43,8 +40,6 @@ void CloudMetadataQuery::start(const QString &folder) {
 
 void CloudMetadataQuery::stop() {
     ++m_generation;
-    m_started = false;
-    m_gathering = false;
 }
 
 } // namespace velmora

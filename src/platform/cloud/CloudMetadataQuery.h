@@ -9,9 +9,9 @@
 namespace velmora {
 
 /// The items of one folder of the cloud folder, gathered off the main thread (the query lives on the main
-/// thread). start() begins a gathering
-/// (a running one is abandoned), and its results arrive with didFinishGathering on the query's thread;
-/// stop() drops a gathering under way. Every signal comes from the event loop, never from inside a call.
+/// thread). start() begins a gathering (a running one is abandoned), and its results arrive with
+/// didFinishGathering on the query's thread; stop() drops a gathering under way. Every signal comes from the
+/// event loop, never from inside a call.
 class CloudMetadataQuery : public QObject {
     Q_OBJECT
 public:
@@ -22,8 +22,6 @@ public:
     void start(const QString &folder);
     void stop();
 
-    [[nodiscard]] bool isStarted() const { return m_started; }
-    [[nodiscard]] bool isGathering() const { return m_gathering; }
     /// The items of the last finished gathering.
     [[nodiscard]] const QList<CloudItem> &results() const { return m_results; }
 
@@ -34,8 +32,6 @@ Q_SIGNALS:
 private:
     QList<CloudItem> m_results;
     quint64 m_generation = 0;
-    bool m_started = false;
-    bool m_gathering = false;
 };
 
 } // namespace velmora

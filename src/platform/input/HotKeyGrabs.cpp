@@ -2,6 +2,7 @@
 
 #include "platform/input/KeyCodeTable.h"
 #include "platform/input/ModifierFlags.h"
+#include "platform/x11/Freed.h"
 #include "platform/x11/XConnection.h"
 
 #include <QTimer>
@@ -24,16 +25,6 @@ constexpr quint8 kEventMask = 0x7f;
 constexpr quint32 kNumLockKeysym = 0xff7f;
 /// The eight core modifier bits of an event's state; the bits above carry the XKB group.
 constexpr quint16 kCoreModifiers = 0xff;
-
-template <typename T> struct Freed {
-    T *value;
-    explicit Freed(T *v) : value(v) {}
-    ~Freed() { std::free(value); }
-    Freed(const Freed &) = delete;
-    Freed &operator=(const Freed &) = delete;
-    T *operator->() const { return value; }
-    explicit operator bool() const { return value != nullptr; }
-};
 
 } // namespace
 
