@@ -24,7 +24,9 @@
 #include <QUrl>
 
 #include <gtest/gtest.h>
+#include <xcb/xcb.h>
 
+#include <string>
 #include <unistd.h>
 
 namespace velmora {
@@ -64,11 +66,71 @@ QString expectedText(const AttributedText &text) {
 }
 
 /// The clipboard in one format, read by another program.
-QByteArray clipboardAs(const char *target) {
+QByteArray clipboardAs(const char *target, int timeoutMs = 15000) {
     return runProcess(QStringLiteral("xclip"),
                       {QStringLiteral("-o"), QStringLiteral("-selection"), QStringLiteral("clipboard"),
-                       QStringLiteral("-t"), QLatin1String(target)})
+                       QStringLiteral("-t"), QLatin1String(target)},
+                      timeoutMs)
         .output;
+}
+
+/// What xdotool answers, one line: a window id in decimal, as `visibleWindows` gives them.
+QString xdotoolSays(const QStringList &arguments) {
+    return QString::fromUtf8(runProcess(QStringLiteral("xdotool"), arguments, 5000).output).trimmed();
+}
+
+QString activeWindow() {
+    return xdotoolSays({QStringLiteral("getactivewindow")});
+}
+
+/// The window with the keyboard focus, or the top-level window that holds it.
+QString focusedWindow() {
+    return xdotoolSays({QStringLiteral("getwindowfocus")});
+}
+
+/// The window that owns the clipboard now, 0 when nobody does.
+quint32 clipboardOwner() {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 != nullptr ? x11->connection() : nullptr;
+    if (c == nullptr) {
+        return 0;
+    }
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 9, "CLIPBOARD"), nullptr);
+    if (atom == nullptr) {
+        return 0;
+    }
+    xcb_get_selection_owner_reply_t *owner =
+        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom->atom), nullptr);
+    const quint32 window = owner != nullptr ? owner->owner : 0;
+    std::free(owner);
+    std::free(atom);
+    return window;
+}
+
+/// A window by its id and class, as another program reads them.
+QString describeWindow(const QString &window) {
+    if (window.isEmpty() || window == QLatin1String("0")) {
+        return QStringLiteral("none");
+    }
+    const QString name = xdotoolSays({QStringLiteral("getwindowname"), window});
+    const QString klass =
+        QString::fromUtf8(runProcess(QStringLiteral("xprop"),
+                                     {QStringLiteral("-id"), window, QStringLiteral("WM_CLASS")}, 5000)
+                              .output)
+            .section(QLatin1Char('='), 1)
+            .trimmed();
+    return QStringLiteral("%1 \"%2\" (%3)").arg(window, name, klass);
+}
+
+/// Text with its line breaks written out, so that a Return does not overwrite a line of the message.
+QString printable(QString text) {
+    return text.replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+}
+
+QString contentsOf(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QStringLiteral("(no file)");
 }
 
 class PasteTargetsProgram : public ProgramFixture {
@@ -98,16 +160,45 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::ForwardedChannels);
-        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false)); // the last test's program is gone
+        // The last test's program is gone.
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false))
+            << "Ctrl+S is still held by another client";
         program.start(builtProgram(), {QStringLiteral("velmoraoffline://")});
-        ASSERT_TRUE(program.waitForStarted(5000));
-        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control));
+        ASSERT_TRUE(program.waitForStarted(5000)) << program.errorString().toStdString();
+        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control))
+            << "the program did not take its hot key Ctrl+S; " << seen();
     }
 
     void TearDown() override {
         ProgramFixture::TearDown();
         QGuiApplication::clipboard()->clear();
+    }
+
+    /// What the desktop shows now, for a failure message: the active and focused windows, the program's
+    /// windows, the clipboard's owner and text, and what the terminal received. What the programs wrote
+    /// follows at the tear-down.
+    std::string seen() {
+        QStringList lines;
+        lines << QStringLiteral("active window: ") + describeWindow(activeWindow());
+        lines << QStringLiteral("focus: ") + describeWindow(focusedWindow());
+        if (program.state() == QProcess::Running) {
+            lines << QStringLiteral("program's visible windows: [%1]")
+                         .arg(programWindows().join(QLatin1Char(' ')));
+        } else {
+            lines << QStringLiteral("program not running (exit code %1)").arg(program.exitCode());
+        }
+        const QString owner = QString::number(clipboardOwner());
+        lines << QStringLiteral("clipboard owner: ") + describeWindow(owner) +
+                     (QGuiApplication::clipboard()->ownsClipboard() ? QStringLiteral(", this test")
+                                                                    : QString());
+        lines << QStringLiteral("clipboard offers: ") +
+                     QString::fromUtf8(clipboardAs("TARGETS", 3000)).simplified();
+        lines << QStringLiteral("clipboard text: \"%1\"")
+                     .arg(QString::fromUtf8(clipboardAs("UTF8_STRING", 3000)));
+        if (!terminalFile.isEmpty()) {
+            lines << QStringLiteral("terminal received: \"%1\"").arg(printable(contentsOf(terminalFile)));
+        }
+        return QStringLiteral("\n  %1\n").arg(lines.join(QStringLiteral("\n  "))).toStdString();
     }
 
     /// Puts text, HTML and a picture on the clipboard at once, owned by this test, as when the user copied
@@ -123,20 +214,20 @@ protected:
     }
 
     /// Every format of the user's clipboard is there again (read from another program, as a paste would).
-    static void expectTheUsersClipboard() {
-        const auto read = clipboardAs;
+    void expectTheUsersClipboard() {
         // Put back by the program, which took the clipboard from this test for the paste: until then this
         // test answers with the user's copy itself, whatever the program has done so far.
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 return !QGuiApplication::clipboard()->ownsClipboard() &&
-                       read("UTF8_STRING") == kUserText.toUtf8();
+                       clipboardAs("UTF8_STRING") == kUserText.toUtf8();
             },
             10000))
-            << read("UTF8_STRING").constData();
-        EXPECT_TRUE(read("text/html").contains("<b>own</b>")) << read("text/html").constData();
-        const QImage picture = QImage::fromData(read("image/png"), "PNG");
-        EXPECT_FALSE(picture.isNull()) << read("TARGETS").constData();
+            << "the program did not put the user's clipboard back; " << seen();
+        EXPECT_TRUE(clipboardAs("text/html").contains("<b>own</b>"))
+            << "HTML put back: \"" << clipboardAs("text/html").constData() << "\"; " << seen();
+        const QImage picture = QImage::fromData(clipboardAs("image/png"), "PNG");
+        EXPECT_FALSE(picture.isNull()) << "no PNG picture put back; " << seen();
         if (!picture.isNull()) {
             EXPECT_EQ(picture.pixelColor(3, 3), QColor(Qt::green));
         }
@@ -144,14 +235,40 @@ protected:
 
     /// With `window` active: the hot key, then the digit key of the row (Control with it, the default).
     void pasteRow(const QString &window, int row) {
-        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
-        QTest::qWait(200);
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !programWindows().isEmpty(); }, 5000));
-        QTest::qWait(300);
+        ASSERT_NO_FATAL_FAILURE(focus(window));
+        QString quick;
+        ASSERT_NO_FATAL_FAILURE(openQuickReply(quick));
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+%1").arg(row)}));
         // The window goes, the reply is typed, and the clipboard comes back.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().isEmpty(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return programWindows().isEmpty(); }, 10000))
+            << "the quick-reply window stayed after Ctrl+" << row << "; " << seen();
+    }
+
+    /// The hot key, then the quick-reply window (its id in `quick`) up and holding the focus: keys typed
+    /// sooner would go to the window behind it.
+    void openQuickReply(QString &quick) {
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                quick = programWindows().value(0);
+                return !quick.isEmpty();
+            },
+            10000))
+            << "no quick-reply window after Ctrl+S; " << seen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(quick); }, 10000))
+            << "the quick-reply window " << quick.toStdString() << " did not get the focus; " << seen();
+    }
+
+    /// Activates the window and waits until it is active with the keyboard focus.
+    void focus(const QString &window) {
+        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}))
+            << "could not activate " << window.toStdString() << "; " << seen();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(window); }, 10000))
+            << window.toStdString() << " is not active with the focus; " << seen();
+    }
+
+    static bool hasFocus(const QString &window) {
+        return activeWindow() == window && focusedWindow() == window;
     }
 
     [[nodiscard]] QStringList programWindows() const { return shownWindows(program.processId()); }
@@ -161,7 +278,7 @@ protected:
         target.start(path, arguments);
         EXPECT_TRUE(target.waitForStarted(5000)) << path.toStdString() << " is missing";
         const QString window = waitForWindow(how, {}, 20000);
-        EXPECT_FALSE(window.isEmpty());
+        EXPECT_FALSE(window.isEmpty()) << path.toStdString() << " showed no window; " << seen();
         return window;
     }
 
@@ -170,31 +287,29 @@ protected:
     void copyTheFirstReplyAndQuit() {
         ForeignProgram front;
         const QString window = QString::number(front.showWindow());
-        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), window}));
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        ASSERT_NE(window, QStringLiteral("0")) << "the other program's window did not come up; " << seen();
+        ASSERT_NO_FATAL_FAILURE(focus(window));
         QString quick;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                quick = programWindows().value(0);
-                return !quick.isEmpty();
-            },
-            5000));
-        QTest::qWait(300);
+        ASSERT_NO_FATAL_FAILURE(openQuickReply(quick));
         // The first row's copy button: after the send button, in the list below the head bar.
         OtherClient input;
         input.click(windowArea(quick).topLeft() + QPoint(4 + 35, 4 + 40 + 3 + 15));
         input.sync();
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 5000));
+            [&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 10000))
+            << "the copy button did not copy the first reply; " << seen();
         // The event loop runs meanwhile: a manager of this test's own answers the program as it ends.
         program.terminate();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 5000));
-        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.state() == QProcess::NotRunning; }, 10000))
+            << "the program did not end on SIGTERM; " << seen();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << seen();
     }
 
     QProcess &program = process();
     QProcess &target = process();
     QProcess &manager = process();
+    /// Where the terminal writes what it receives, once a test has one.
+    QString terminalFile;
     QList<QUrl> attached;
 };
 
@@ -205,26 +320,26 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
     target.start(QStringLiteral("mousepad"), {file});
     ASSERT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
     const QString editor = waitForWindow({QStringLiteral("--class"), QStringLiteral("mousepad")}, {}, 15000);
-    ASSERT_FALSE(editor.isEmpty());
+    ASSERT_FALSE(editor.isEmpty()) << "mousepad showed no window; " << seen();
 
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
         SCOPED_TRACE(row);
         copyByTheUser();
-        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor,
-                             QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("Delete")}));
-        pasteRow(editor, row);
+        ASSERT_NO_FATAL_FAILURE(focus(editor));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("Delete")}));
+        ASSERT_NO_FATAL_FAILURE(pasteRow(editor, row));
         expectTheUsersClipboard();
         // What the editor holds, read through its own copy (as UTF8_STRING: GTK gives text/plain with CRLF).
-        ASSERT_TRUE(xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), editor,
-                             QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+        ASSERT_NO_FATAL_FAILURE(focus(editor));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
         QString held;
         EXPECT_TRUE(QTest::qWaitFor(
             [&held, wanted = expectedText(text)] {
                 held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
                 return held == wanted;
             },
-            5000))
-            << held.toStdString();
+            10000))
+            << "the editor holds \"" << held.toStdString() << "\"; " << seen();
     }
 }
 
@@ -232,6 +347,7 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
     const QString out =
         QDir::temp().filePath(QStringLiteral("velmora-term-%1.txt").arg(QCoreApplication::applicationPid()));
     QFile::remove(out);
+    terminalFile = out;
     // The terminal's own paste chord (Shift+Ctrl+V) reads the clipboard; what arrives goes to the file.
     target.start(QStringLiteral("xterm"),
                  {QStringLiteral("-xrm"),
@@ -240,25 +356,26 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
                   QStringLiteral("-title"), QStringLiteral("velmora-terminal"), QStringLiteral("-e"),
                   QStringLiteral("sh"), QStringLiteral("-c"),
                   QStringLiteral("stty raw -echo; exec cat > '%1'").arg(out)});
-    ASSERT_TRUE(target.waitForStarted(5000));
+    ASSERT_TRUE(target.waitForStarted(5000)) << "xterm is missing: scripts/setup installs it";
     const QString terminal =
         waitForWindow({QStringLiteral("--name"), QStringLiteral("velmora-terminal")}, {}, 15000);
-    ASSERT_FALSE(terminal.isEmpty());
+    ASSERT_FALSE(terminal.isEmpty()) << "xterm showed no window; " << seen();
+    // The shell makes the file once the terminal is raw; a paste that came sooner would be read as cooked
+    // lines, each Return turned into a line feed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFile::exists(out); }, 15000))
+        << "the terminal's shell did not set it up; " << seen();
 
     QString expected;
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
         SCOPED_TRACE(row);
         copyByTheUser();
-        pasteRow(terminal, row);
+        ASSERT_NO_FATAL_FAILURE(pasteRow(terminal, row));
         expectTheUsersClipboard();
         // A terminal takes a pasted line break as Return.
         expected += expectedText(text).replace(QLatin1Char('\n'), QLatin1Char('\r'));
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                QFile file(out);
-                return file.open(QIODevice::ReadOnly) && QString::fromUtf8(file.readAll()) == expected;
-            },
-            5000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return contentsOf(out) == expected; }, 10000))
+            << "the terminal should have received \"" << printable(expected).toStdString() << "\"; "
+            << seen();
     }
     QFile::remove(out);
 }
@@ -267,17 +384,19 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBac
 // the program ends.
 TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysWithAHistoryKeeper) {
     manager.start(QStringLiteral("parcellite"), {QStringLiteral("-n")});
-    ASSERT_TRUE(manager.waitForStarted(5000));
+    ASSERT_TRUE(manager.waitForStarted(5000)) << "parcellite is missing: scripts/setup installs it";
     ASSERT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"),
-                         QStringLiteral("parcellite")}));
+                         QStringLiteral("parcellite")}))
+        << "parcellite showed no window; " << seen();
     ASSERT_EQ(
         runProcess(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"}, 5000, "older copy").exitCode,
         0);
     QTest::qWait(1000); // the keeper has the older copy
     ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
-    QTest::qWait(1500); // the keeper takes the clipboard over
-    EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
-              expectedText(styled()).toStdString());
+    // The keeper takes the clipboard over once the program is gone.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return clipboardAs("UTF8_STRING") == expectedText(styled()).toUtf8(); }, 10000))
+        << "the history keeper does not offer the reply; " << seen();
 }
 
 // The desktop's clipboard manager is handed every format of the copy before the program ends.
@@ -285,11 +404,12 @@ TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsIsHandedToTheCl
     ClipboardKeeper keeper;
     ASSERT_TRUE(keeper.isRunning());
     ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
-    EXPECT_EQ(keeper.saves(), 1);
+    EXPECT_EQ(keeper.saves(), 1) << seen();
     EXPECT_TRUE(keeper.kept().value("text/html").contains("thank you"))
-        << keeper.kept().keys().join(' ').constData();
+        << "kept: " << keeper.kept().keys().join(' ').constData() << "; " << seen();
     EXPECT_EQ(QString::fromUtf8(clipboardAs("UTF8_STRING")).toStdString(),
-              expectedText(styled()).toStdString());
+              expectedText(styled()).toStdString())
+        << seen();
 }
 
 // For a person to look at, when VELMORA_GALLERY names a folder: styled text with a picture pasted into a

@@ -239,13 +239,24 @@ TEST_F(PasteboardTest, WhenFetchedWaitsForTheReceiverNotForAnotherReader) {
     QObject context;
     bool fetched = false;
     pasteboard.whenFetched(
-        &context, std::chrono::seconds(10), [&] { fetched = true; }, quint32(receiverWindow.winId()));
+        &context, std::chrono::seconds(60), [&] { fetched = true; }, quint32(receiverWindow.winId()));
     EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "the reply");
     QTest::qWait(std::chrono::milliseconds(Pasteboard::kQuiet).count() * 4);
     EXPECT_FALSE(fetched);
-    // Then the receiver's own program reads it.
+    // Then the receiver's own program reads it, while a clipboard watcher goes on reading without pause
+    // (three processes at once, for longer than the test waits): the receiver's quiet is what ends the wait.
+    QProcess reader;
+    reader.start(QStringLiteral("sh"),
+                 {"-c", "end=$(($(date +%s) + 40)); while [ $(date +%s) -lt $end ]; do "
+                        "for i in 1 2 3; do xclip -o -selection clipboard -t UTF8_STRING >/dev/null & done; "
+                        "wait; done"});
+    ASSERT_TRUE(reader.waitForStarted(5000));
     EXPECT_TRUE(QTest::qWaitFor([] { return QGuiApplication::clipboard()->text() == "the reply"; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return fetched; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetched; }, 20000))
+        << "the receiver had fetched, but the wait went on while another program kept reading";
+    EXPECT_EQ(reader.state(), QProcess::Running) << "the reader stopped first";
+    reader.kill();
+    reader.waitForFinished(5000);
 }
 
 TEST_F(PasteboardTest, WhenFetchedGivesUpAtItsLimit) {

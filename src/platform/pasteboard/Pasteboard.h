@@ -63,8 +63,9 @@ public:
     /// CLIPBOARD_MANAGER, or whose window has a WM_CLASS of a known history keeper, or that asks for MULTIPLE
     /// targets at once), of clients that fetched this content before the call (watchers, not the receiver),
     /// and requests for TARGETS or TIMESTAMP alone. Given the receiver's window, only fetches by the client
-    /// that made it count: another program reading the clipboard meanwhile must not bring the user's
-    /// clipboard back before the receiver has read ours. Nothing is called when the context is gone.
+    /// that made it count, and only its quiet is waited for: another program reading the clipboard meanwhile
+    /// must neither bring the user's clipboard back before the receiver has read ours nor hold it back
+    /// until the limit. Nothing is called when the context is gone.
     void whenFetched(QObject *context, std::chrono::milliseconds limit, std::function<void()> callback,
                      quint32 receiver = 0);
 

@@ -546,8 +546,12 @@ void SelectionWorker::noteActivity(quint32 client) {
     if (m_early.contains(client)) {
         return;
     }
+    // Only the receiver's own requests keep its wait going: a program that reads the clipboard over and over
+    // must not hold the user's clipboard back until the limit.
     for (const auto &watch : std::as_const(m_watches)) {
-        watch->quiet->start();
+        if (watch->receiver == 0 || watch->receiver == client) {
+            watch->quiet->start();
+        }
     }
 }
 
