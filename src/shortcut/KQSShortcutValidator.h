@@ -3,10 +3,9 @@
 #include "shortcut/KQSShortcut.h"
 
 #include <QList>
+#include <QMenu>
 #include <QPointer>
 #include <QString>
-
-class QMenu;
 
 namespace velmora {
 

@@ -20,9 +20,11 @@
 #include "widgets/geometry/FrameStore.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QSettings>
 #include <QTest>
+#include <QTextBlock>
 
 namespace velmora::test {
 namespace {

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QImage>
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 

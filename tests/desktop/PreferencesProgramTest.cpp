@@ -22,6 +22,7 @@
 #include "support/Windows.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QProcess>
 #include <QTest>

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "foundation/observe/KVO.h"
 
+#include <QAssociativeIterable>
 #include <QMetaMethod>
 #include <QMetaProperty>
 #include <QSequentialIterable>

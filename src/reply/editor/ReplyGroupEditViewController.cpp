@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 
 namespace velmora {
 

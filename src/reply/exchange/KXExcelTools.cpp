@@ -7,6 +7,7 @@
 #include "reply/store/KXCacheTools.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 
 #include <xlsxwriter.h>
