@@ -48,7 +48,6 @@ void type(const QString &text) {
 
 void setLayout(const QStringList &arguments) {
     ASSERT_EQ(runProcess(QStringLiteral("setxkbmap"), arguments).exitCode, 0);
-    QTest::qWait(150); // Qt reads the new keymap before the keys come
 }
 
 TEST_F(QuickReplyWindow, ASearchListsMatchesFromEveryGroupAndClearingItGoesBack) {
@@ -141,13 +140,28 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
         {"a plain 6 without a modifier set", 0, {Keycode::digit(6)}, {}, false, "reply 6"},
         {"Shift-6 without a modifier set", 0, {Keycode::Shift, Keycode::digit(6)}, {}, false, ""},
     };
+    // Once the layout is set, the key right of M is tapped into the target until this process reads it in the
+    // new layout (its own keymap is what turns the paste chord back into Control-V).
+    const auto readsLayout = [&](const QString &letter) {
+        target->activateWindow();
+        return QTest::qWaitFor(
+            [&] {
+                target->clear();
+                keyboard.tap(60);
+                QTest::qWait(50);
+                return target->toPlainText() == letter;
+            },
+            10000);
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         host.settings.numberFlags = c.numberFlags;
-        target->clear();
         if (!c.layout.isEmpty()) {
             setLayout(c.layout);
+            ASSERT_TRUE(readsLayout(c.layout.contains(QLatin1String("dvorak")) ? QStringLiteral("v")
+                                                                               : QStringLiteral("ю")));
         }
+        target->clear();
         ASSERT_NO_FATAL_FAILURE(showQuickReply());
         if (c.locks) {
             chord({Keycode::CapsLock});
@@ -175,6 +189,7 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
         }
         if (!c.layout.isEmpty()) {
             setLayout({"-layout", "us"});
+            ASSERT_TRUE(readsLayout(QStringLiteral(".")));
         }
         controller->close();
     }
