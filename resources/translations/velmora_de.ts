@@ -1063,6 +1063,14 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Antworten</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>Antworten importiert, Einstellungen unverändert</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>Antworten wiederhergestellt, Einstellungen unverändert</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>Antwort-Editor</translation>
         </message>
@@ -1165,6 +1173,14 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Setting</source>
             <translation>Einstellungen</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>Einstellungen importiert, Antworten unverändert</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>Einstellungen wiederhergestellt, Antworten unverändert</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

@@ -1063,6 +1063,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Replies</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>Replies imported, settings unchanged</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>Replies restored, settings unchanged</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>Reply editor</translation>
         </message>
@@ -1165,6 +1173,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Setting</source>
             <translation>Setting</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>Settings imported, replies unchanged</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>Settings restored, replies unchanged</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

@@ -1063,6 +1063,14 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Respuestas</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>Respuestas importadas, configuración sin cambios</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>Respuestas restauradas, configuración sin cambios</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>Editor de respuestas</translation>
         </message>
@@ -1165,6 +1173,14 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Setting</source>
             <translation>Ajustes</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>Configuración importada, respuestas sin cambios</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>Configuración restaurada, respuestas sin cambios</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

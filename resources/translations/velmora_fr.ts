@@ -1063,6 +1063,14 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Réponses</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>Réponses importées, réglages inchangés</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>Réponses restaurées, réglages inchangés</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>Éditeur de réponse</translation>
         </message>
@@ -1165,6 +1173,14 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Setting</source>
             <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>Réglages importés, réponses inchangées</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>Réglages restaurés, réponses inchangées</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

@@ -1063,6 +1063,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>返信</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>返信を読み込みました。設定は変更されていません</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>返信を復元しました。設定は変更されていません</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>返信エディタ</translation>
         </message>
@@ -1165,6 +1173,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Setting</source>
             <translation>設定</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>設定を読み込みました。返信は変更されていません</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>設定を復元しました。返信は変更されていません</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

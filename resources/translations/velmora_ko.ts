@@ -1063,6 +1063,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>답장</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>답장을 가져왔습니다. 설정은 바뀌지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>답장을 복원했습니다. 설정은 바뀌지 않았습니다</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>답장 편집기</translation>
         </message>
@@ -1165,6 +1173,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Setting</source>
             <translation>설정</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>설정을 가져왔습니다. 답장은 바뀌지 않았습니다</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>설정을 복원했습니다. 답장은 바뀌지 않았습니다</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

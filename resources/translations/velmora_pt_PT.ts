@@ -1063,6 +1063,14 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Respostas</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>Respostas importadas, definições inalteradas</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>Respostas restauradas, definições inalteradas</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>Editor de respostas</translation>
         </message>
@@ -1165,6 +1173,14 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Setting</source>
             <translation>Definições</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>Definições importadas, respostas inalteradas</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>Definições restauradas, respostas inalteradas</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

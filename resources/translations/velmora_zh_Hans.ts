@@ -1063,6 +1063,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>回复</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>回复已导入，配置未更改</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>回复已恢复，配置未更改</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>回复编辑</translation>
         </message>
@@ -1165,6 +1173,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Setting</source>
             <translation>设置</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>配置已导入，回复未更改</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>配置已恢复，回复未更改</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

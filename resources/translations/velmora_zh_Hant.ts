@@ -1063,6 +1063,14 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>回覆</translation>
         </message>
         <message>
+            <source>Replies imported, settings unchanged</source>
+            <translation>回覆已匯入，設定未變更</translation>
+        </message>
+        <message>
+            <source>Replies restored, settings unchanged</source>
+            <translation>回覆已還原，設定未變更</translation>
+        </message>
+        <message>
             <source>Reply editor</source>
             <translation>回覆編輯器</translation>
         </message>
@@ -1165,6 +1173,14 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Setting</source>
             <translation>設定</translation>
+        </message>
+        <message>
+            <source>Settings imported, replies unchanged</source>
+            <translation>設定已匯入，回覆未變更</translation>
+        </message>
+        <message>
+            <source>Settings restored, replies unchanged</source>
+            <translation>設定已還原，回覆未變更</translation>
         </message>
         <message>
             <source>Shotcut desc</source>

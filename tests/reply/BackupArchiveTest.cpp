@@ -230,8 +230,10 @@ TEST(BackupArchive, BadArchivesChangeNothingAndSayImportFailed) {
         {"database of another program",
          zipOf(folder + QStringLiteral("/other"), {{"reply.sqlite", otherDatabase(folder), 0}})},
         {"foreign settings archive",
-         zipOf(folder + QStringLiteral("/foreign"),
-               {{"config.data", KeyedArchiver::archive(foreign), 0}, {"reply.sqlite", database, 0}})},
+         zipOf(folder + QStringLiteral("/foreign"), {{"config.data", KeyedArchiver::archive(foreign), 0}})},
+        {"both parts damaged",
+         zipOf(folder + QStringLiteral("/both"), {{"config.data", KeyedArchiver::archive(foreign), 0},
+                                                  {"reply.sqlite", otherDatabase(folder), 0}})},
         {"settings that are no archive",
          zipOf(folder + QStringLiteral("/plain"), {{"config.data", "hello", 0}})},
     };
@@ -246,6 +248,79 @@ TEST(BackupArchive, BadArchivesChangeNothingAndSayImportFailed) {
     }
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/reply.sqlite")));
     EXPECT_EQ(home.store().getReplyGroups(), before.groups) << "the store is open and serves the old library";
+}
+
+TEST(BackupArchive, ADamagedPartIsLeftAsItWasAndTheWholeOneComesBack) {
+    LibraryHome good;
+    good.fill(QStringLiteral("B"));
+    const LibrarySnapshot incoming = snapshotOf(good);
+    const QByteArray database = readAll(good.databasePath());
+    const QByteArray config = *incoming.config;
+    const QString folder = good.folder(QStringLiteral("damaged"));
+    ArchiveObject foreign(QStringLiteral("HotkeyModel"));
+    foreign.encodeInteger(QStringLiteral("keyCode"), 1);
+
+    struct Case {
+        const char *what;
+        QList<std::tuple<QByteArray, QByteArray, quint32>> entries;
+        bool database;
+        const char *key;
+    };
+    const QList<Case> cases = {
+        {"settings of another class",
+         {{"config.data", KeyedArchiver::archive(foreign), 0}, {"reply.sqlite", database, 0}},
+         true,
+         "Replies imported, settings unchanged"},
+        {"settings that are no archive",
+         {{"reply.sqlite", database, 0}, {"config.data", "hello", 0}},
+         true,
+         "Replies imported, settings unchanged"},
+        {"settings named twice",
+         {{"config.data", config, 0}, {"config.data", config, 0}, {"reply.sqlite", database, 0}},
+         true,
+         "Replies imported, settings unchanged"},
+        {"settings that are a link",
+         {{"config.data", "/etc/passwd", S_IFLNK | 0777}, {"reply.sqlite", database, 0}},
+         true,
+         "Replies imported, settings unchanged"},
+        {"a garbage database",
+         {{"config.data", config, 0},
+          {"reply.sqlite", QByteArray("SQLite format 3\0garbage garbage", 32).repeated(200), 0}},
+         false,
+         "Settings imported, replies unchanged"},
+        {"a database of another program",
+         {{"reply.sqlite", otherDatabase(folder), 0}, {"config.data", config, 0}},
+         false,
+         "Settings imported, replies unchanged"},
+        {"a database that is no SQLite file",
+         {{"config.data", config, 0}, {"reply.sqlite", "hello", 0}},
+         false,
+         "Settings imported, replies unchanged"},
+    };
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LibraryHome home;
+        home.fill();
+        const LibrarySnapshot before = snapshotOf(home);
+        const QString archive = zipOf(folder + QStringLiteral("/%1").arg(index++), c.entries);
+        const ExchangeOutcome outcome = BackupArchive::importFromUrl(home.library(), archive, {});
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.messageKey, QLatin1String(c.key));
+        EXPECT_EQ(outcome.style, ExchangeOutcome::Style::Error);
+        EXPECT_EQ(outcome.restoredDatabase, c.database);
+        EXPECT_EQ(outcome.restoredConfig, !c.database);
+        EXPECT_TRUE(outcome.detail.startsWith(c.database ? QLatin1String("config.data: ")
+                                                         : QLatin1String("reply.sqlite: ")))
+            << outcome.detail.toStdString();
+        const LibrarySnapshot after = snapshotOf(home);
+        const LibrarySnapshot &library = c.database ? incoming : before;
+        EXPECT_EQ(after.groups, library.groups);
+        EXPECT_EQ(after.replies, library.replies);
+        EXPECT_EQ(after.config, c.database ? before.config : incoming.config);
+        EXPECT_EQ(home.store().getReplyGroups(), after.groups) << "the store serves what is on disk";
+        EXPECT_EQ(filesIn(home.library().dataFolder()), QStringList{QStringLiteral("reply.sqlite")});
+    }
 }
 
 TEST(BackupArchive, AKillAtAnyPointOfARestoreLeavesOneWholeLibrary) {
@@ -308,15 +383,21 @@ TEST(BackupArchive, AFullDiskFailsTheExportAndTheRestoreAndKeepsTheLibrary) {
     source.fill(QStringLiteral("B"));
     source.addBulk(400 * 1024);
     const QString archive = exportBoth(source);
+    // The database finds no room; the settings, small, still come back.
     const int imported = runInChild([&] {
         limitFileSize(64 * 1024);
         KXCacheTools store(home.databasePath());
         const ExchangeOutcome outcome = BackupArchive::importFromUrl(
             {&store, std::make_shared<DefaultsStore>(home.defaultsPath())}, archive, {});
-        return outcome.success ? 1 : outcome.messageKey == QLatin1String("Import Failed") ? 2 : 3;
+        return outcome.success                                                               ? 1
+               : outcome.messageKey == QLatin1String("Settings imported, replies unchanged") ? 2
+                                                                                             : 3;
     });
     EXPECT_EQ(imported, 2);
-    EXPECT_EQ(snapshotOf(home), before);
+    const LibrarySnapshot after = snapshotOf(home);
+    EXPECT_EQ(after.groups, before.groups);
+    EXPECT_EQ(after.replies, before.replies);
+    EXPECT_EQ(after.config, source.library().configBytes());
 }
 
 TEST(BackupArchive, StoreCallsDuringARestoreSeeTheOldLibraryOrTheNewOne) {

@@ -10,6 +10,7 @@
 #include "reply/backup/PageHud.h"
 #include "reply/exchange/BackupEngine.h"
 #include "reply/exchange/CloudSync.h"
+#include "reply/exchange/ZipWriter.h"
 #include "settings/ConfigModel.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
@@ -282,6 +283,31 @@ TEST_F(BackupPage, AnExportImportedAgainRestoresTheTickedItems) {
     EXPECT_EQ(hud.nextResult(seen).kind, QLatin1String("success"));
     EXPECT_EQ(snapshotOf(home), before);
     EXPECT_EQ(configReloads, 1) << "the program reads the restored settings";
+}
+
+TEST_F(BackupPage, AnArchiveWithDamagedSettingsBringsBackTheRepliesAndSaysSo) {
+    const LibrarySnapshot before = snapshotOf(home);
+    const QString archive = home.folder(QStringLiteral("damaged")) + QStringLiteral("/backup");
+    {
+        ZipWriter zip(archive);
+        const QDateTime now = QDateTime::currentDateTime();
+        zip.addBytes("reply.sqlite", bytesOf(home.databasePath()), now, ZipWriter::kFileMode);
+        zip.addBytes("config.data", "damaged", now, ZipWriter::kFileMode);
+        ASSERT_TRUE(zip.close());
+    }
+    changeLibrary();
+    const LibrarySnapshot changed = snapshotOf(home);
+    click(page->importButton());
+    answerPanel(&window, archive);
+    const Shown shown = hud.nextResult(seen);
+    EXPECT_EQ(shown.kind, QLatin1String("error"));
+    EXPECT_EQ(shown.text, QLatin1String("Replies imported, settings unchanged"));
+    const LibrarySnapshot now = snapshotOf(home);
+    EXPECT_EQ(now.groups, before.groups);
+    EXPECT_EQ(now.replies, before.replies);
+    EXPECT_EQ(now.config, changed.config);
+    EXPECT_EQ(groupsChanged, 1) << "the reply windows reload";
+    EXPECT_EQ(configReloads, 0);
 }
 
 TEST_F(BackupPage, WithNothingTickedTheArchiveButtonsAskForAnItemAndOpenNoPanel) {

@@ -259,6 +259,59 @@ TEST_F(Cloud, RestoresThatCannotWorkSayWhy) {
     }
 }
 
+TEST_F(Cloud, ADamagedFileOfTheCopyIsLeftOutAndTheWholeOneComesBack) {
+    LibraryHome source;
+    source.fill(QStringLiteral("B"));
+    const LibrarySnapshot incoming = snapshotOf(source);
+    home.fill();
+    const LibrarySnapshot before = snapshotOf(home);
+    const QString kept = home.folder(QStringLiteral("kept"));
+    ASSERT_TRUE(CloudCopy::upload(home.library(), kept, QStringLiteral("2024-01-01 00:00:00")).success);
+    struct Case {
+        const char *what;
+        QStringList damaged;
+        const char *key;
+        bool database;
+        bool config;
+    };
+    const QList<Case> cases = {
+        {"damaged settings",
+         {QStringLiteral("config.data")},
+         "Replies restored, settings unchanged",
+         true,
+         false},
+        {"a damaged database",
+         {QStringLiteral("reply.sqlite")},
+         "Settings restored, replies unchanged",
+         false,
+         true},
+        {"both damaged",
+         {QStringLiteral("config.data"), QStringLiteral("reply.sqlite")},
+         "iCloud sync failed",
+         false,
+         false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        uploadFrom(source);
+        for (const QString &name : c.damaged) {
+            write(documents + QLatin1Char('/') + name, "damaged");
+        }
+        const ExchangeOutcome outcome = CloudCopy::restore(home.library(), documents);
+        EXPECT_FALSE(outcome.success);
+        EXPECT_EQ(outcome.messageKey, QLatin1String(c.key));
+        EXPECT_EQ(outcome.style, ExchangeOutcome::Style::Error);
+        EXPECT_EQ(outcome.restoredDatabase, c.database);
+        EXPECT_EQ(outcome.restoredConfig, c.config);
+        const LibrarySnapshot after = snapshotOf(home);
+        EXPECT_EQ(after.replies, c.database ? incoming.replies : before.replies);
+        EXPECT_EQ(after.config, c.config ? incoming.config : before.config);
+        // The library as it was, for the next case.
+        ASSERT_TRUE(CloudCopy::restore(home.library(), kept).success);
+        ASSERT_EQ(snapshotOf(home), before);
+    }
+}
+
 TEST_F(Cloud, AnUploadRefusesWhileTheSyncClientIsBusyAndAnAutomaticOneLeavesAManualOneAlone) {
     home.fill();
     home.addBulk(2 * 1024 * 1024);

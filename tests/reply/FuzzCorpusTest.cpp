@@ -1,6 +1,6 @@
 // The kept inputs of the workbook, backup and keyed-archive fuzz targets, replayed on every test run through
-// what reads them in the program: an input is taken or refused with its message, and a refused one changes
-// nothing.
+// what reads them in the program: an input is taken or refused with its message, and a refused one (or a
+// refused part of a backup) changes nothing.
 #include "support/FuzzCorpus.h"
 
 #include "ExchangeFixture.h"
@@ -57,8 +57,20 @@ TEST(BackupCorpus, EveryKeptArchiveRestoresOrIsRefusedWithoutAChange) {
             EXPECT_TRUE(outcome.success) << outcome.detail.toStdString();
         }
         if (!outcome.success) {
-            EXPECT_EQ(outcome.messageKey, QStringLiteral("Import Failed")) << name.toStdString();
-            EXPECT_EQ(snapshotOf(home), before) << name.toStdString() << ": " << outcome.detail.toStdString();
+            // A part refused is left as it was; the other may still have come back, and the message says so.
+            const QString expected =
+                outcome.restoredDatabase ? QStringLiteral("Replies imported, settings unchanged")
+                : outcome.restoredConfig ? QStringLiteral("Settings imported, replies unchanged")
+                                         : QStringLiteral("Import Failed");
+            EXPECT_EQ(outcome.messageKey, expected) << name.toStdString();
+            const LibrarySnapshot after = snapshotOf(home);
+            if (!outcome.restoredDatabase) {
+                EXPECT_EQ(after.groups, before.groups) << name.toStdString();
+                EXPECT_EQ(after.replies, before.replies) << name.toStdString();
+            }
+            if (!outcome.restoredConfig) {
+                EXPECT_EQ(after.config, before.config) << name.toStdString();
+            }
         }
     }
 }

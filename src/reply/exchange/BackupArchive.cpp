@@ -19,6 +19,12 @@ namespace {
 const QString kPrefix = QStringLiteral("Velmora_backup_");
 const QString kExportFailed = QStringLiteral("Export Failed");
 const QString kImportFailed = QStringLiteral("Import Failed");
+const LibraryRestore::Messages kRestoreMessages{
+    .complete = ExchangeOutcome::done(QStringLiteral("Import Complete")),
+    .failed = ExchangeOutcome::failed(kImportFailed, {}),
+    .repliesOnly = ExchangeOutcome::failed(QStringLiteral("Replies imported, settings unchanged"), {}),
+    .settingsOnly = ExchangeOutcome::failed(QStringLiteral("Settings imported, replies unchanged"), {}),
+};
 // Room left on the disk after unpacking, for the journal and everything else that writes there.
 constexpr qint64 kSpareBytes = 16 * 1024 * 1024;
 
@@ -62,6 +68,57 @@ private:
     NewFile &m_file;
     QByteArray m_head;
 };
+
+/// The one entry of this name; absent, with `problem` set when the archive names it more than once.
+std::optional<ZipReader::Entry> entryNamed(const ZipReader &zip, const QByteArray &name, QString &problem) {
+    if (zip.count(name) > 1) {
+        problem = QStringLiteral("the archive names the entry twice");
+        return std::nullopt;
+    }
+    return zip.find(name);
+}
+
+/// The archive's settings, read into memory.
+LibraryRestore::Part<QByteArray> configPart(ZipReader &zip) {
+    LibraryRestore::Part<QByteArray> part;
+    if (const std::optional<ZipReader::Entry> entry = entryNamed(zip, kConfigEntry, part.problem)) {
+        part.content = zip.readAll(*entry, LibraryRestore::kMaxConfigBytes, &part.problem);
+    }
+    return part;
+}
+
+/// The archive's database, unpacked into the import folder when there is room for it.
+LibraryRestore::Part<QString> databasePart(ZipReader &zip, const ImportFolder &folder, const StepHook &step) {
+    LibraryRestore::Part<QString> part;
+    const std::optional<ZipReader::Entry> entry = entryNamed(zip, kDatabaseEntry, part.problem);
+    if (!entry) {
+        return part;
+    }
+    const qint64 room = ExchangeFiles::freeSpace(folder.path()) - kSpareBytes;
+    if (room <= 0 || entry->size > quint64(room)) {
+        part.problem = QStringLiteral("no room on the disk");
+        return part;
+    }
+    const QString path = folder.file(QString::fromLatin1(kDatabaseEntry));
+    NewFile out(path);
+    DatabaseSink sink(out);
+    const bool unpacked = out.isOpen() && zip.read(
+                                              *entry, quint64(room),
+                                              [&](const char *data, qint64 size) {
+                                                  const bool taken = sink(data, size);
+                                                  reachStep(step);
+                                                  return taken;
+                                              },
+                                              &part.problem);
+    if (!unpacked || !out.commit()) {
+        if (unpacked || part.problem.isEmpty()) {
+            part.problem = QStringLiteral("cannot be written");
+        }
+        return part;
+    }
+    part.content = path;
+    return part;
+}
 
 } // namespace
 
@@ -155,61 +212,23 @@ ExchangeOutcome importFromUrl(const UserLibrary &library, const QString &file, B
     if (!zip) {
         return ExchangeOutcome::failed(kImportFailed, why);
     }
-    for (const QByteArray &name : {kConfigEntry, kDatabaseEntry}) {
-        if (zip->count(name) > 1) {
-            return ExchangeOutcome::failed(kImportFailed, QStringLiteral("the archive names an entry twice"));
-        }
-    }
-    const std::optional<ZipReader::Entry> config =
-        items.configuration ? zip->find(kConfigEntry) : std::nullopt;
-    const std::optional<ZipReader::Entry> database =
-        items.database ? zip->find(kDatabaseEntry) : std::nullopt;
-    if (!config && !database) {
+    if (!(items.configuration && zip->count(kConfigEntry) > 0) &&
+        !(items.database && zip->count(kDatabaseEntry) > 0)) {
         return ExchangeOutcome::failed(kImportFailed, QStringLiteral("the archive holds nothing to restore"));
     }
     const ImportFolder folder(library);
     if (!folder.isReady()) {
         return ExchangeOutcome::failed(kImportFailed, QStringLiteral("the import folder cannot be made"));
     }
-
     LibraryRestore::Incoming incoming;
-    if (config) {
-        incoming.config = zip->readAll(*config, LibraryRestore::kMaxConfigBytes, &why);
-        if (!incoming.config) {
-            return ExchangeOutcome::failed(kImportFailed, QStringLiteral("config.data: ") + why);
-        }
+    if (items.configuration) {
+        incoming.config = configPart(*zip);
     }
-    if (database) {
-        const qint64 room = ExchangeFiles::freeSpace(folder.path()) - kSpareBytes;
-        if (room <= 0 || database->size > quint64(room)) {
-            return ExchangeOutcome::failed(kImportFailed,
-                                           QStringLiteral("reply.sqlite: no room on the disk"));
-        }
-        const QString path = folder.file(QString::fromLatin1(kDatabaseEntry));
-        NewFile out(path);
-        DatabaseSink sink(out);
-        const bool unpacked = out.isOpen() && zip->read(
-                                                  *database, quint64(room),
-                                                  [&](const char *data, qint64 size) {
-                                                      const bool taken = sink(data, size);
-                                                      reachStep(step);
-                                                      return taken;
-                                                  },
-                                                  &why);
-        if (!unpacked || !out.commit()) {
-            return ExchangeOutcome::failed(kImportFailed,
-                                           QStringLiteral("reply.sqlite: ") +
-                                               (unpacked ? QStringLiteral("cannot be written") : why));
-        }
-        incoming.database = path;
+    if (items.database) {
+        incoming.database = databasePart(*zip, folder, step);
     }
     reachStep(step);
-    const LibraryRestore::Result restored = LibraryRestore::apply(library, incoming, step);
-    ExchangeOutcome outcome = restored.ok ? ExchangeOutcome::done(QStringLiteral("Import Complete"))
-                                          : ExchangeOutcome::failed(kImportFailed, restored.detail);
-    outcome.restoredDatabase = restored.database;
-    outcome.restoredConfig = restored.config;
-    return outcome;
+    return LibraryRestore::outcomeOf(LibraryRestore::apply(library, incoming, step), kRestoreMessages);
 }
 
 } // namespace BackupArchive

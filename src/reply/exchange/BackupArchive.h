@@ -31,8 +31,10 @@ inline const QByteArray kDatabaseEntry = QByteArrayLiteral("reply.sqlite");
 
 /// Restores the ticked items that the archive holds: only root entries named exactly "config.data" and
 /// "reply.sqlite" are read, only as regular files, only within the free space, and each is checked before
-/// anything is replaced. "Import Complete", or "Import Failed" when the file is no such archive, nothing
-/// was restored or any step failed; on refusal the library and settings are as they were.
+/// anything is replaced; a damaged one is left as it was while the other still comes back. "Import
+/// Complete" when every ticked item held came back, "Replies imported, settings unchanged" or "Settings
+/// imported, replies unchanged" when one did, else "Import Failed" with the library and settings as they
+/// were.
 [[nodiscard]] ExchangeOutcome importFromUrl(const UserLibrary &library, const QString &file,
                                             BackupItems items, const StepHook &step = {});
 

@@ -15,6 +15,12 @@ namespace {
 
 const QString kSucceeded = QStringLiteral("iCloud sync succeeded");
 const QString kFailed = QStringLiteral("iCloud sync failed");
+const LibraryRestore::Messages kRestoreMessages{
+    .complete = ExchangeOutcome::done(kSucceeded),
+    .failed = ExchangeOutcome::failed(kFailed, {}),
+    .repliesOnly = ExchangeOutcome::failed(QStringLiteral("Replies restored, settings unchanged"), {}),
+    .settingsOnly = ExchangeOutcome::failed(QStringLiteral("Settings restored, replies unchanged"), {}),
+};
 // A date text is 19 characters; anything much longer is no date of ours.
 constexpr qint64 kMaxDateBytes = 256;
 
@@ -109,25 +115,21 @@ ExchangeOutcome restore(const UserLibrary &library, const QString &documents, co
     const QString config = documents + QLatin1Char('/') + kConfigFile;
     const QString database = documents + QLatin1Char('/') + kDatabaseFile;
     if (QFileInfo(config).exists() || QFileInfo(config).isSymLink()) {
-        incoming.config = ExchangeFiles::readFile(config, LibraryRestore::kMaxConfigBytes);
-        if (!incoming.config) {
-            return ExchangeOutcome::failed(kFailed, QStringLiteral("config.data cannot be read"));
+        incoming.config.content = ExchangeFiles::readFile(config, LibraryRestore::kMaxConfigBytes);
+        if (!incoming.config.content) {
+            incoming.config.problem = QStringLiteral("cannot be read");
         }
     }
     if (QFileInfo(database).exists() || QFileInfo(database).isSymLink()) {
         const QString copy = folder.file(kDatabaseFile);
-        if (!ExchangeFiles::copyFile(database, copy, step)) {
-            return ExchangeOutcome::failed(kFailed, QStringLiteral("reply.sqlite cannot be copied"));
+        if (ExchangeFiles::copyFile(database, copy, step)) {
+            incoming.database.content = copy;
+        } else {
+            incoming.database.problem = QStringLiteral("cannot be copied");
         }
-        incoming.database = copy;
     }
     reachStep(step);
-    const LibraryRestore::Result restored = LibraryRestore::apply(library, incoming, step);
-    ExchangeOutcome outcome =
-        restored.ok ? ExchangeOutcome::done(kSucceeded) : ExchangeOutcome::failed(kFailed, restored.detail);
-    outcome.restoredDatabase = restored.database;
-    outcome.restoredConfig = restored.config;
-    return outcome;
+    return LibraryRestore::outcomeOf(LibraryRestore::apply(library, incoming, step), kRestoreMessages);
 }
 
 } // namespace CloudCopy

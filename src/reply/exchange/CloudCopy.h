@@ -31,8 +31,10 @@ inline const QString kDateFile = QStringLiteral("backup_date");
                                      const QString &date, const StepHook &step = {});
 
 /// Restores both parts that the copy holds, whatever the Backup page's ticks: "No backup" without a
-/// "backup_date"; "iCloud sync succeeded"; "iCloud sync failed" when nothing could be restored or a step
-/// failed. Each file is copied into the import folder and checked before anything is replaced.
+/// "backup_date"; "iCloud sync succeeded" when every part held came back; "Replies restored, settings
+/// unchanged" or "Settings restored, replies unchanged" when one did; else "iCloud sync failed". Each file
+/// is copied into the import folder and checked before anything is replaced; a damaged one is left as it
+/// was.
 [[nodiscard]] ExchangeOutcome restore(const UserLibrary &library, const QString &documents,
                                       const StepHook &step = {});
 
