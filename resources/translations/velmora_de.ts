@@ -16,6 +16,14 @@
             <translation>Klicken, um ein neues Kürzel aufzunehmen</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Kopieren</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Ausschneiden</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Kürzel löschen</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>Kürzel aufnehmen</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Wiederholen</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Alles auswählen</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Type Shortcut</source>
             <translation>Kürzel tippen</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Rückgängig</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>Click to record new shortcut</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cut</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Delete shortcut</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>Paste</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>Record Shortcut</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Redo</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Select All</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Type Shortcut</source>
             <translation>Type Shortcut</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

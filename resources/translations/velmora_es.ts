@@ -16,6 +16,14 @@
             <translation>Haz clic para grabar un atajo nuevo</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Eliminar atajo</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>Aceptar</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>Pegar</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>Grabar atajo</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rehacer</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Seleccionar todo</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Type Shortcut</source>
             <translation>Escribe un atajo</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Deshacer</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>Cliquer pour enregistrer un nouveau raccourci</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Copier</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Couper</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Supprimer le raccourci</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>Coller</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>Enregistrer un raccourci</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Rétablir</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Tout sélectionner</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Type Shortcut</source>
             <translation>Tapez un raccourci</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>クリックして新しいショートカットを記録</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>コピー</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>切り取り</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>ショートカットを削除</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>貼り付け</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>ショートカットを記録</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>やり直す</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>すべてを選択</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Type Shortcut</source>
             <translation>ショートカットを入力</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>元に戻す</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>클릭하여 새 단축키 기록</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>복사</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>잘라내기</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>단축키 삭제</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>확인</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>붙여넣기</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>단축키 기록</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>다시 실행</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>모두 선택</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Type Shortcut</source>
             <translation>단축키 입력</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>실행 취소</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>Clique para gravar um novo atalho</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>Copiar</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>Cortar</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Eliminar atalho</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>OK</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>Colar</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>Gravar atalho</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>Refazer</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>Selecionar tudo</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Type Shortcut</source>
             <translation>Escreva um atalho</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Desfazer</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

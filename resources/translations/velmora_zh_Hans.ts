@@ -16,6 +16,14 @@
             <translation>点按以录制新的快捷键</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>复制</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪切</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>删除快捷键</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>好</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>粘贴</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>录制快捷键</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>重做</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全选</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Type Shortcut</source>
             <translation>键入快捷键</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>撤销</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -16,6 +16,14 @@
             <translation>按一下以錄製新的快速鍵</translation>
         </message>
         <message>
+            <source>Copy</source>
+            <translation>複製</translation>
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation>剪下</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>刪除快速鍵</translation>
         </message>
@@ -32,8 +40,20 @@
             <translation>好</translation>
         </message>
         <message>
+            <source>Paste</source>
+            <translation>貼上</translation>
+        </message>
+        <message>
             <source>Record Shortcut</source>
             <translation>錄製快速鍵</translation>
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation>重做</translation>
+        </message>
+        <message>
+            <source>Select All</source>
+            <translation>全選</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -76,6 +96,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Type Shortcut</source>
             <translation>輸入快速鍵</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>復原</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

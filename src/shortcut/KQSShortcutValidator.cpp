@@ -4,6 +4,7 @@
 #include "platform/input/KeyCodeTable.h"
 #include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
+#include "shortcut/DesktopMainMenu.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KQSShortcutMonitor.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace velmora {
 
@@ -25,23 +27,26 @@ bool isFunctionKey(qint64 keyCode) {
     return std::find(kFunctionKeys.begin(), kFunctionKeys.end(), keyCode) != kFunctionKeys.end();
 }
 
-/// An item's key as a shortcut: the first chord of its key sequence.
-std::optional<KQSShortcut> itemShortcut(const QAction *action) {
-    const QKeySequence sequence = action->shortcut();
-    if (sequence.isEmpty()) {
-        return std::nullopt;
+/// An item's keys as shortcuts: the first chord of each of its key sequences.
+QList<KQSShortcut> itemShortcuts(const QAction *action) {
+    QList<KQSShortcut> shortcuts;
+    for (const QKeySequence &sequence : action->shortcuts()) {
+        if (sequence.isEmpty()) {
+            continue;
+        }
+        const QKeyCombination chord = sequence[0];
+        const std::optional<quint16> key = KeyCodeTable::virtualKeyForQtKey(chord.key());
+        if (!key) {
+            continue;
+        }
+        // A keypad chord carries the numeric-pad bit, which a recorded shortcut never holds: no conflict.
+        quint64 flags = KeyCodeTable::modifierFlagsForQt(chord.keyboardModifiers());
+        if (chord.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
+            flags |= ModifierFlag::NumericPad;
+        }
+        shortcuts << KQSShortcut::fromStored(*key, flags);
     }
-    const QKeyCombination chord = sequence[0];
-    const std::optional<quint16> key = KeyCodeTable::virtualKeyForQtKey(chord.key());
-    if (!key) {
-        return std::nullopt;
-    }
-    // A keypad chord carries the numeric-pad bit, which a recorded shortcut never holds: no conflict.
-    quint64 flags = KeyCodeTable::modifierFlagsForQt(chord.keyboardModifiers());
-    if (chord.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
-        flags |= ModifierFlag::NumericPad;
-    }
-    return KQSShortcut::fromStored(*key, flags);
+    return shortcuts;
 }
 
 } // namespace
@@ -101,9 +106,11 @@ bool KQSShortcutValidator::isShortcutAlreadyTakenInMenu(const KQSShortcut &short
             submenu != nullptr && isShortcutAlreadyTakenInMenu(shortcut, submenu, explanation)) {
             return true;
         }
-        const std::optional<KQSShortcut> item = itemShortcut(action);
-        if (!item || item->keyCode() != shortcut.keyCode() ||
-            item->modifierFlags() != shortcut.modifierFlags()) {
+        const QList<KQSShortcut> keys = itemShortcuts(action);
+        if (std::none_of(keys.begin(), keys.end(), [&](const KQSShortcut &item) {
+                return item.keyCode() == shortcut.keyCode() &&
+                       item.modifierFlags() == shortcut.modifierFlags();
+            })) {
             continue;
         }
         if (explanation != nullptr) {
@@ -153,7 +160,11 @@ bool KQSShortcutValidator::isShortcutAlreadyTakenBySystem(const KQSShortcut &sho
         }
         return true;
     }
-    return isShortcutAlreadyTakenInMenu(shortcut, m_mainMenu, explanation);
+    if (!m_mainMenu.isNull()) {
+        return isShortcutAlreadyTakenInMenu(shortcut, m_mainMenu, explanation);
+    }
+    const std::unique_ptr<QMenu> menu = desktopMainMenu();
+    return isShortcutAlreadyTakenInMenu(shortcut, menu.get(), explanation);
 }
 
 } // namespace velmora

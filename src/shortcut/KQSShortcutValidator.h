@@ -41,15 +41,17 @@ public:
     /// True when every one is; an empty list is.
     [[nodiscard]] bool isShortcutsValidWithOptionModifier(const QList<KQSShortcut> &shortcuts) const;
 
-    /// True when an item of the menu or of its submenus (searched first) has the shortcut as its key; the
+    /// True when an item of the menu or of its submenus (searched first) has the shortcut among its keys; the
     /// explanation, when asked for, names the item. Nothing is written on a no.
     [[nodiscard]] bool isShortcutAlreadyTakenInMenu(const KQSShortcut &shortcut, const QMenu *menu,
                                                     QString *explanation = nullptr) const;
-    /// True when another program holds the combination, or, failing that, when the main menu has it.
+    /// True when another program holds the combination, or, failing that, when the main menu has it (the
+    /// desktop's editing chords, unless a menu was set).
     [[nodiscard]] bool isShortcutAlreadyTakenBySystem(const KQSShortcut &shortcut,
                                                       QString *explanation = nullptr) const;
 
-    /// The menu that stands for the application's main menu. An X11 program has none unless one is set.
+    /// The menu that stands for the application's main menu, when one is set; without one the checks ask
+    /// desktopMainMenu(), made for each question so that its titles are in the language in force.
     [[nodiscard]] const QMenu *mainMenu() const { return m_mainMenu; }
     void setMainMenu(const QMenu *menu) { m_mainMenu = menu; }
     /// The menu that stands for the Services menu; none on this desktop.

@@ -1,7 +1,13 @@
 // The built program pastes into other people's programs: a GTK editor and a terminal get a styled reply and
 // one with a picture whole, the user's clipboard (text, HTML and a picture at once) is back after each, and a
-// reply copied just before the program quits stays pasteable through a clipboard manager.
+// reply copied just before the program quits stays pasteable through a clipboard manager. A hot key that is
+// the paste chord itself does not catch the program's own paste.
+#include "foundation/defaults/KXCUserDefaults.h"
+#include "platform/archive/PlistValue.h"
+#include "platform/input/ModifierFlags.h"
+#include "platform/input/VirtualKey.h"
 #include "reply/store/KXCacheTools.h"
+#include "settings/ConfigModel.h"
 #include "support/ClipboardKeeper.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
@@ -161,12 +167,12 @@ protected:
         environment.insert(QStringLiteral("XDG_DATA_HOME"), data);
         program.setProcessEnvironment(environment);
         // The last test's program is gone.
-        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control, false))
-            << "Ctrl+S is still held by another client";
+        ASSERT_TRUE(other.waitHeld(hotKey.keycode, hotKey.modifiers, false))
+            << hotKey.name.toStdString() << " is still held by another client";
         program.start(builtProgram(), {QStringLiteral("velmoraoffline://")});
         ASSERT_TRUE(program.waitForStarted(5000)) << program.errorString().toStdString();
-        ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control))
-            << "the program did not take its hot key Ctrl+S; " << seen();
+        ASSERT_TRUE(other.waitHeld(hotKey.keycode, hotKey.modifiers))
+            << "the program did not take its hot key " << hotKey.name.toStdString() << "; " << seen();
     }
 
     void TearDown() override {
@@ -247,14 +253,14 @@ protected:
     /// The hot key, then the quick-reply window (its id in `quick`) up and holding the focus: keys typed
     /// sooner would go to the window behind it.
     void openQuickReply(QString &quick) {
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+s")}));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), hotKey.name}));
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 quick = programWindows().value(0);
                 return !quick.isEmpty();
             },
             10000))
-            << "no quick-reply window after Ctrl+S; " << seen();
+            << "no quick-reply window after " << hotKey.name.toStdString() << "; " << seen();
         ASSERT_TRUE(QTest::qWaitFor([&] { return hasFocus(quick); }, 10000))
             << "the quick-reply window " << quick.toStdString() << " did not get the focus; " << seen();
     }
@@ -305,6 +311,42 @@ protected:
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << seen();
     }
 
+    /// Starts a GTK editor on a new file and answers its window.
+    QString startEditor() {
+        const QString file = QDir::temp().filePath(
+            QStringLiteral("velmora-gtk-%1.txt").arg(QCoreApplication::applicationPid()));
+        QFile::remove(file);
+        target.start(QStringLiteral("mousepad"), {file});
+        EXPECT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
+        const QString editor =
+            waitForWindow({QStringLiteral("--class"), QStringLiteral("mousepad")}, {}, 15000);
+        EXPECT_FALSE(editor.isEmpty()) << "mousepad showed no window; " << seen();
+        return editor;
+    }
+
+    /// Waits until the editor holds the text, read through its own copy (as UTF8_STRING: GTK gives text/plain
+    /// with CRLF).
+    void expectEditorHolds(const QString &editor, const QString &wanted) {
+        ASSERT_NO_FATAL_FAILURE(focus(editor));
+        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
+        QString held;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
+                return held == wanted;
+            },
+            10000))
+            << "the editor holds \"" << held.toStdString() << "\"; " << seen();
+    }
+
+    /// The hot key that the program has: its X key code and modifiers, and its name for xdotool.
+    struct HotKey {
+        quint8 keycode;
+        quint16 modifiers;
+        QString name;
+    };
+    HotKey hotKey{keycode::S, xmask::Control, QStringLiteral("ctrl+s")};
+
     QProcess &program = process();
     QProcess &target = process();
     QProcess &manager = process();
@@ -314,14 +356,8 @@ protected:
 };
 
 TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBack) {
-    const QString file =
-        QDir::temp().filePath(QStringLiteral("velmora-gtk-%1.txt").arg(QCoreApplication::applicationPid()));
-    QFile::remove(file);
-    target.start(QStringLiteral("mousepad"), {file});
-    ASSERT_TRUE(target.waitForStarted(5000)) << "mousepad is missing: scripts/setup installs it";
-    const QString editor = waitForWindow({QStringLiteral("--class"), QStringLiteral("mousepad")}, {}, 15000);
-    ASSERT_FALSE(editor.isEmpty()) << "mousepad showed no window; " << seen();
-
+    const QString editor = startEditor();
+    ASSERT_FALSE(editor.isEmpty());
     for (const auto &[row, text] : {std::pair{1, styled()}, std::pair{2, withPicture()}}) {
         SCOPED_TRACE(row);
         copyByTheUser();
@@ -329,18 +365,43 @@ TEST_F(PasteTargetsProgram, RepliesArriveWholeInAGtkEditorAndTheClipboardComesBa
         ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("Delete")}));
         ASSERT_NO_FATAL_FAILURE(pasteRow(editor, row));
         expectTheUsersClipboard();
-        // What the editor holds, read through its own copy (as UTF8_STRING: GTK gives text/plain with CRLF).
-        ASSERT_NO_FATAL_FAILURE(focus(editor));
-        ASSERT_TRUE(xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c")}));
-        QString held;
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&held, wanted = expectedText(text)] {
-                held = QString::fromUtf8(clipboardAs("UTF8_STRING"));
-                return held == wanted;
-            },
-            10000))
-            << "the editor holds \"" << held.toStdString() << "\"; " << seen();
+        expectEditorHolds(editor, expectedText(text));
     }
+}
+
+/// The program with the paste chord itself as its hot key, from its settings file: the recorder refuses it,
+/// but a file written by hand or a restored backup can hold it.
+class PasteChordHotKeyProgram : public PasteTargetsProgram {
+protected:
+    void SetUp() override {
+        ConfigModel config = ConfigModel::defaultConfig();
+        config.shortcutHotKey =
+            HotkeyModel::hotkeyWithKeyCode(VirtualKey::V, ModifierFlag::Control, QStringLiteral("v"));
+        KXCUserDefaults::share().setObject(PlistValue(config.archive()), ConfigModel::kDefaultsKey);
+        constexpr quint8 kV = 55;
+        hotKey = {kV, xmask::Control, QStringLiteral("ctrl+v")};
+        PasteTargetsProgram::SetUp();
+    }
+    void TearDown() override {
+        PasteTargetsProgram::TearDown();
+        // The next program starts with the default hot key again.
+        KXCUserDefaults::share().removeObjectForKey(ConfigModel::kDefaultsKey);
+    }
+};
+
+// The posted Ctrl+V goes to the editor, not to the program's own grab of it: the reply arrives, the window
+// stays closed, and the hot key opens it again afterwards.
+TEST_F(PasteChordHotKeyProgram, AReplyArrivesThoughTheHotKeyIsThePasteChord) {
+    const QString editor = startEditor();
+    ASSERT_FALSE(editor.isEmpty());
+    copyByTheUser();
+    ASSERT_NO_FATAL_FAILURE(pasteRow(editor, 1));
+    expectTheUsersClipboard();
+    EXPECT_TRUE(programWindows().isEmpty()) << "the posted chord opened the window again; " << seen();
+    expectEditorHolds(editor, expectedText(styled()));
+    QString quick;
+    ASSERT_NO_FATAL_FAILURE(focus(editor));
+    ASSERT_NO_FATAL_FAILURE(openQuickReply(quick));
 }
 
 TEST_F(PasteTargetsProgram, RepliesArriveWholeInATerminalAndTheClipboardComesBack) {

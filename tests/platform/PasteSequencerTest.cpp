@@ -1,7 +1,10 @@
 #include "platform/paste/PasteSequencer.h"
 
+#include "platform/input/HotKeyGrabs.h"
 #include "platform/input/KeyPoster.h"
+#include "platform/input/ModifierFlags.h"
 #include "platform/input/PasteChord.h"
+#include "platform/input/VirtualKey.h"
 #include "platform/paste/PasteDesktop.h"
 #include "platform/pasteboard/Pasteboard.h"
 #include "platform/workspace/Workspace.h"
@@ -306,6 +309,50 @@ TEST_F(PasteSequencerTest, ATerminalGetsItsOwnChord) {
     terminal.kill();
     terminal.waitForFinished();
     QFile::remove(out);
+}
+
+// A hot key that bypassed the recorder (a settings file, a restored backup) may be the very chord a paste
+// posts: the chord still reaches the target, our grab does not see it, and the hot key is held again after.
+TEST_F(PasteSequencerTest, APasteChordThatIsOurHotKeyReachesTheTarget) {
+    const KeyChord terminalChord{0x76, ChordModifier::Control | ChordModifier::Shift};
+    // The editor pastes on the terminals' chord too, as a terminal would.
+    editor.onKey = [&](QKeyEvent *event) {
+        if (event->key() == Qt::Key_V && event->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            editor.paste();
+            return true;
+        }
+        return false;
+    };
+    struct Case {
+        const char *name;
+        std::optional<KeyChord> chord; // absent: the editor's own, Ctrl+V
+        HotKeyGrabs::Combination hotKey;
+        const char *pressed;
+    };
+    const Case cases[] = {
+        {"Ctrl+V", std::nullopt, {VirtualKey::V, ModifierFlag::Control}, "ctrl+v"},
+        {"Ctrl+Shift+V",
+         terminalChord,
+         {VirtualKey::V, ModifierFlag::Control | ModifierFlag::Shift},
+         "ctrl+shift+v"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        HotKeyGrabs grabs;
+        int presses = 0;
+        QObject::connect(&grabs, &HotKeyGrabs::pressed, &context, [&] { ++presses; });
+        ASSERT_EQ(grabs.grab(c.hotKey), HotKeyGrabs::Result::Taken);
+        editor.clear();
+        bringToFront(front);
+        PasteRequest request = textTo(editor, QStringLiteral("past the hot key"));
+        request.chord = c.chord.value_or(request.chord);
+        EXPECT_EQ(pasteAndWait(request), PasteOutcome::Pasted);
+        EXPECT_EQ(editor.toPlainText(), QStringLiteral("past the hot key"));
+        EXPECT_EQ(presses, 0);
+        // The user's own press is the hot key's again.
+        xdotool({"key", c.pressed});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return presses == 1; }, 5000));
+    }
 }
 
 TEST(PasteChord, TerminalsGetTheirOwnChord) {

@@ -48,6 +48,15 @@ TEST(ReplyKeys, WhatEachKeyDoes) {
          {Kind::Paste, 2}},
         {"typing: Return is the field's", key(VirtualKey::Return), typing, {Kind::PassOn}},
         {"typing: Esc closes", key(VirtualKey::Escape), typing, {Kind::Close}},
+        {"typing: Control-9 with five rows", key(VirtualKey::Digit9, control), typing, {Kind::Swallow}},
+        {"typing: Control-Return without a selection",
+         key(VirtualKey::Return, control),
+         {control, true, 5, -1, {}},
+         {Kind::Swallow}},
+        {"typing: the function-key trigger goes on",
+         key(VirtualKey::F5, control),
+         {control, true, 5, -1, VirtualKey::F5},
+         {Kind::PassOn}},
         {"no modifier: a plain 3", key(VirtualKey::Digit3), bare, {Kind::Paste, 2}},
         {"no modifier: Shift-3", key(VirtualKey::Digit3, shift), bare, {Kind::Swallow}},
         {"no modifier: Command-3", key(VirtualKey::Digit3, command), bare, {Kind::Swallow}},
@@ -79,6 +88,35 @@ TEST(ReplyKeys, WhatEachKeyDoes) {
     };
     for (const Case &c : cases) {
         EXPECT_EQ(replyKeyAction(c.event, c.state), c.expected) << c.name;
+    }
+    // The digit modifier is Ctrl, and so are the editing chords: in the search field they are the field's,
+    // and out of it they stay swallowed.
+    const struct {
+        const char *name;
+        quint16 key;
+        quint64 flags;
+    } editing[] = {
+        {"Control-A", VirtualKey::A, control},
+        {"Control-V", VirtualKey::V, control},
+        {"Control-C", VirtualKey::C, control},
+        {"Control-X", VirtualKey::X, control},
+        {"Control-Z", VirtualKey::Z, control},
+        {"Control-Shift-Z", VirtualKey::Z, control | shift},
+        {"Control-Left", VirtualKey::LeftArrow, control},
+        {"Control-Right", VirtualKey::RightArrow, control},
+        {"Control-Backspace", VirtualKey::Delete, control},
+        {"Shift-Left", VirtualKey::LeftArrow, shift},
+        {"Control-Tab", VirtualKey::Tab, control},
+        {"Control-Down", VirtualKey::DownArrow, control},
+        {"Control-0", VirtualKey::Digit0, control},
+        {"Control-W", VirtualKey::W, control},
+    };
+    for (const auto &chord : editing) {
+        EXPECT_EQ(replyKeyAction(key(chord.key, chord.flags), typing), ReplyKeyAction{Kind::PassOn})
+            << "typing: " << chord.name;
+    }
+    for (const quint16 letter : {VirtualKey::A, VirtualKey::V, VirtualKey::Z}) {
+        EXPECT_EQ(replyKeyAction(key(letter, control), list), ReplyKeyAction{Kind::Swallow}) << letter;
     }
 }
 

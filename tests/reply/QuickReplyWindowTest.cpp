@@ -77,6 +77,40 @@ TEST_F(QuickReplyWindow, ASearchListsMatchesFromEveryGroupAndClearingItGoesBack)
     EXPECT_EQ(listedTexts(), (QStringList{"Hello", "needle in greetings"}));
 }
 
+// The digit modifier is Ctrl, as shipped, and so are the search field's editing chords: they stay the
+// field's, while Ctrl with a digit still types a reply.
+TEST_F(QuickReplyWindow, TheSearchFieldKeepsItsEditingChordsAndCtrlWithADigitStillPastes) {
+    addGroup(QStringLiteral("Greetings"),
+             {QStringLiteral("Hello"), QStringLiteral("an order"), QStringLiteral("the order is late")});
+    makeWindow();
+    host.settings.numberFlags = 0x40000;
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("order"));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ReplyHeadView *head = content().headView();
+    click(globalCentre(head->searchField()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return head->isEditing(); }, 3000));
+    const auto searchIs = [&](const QString &text) {
+        return QTest::qWaitFor([&] { return content().searchTxt() == text; }, 3000);
+    };
+    constexpr quint8 kA = 38, kV = 55, kX = 53, kZ = 52;
+    chord({Keycode::Control, kV});
+    ASSERT_TRUE(searchIs(QStringLiteral("order"))) << content().searchTxt().toStdString();
+    EXPECT_EQ(listedTexts(), (QStringList{"an order", "the order is late"}));
+    chord({Keycode::Control, kA});
+    chord({Keycode::Control, kX});
+    EXPECT_TRUE(searchIs(QString())) << content().searchTxt().toStdString();
+    EXPECT_EQ(clipboard->text(), QStringLiteral("order"));
+    chord({Keycode::Control, kZ});
+    EXPECT_TRUE(searchIs(QStringLiteral("order"))) << content().searchTxt().toStdString();
+    EXPECT_TRUE(controller->isVisible());
+    EXPECT_TRUE(target->toPlainText().isEmpty());
+
+    chord({Keycode::Control, Keycode::digit(2)});
+    EXPECT_TRUE(waitForTarget(QStringLiteral("the order is late"))) << target->toPlainText().toStdString();
+    EXPECT_TRUE(waitClosed());
+}
+
 TEST_F(QuickReplyWindow, PagesComeAsTheListIsScrolledAndAShowingStartsAgainAtTheTop) {
     addGroup(QStringLiteral("Many"), numbered(QStringLiteral("reply"), 250));
     makeWindow();

@@ -72,6 +72,44 @@ TEST(KQSShortcutValidator, FindsMenuItemsWithTheShortcutAndNamesThem) {
     EXPECT_FALSE(validator.isShortcutAlreadyTakenInMenu(KQSShortcut(VirtualKey::Digit1, kControl), &menu));
 }
 
+// Without a menu of its own the program's main menu is the desktop's editing chords, Ctrl ones as this
+// desktop types them, and the terminals' paste chords; a chord beside them is free.
+TEST(KQSShortcutValidator, TheDesktopsEditingChordsAreTakenByTheMainMenu) {
+    KQSShortcutMonitor monitor;
+    const KQSShortcutValidator validator(&monitor);
+    const struct {
+        qint64 key;
+        quint64 flags;
+        const char *item; // empty: free
+    } cases[] = {
+        {VirtualKey::X, kControl, "Cut"},        {VirtualKey::C, kControl, "Copy"},
+        {VirtualKey::V, kControl, "Paste"},      {VirtualKey::V, kControl | kShift, "Paste"},
+        {VirtualKey::Help, kShift, "Paste"}, // Shift+Insert
+        {VirtualKey::Z, kControl, "Undo"},       {VirtualKey::Z, kControl | kShift, "Redo"},
+        {VirtualKey::A, kControl, "Select All"}, {VirtualKey::A, kControl | kShift, ""},
+        {VirtualKey::V, kCommand, ""},           {VirtualKey::V, kControl | kOption, ""},
+        {VirtualKey::Help, kControl, ""},
+    };
+    for (const auto &c : cases) {
+        const KQSShortcut shortcut(c.key, c.flags);
+        SCOPED_TRACE(shortcut.description().toStdString());
+        QString explanation;
+        EXPECT_EQ(validator.isShortcutAlreadyTakenBySystem(shortcut, &explanation), *c.item != 0);
+        if (*c.item != 0) {
+            EXPECT_EQ(
+                explanation,
+                KQSLocalizedString(QStringLiteral("This shortcut cannot be used because it is already used "
+                                                  "by the menu item ‘%@’."))
+                    .replace(QStringLiteral("%@"), KQSLocalizedString(QLatin1String(c.item))));
+        }
+    }
+    // A menu that the program sets is asked instead.
+    QMenu own;
+    KQSShortcutValidator withMenu(&monitor);
+    withMenu.setMainMenu(&own);
+    EXPECT_FALSE(withMenu.isShortcutAlreadyTakenBySystem(KQSShortcut(VirtualKey::V, kControl)));
+}
+
 // The desktop keeps no list of its shortcuts: what another program holds is found by a trial grab, and what
 // this program holds itself is not taken.
 TEST(KQSShortcutValidator, AComboAnotherProgramHoldsIsTakenAndOursIsNot) {

@@ -173,6 +173,29 @@ TEST_F(KXShortcutViewTest, RefusesWhatCannotBeAHotKeyAndWhatAnotherProgramHolds)
     other.ungrab(keycode::K, xmask::Control | xmask::Shift);
 }
 
+// Every application's editing chords, and the terminals' paste chord, stand in the desktop's main menu: they
+// are refused as taken, and a chord beside them is recorded.
+TEST_F(KXShortcutViewTest, RefusesTheEditingAndPasteChords) {
+    constexpr quint8 kV = 55, kZ = 52;
+    const QString taken =
+        KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system"));
+    const auto refused = [&](std::initializer_list<quint8> modifiers, quint8 key) {
+        KXHud::hideHUDForWindow(&window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownHudTexts().contains(taken); }, 3000));
+        chord(modifiers, key);
+        return QTest::qWaitFor([&] { return shownHudTexts().contains(taken); }, 3000) && view->isRecording();
+    };
+    startRecording();
+    EXPECT_TRUE(refused({keycode::Control}, kV)) << "Ctrl+V";
+    EXPECT_TRUE(refused({keycode::Control, keycode::Shift}, kV)) << "Ctrl+Shift+V";
+    EXPECT_TRUE(refused({keycode::Control, keycode::Shift}, kZ)) << "Ctrl+Shift+Z";
+    EXPECT_TRUE(refused({keycode::Control}, kA)) << "Ctrl+A";
+    EXPECT_TRUE(reports.empty());
+    chord({keycode::Control, keycode::Shift}, kA);
+    ASSERT_EQ(reports.size(), 1U);
+    EXPECT_EQ(reports[0], KQSShortcut(VirtualKey::A, kControl | kShift));
+}
+
 TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {
     view->setShortcut(KQSShortcut(VirtualKey::K, kControl));
     startRecording();

@@ -37,7 +37,35 @@ struct HotKeyGrabs::Grab {
     QList<quint16> variants;
 };
 
+HotKeyGrabs::StandAside::StandAside(quint8 keycode, quint16 xModifiers) {
+    for (HotKeyGrabs *grabs : std::as_const(live())) {
+        for (const Grab &grab : grabs->m_grabs) {
+            if (grab.keycode == keycode && grab.modifiers == xModifiers) {
+                m_released.emplace_back(grabs, grab.combination);
+            }
+        }
+    }
+    // ungrab() waits for the server, so no key that is posted after this reaches our grab.
+    for (const auto &[grabs, combination] : m_released) {
+        grabs->ungrab(combination);
+    }
+}
+
+HotKeyGrabs::StandAside::~StandAside() {
+    for (const auto &[grabs, combination] : m_released) {
+        if (!grabs.isNull() && grabs->grab(combination) != Result::Taken) {
+            Q_EMIT grabs->lost(combination);
+        }
+    }
+}
+
+QList<HotKeyGrabs *> &HotKeyGrabs::live() {
+    static QList<HotKeyGrabs *> instances;
+    return instances;
+}
+
 HotKeyGrabs::HotKeyGrabs(QObject *parent) : QObject(parent), m_x(std::make_unique<XConnection>()) {
+    live().append(this);
     if (!m_x->isValid()) {
         return;
     }
@@ -74,6 +102,7 @@ HotKeyGrabs::HotKeyGrabs(QObject *parent) : QObject(parent), m_x(std::make_uniqu
 }
 
 HotKeyGrabs::~HotKeyGrabs() {
+    live().removeOne(this);
     ungrabAll();
 }
 

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -40,6 +42,22 @@ public:
         NoDisplay,
     };
 
+    /// While one lives, no instance in this process holds a grab that a press of the X key code with exactly
+    /// these X modifiers (Shift 1, Control 4, Mod1 8, Mod4 64), whatever the Locks, would set off: a chord
+    /// that the program posts itself reaches the focused window even when it is one of our hot keys (Ctrl+V,
+    /// say). The grabs are taken again when it goes; one that another program took meanwhile is reported by
+    /// lost().
+    class StandAside {
+    public:
+        StandAside(quint8 keycode, quint16 xModifiers);
+        ~StandAside();
+        StandAside(const StandAside &) = delete;
+        StandAside &operator=(const StandAside &) = delete;
+
+    private:
+        std::vector<std::pair<QPointer<HotKeyGrabs>, Combination>> m_released;
+    };
+
     explicit HotKeyGrabs(QObject *parent = nullptr);
     ~HotKeyGrabs() override;
 
@@ -69,6 +87,8 @@ private:
     [[nodiscard]] bool take(Grab &grab);
     void release(const Grab &grab);
     void readLockMasks();
+    /// Every instance of this process, for StandAside.
+    static QList<HotKeyGrabs *> &live();
 
     std::unique_ptr<XConnection> m_x;
     std::vector<Grab> m_grabs;

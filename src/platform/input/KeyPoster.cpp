@@ -1,5 +1,6 @@
 #include "platform/input/KeyPoster.h"
 
+#include "platform/input/HotKeyGrabs.h"
 #include "platform/workspace/Workspace.h"
 #include "platform/x11/XConnection.h"
 
@@ -162,17 +163,23 @@ bool KeyPoster::post(const KeyChord &chord) {
         return xcb_keycode_t(0);
     };
     QList<xcb_keycode_t> hold;
+    // The X modifiers that the held keys give: a modifier's mask bit is its index in the map.
+    quint16 heldMask = 0;
+    const auto holdModifier = [&](int index) {
+        hold.append(codeOf(index));
+        heldMask |= quint16(1u << index);
+    };
     if (chord.modifiers.testFlag(ChordModifier::Control)) {
-        hold.append(codeOf(XCB_MAP_INDEX_CONTROL));
+        holdModifier(XCB_MAP_INDEX_CONTROL);
     }
     if (chord.modifiers.testFlag(ChordModifier::Shift) || key->shift) {
-        hold.append(codeOf(XCB_MAP_INDEX_SHIFT));
+        holdModifier(XCB_MAP_INDEX_SHIFT);
     }
     if (chord.modifiers.testFlag(ChordModifier::Alt)) {
-        hold.append(codeOf(XCB_MAP_INDEX_1));
+        holdModifier(XCB_MAP_INDEX_1);
     }
     if (chord.modifiers.testFlag(ChordModifier::Super)) {
-        hold.append(codeOf(XCB_MAP_INDEX_4));
+        holdModifier(XCB_MAP_INDEX_4);
     }
     std::free(mapping);
     if (hold.contains(xcb_keycode_t(0))) {
@@ -182,6 +189,8 @@ bool KeyPoster::post(const KeyChord &chord) {
     const auto fake = [&](uint8_t type, xcb_keycode_t code) {
         xcb_test_fake_input(c, type, code, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     };
+    // A hot key of ours may be this very chord (a stored Ctrl+V): it must not catch what we post.
+    const HotKeyGrabs::StandAside aside(key->code, heldMask);
     // Whatever is still held goes up first: the user's modifier would turn Ctrl+V into another chord.
     if (xcb_query_keymap_reply_t *down = xcb_query_keymap_reply(c, xcb_query_keymap(c), nullptr)) {
         for (int code = 8; code < 256; ++code) {

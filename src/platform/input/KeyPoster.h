@@ -17,8 +17,9 @@ class Workspace;
 /// pressed again afterwards (pressing them again could leave one stuck down when the user lets go meanwhile);
 /// the key is the one that gives the keysym in the active layout, else in another layout of the keymap (that
 /// layout is locked for the chord and the user's one put back), else a spare key code that is given the
-/// keysym for a moment. Caps Lock and Num Lock stay as they are: receivers ignore them in shortcuts. Main
-/// thread.
+/// keysym for a moment. Caps Lock and Num Lock stay as they are: receivers ignore them in shortcuts. A hot
+/// key of this program that is the same chord lets go while it goes out, so that the chord reaches the window
+/// and not us. Main thread.
 class KeyPoster : public QObject {
     Q_OBJECT
 public:

@@ -63,15 +63,21 @@ ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &stat
         }
         return {Kind::Swallow};
     }
+    const bool isReturn = event.keyCode == VirtualKey::Return || event.keyCode == VirtualKey::KeypadEnter;
+    if (isReturn) {
+        return state.selectedRow >= 0 && state.selectedRow < state.rows
+                   ? ReplyKeyAction{Kind::Paste, state.selectedRow}
+                   : ReplyKeyAction{Kind::Swallow};
+    }
+    // The digit modifier is Ctrl as shipped, and so are the field's editing chords (paste, select all, undo,
+    // a word left): while the field has the keyboard, everything but the digits and Return is the field's.
+    if (state.searchEditing) {
+        return {Kind::PassOn};
+    }
     switch (event.keyCode) {
     case VirtualKey::F:
     case VirtualKey::W:
         return {Kind::PassOn};
-    case VirtualKey::Return:
-    case VirtualKey::KeypadEnter:
-        return state.selectedRow >= 0 && state.selectedRow < state.rows
-                   ? ReplyKeyAction{Kind::Paste, state.selectedRow}
-                   : ReplyKeyAction{Kind::Swallow};
     default:
         return replyListKeyAction(event.keyCode, state.rows, state.selectedRow);
     }
