@@ -24,6 +24,8 @@
 #include "usage/AppCenter.h"
 #include "widgets/collection/KXCollectionView.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -129,6 +131,29 @@ TEST_F(PreferencesWindowTest, ClosedByItsOwnButtonAndShownAgainOnTheGeneralPage)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(controller->window(), 5000));
     EXPECT_EQ(vc().currentIndex(), 0);
     EXPECT_TRUE(general().isVisible());
+}
+
+// A screen reader says a button's name; a button that shows only a picture has no text to stand for one.
+// Every page is looked at as it is shown.
+TEST_F(PreferencesWindowTest, EveryButtonOnScreenHasAName) {
+    QStringList unnamed;
+    for (qint64 index = 0; index < 5; ++index) {
+        vc().switchToIndex(index);
+        for (QAbstractButton *button : controller->window()->findChildren<QAbstractButton *>()) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(read, nullptr);
+            if (button->isVisible() && read->text(QAccessible::Name).isEmpty()) {
+                unnamed << QString::fromLatin1(button->metaObject()->className()) + QLatin1Char('@') +
+                               QString::fromLatin1(button->parentWidget()->metaObject()->className());
+            }
+        }
+    }
+    unnamed.removeDuplicates();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(controller->operateView()->close()->accessibleName(),
+              KXLocalizedString(QStringLiteral("Close")));
+    EXPECT_EQ(controller->operateView()->mini()->accessibleName(),
+              KXLocalizedString(QStringLiteral("Minimize")));
 }
 
 TEST_F(PreferencesWindowTest, RoundedWithoutACompositorThroughTheWindowsShape) {
