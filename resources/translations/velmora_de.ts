@@ -467,6 +467,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Cloud-Ordner wählen</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Schließen</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Häufig</translation>
         </message>
@@ -679,6 +683,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Parametrisches 3D-Design</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>Vollbild</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Funktionstaste zum Öffnen</translation>
         </message>
@@ -873,6 +881,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Manage replies</source>
             <translation>Antworten verwalten</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimieren</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose the cloud folder</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Common</translation>
         </message>
@@ -679,6 +683,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Parametric 3D design</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>Full Screen</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Function key to open</translation>
         </message>
@@ -873,6 +881,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Manage replies</source>
             <translation>Manage replies</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimize</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

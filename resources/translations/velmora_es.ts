@@ -467,6 +467,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Elegir la carpeta en la nube</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Cerrar</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Habituales</translation>
         </message>
@@ -679,6 +683,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Diseño 3D paramétrico</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>Pantalla completa</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Tecla de función para abrir</translation>
         </message>
@@ -873,6 +881,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Manage replies</source>
             <translation>Gestionar respuestas</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

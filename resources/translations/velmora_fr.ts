@@ -467,6 +467,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Choisir le dossier cloud</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Courantes</translation>
         </message>
@@ -679,6 +683,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Conception 3D paramétrique</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>Plein écran</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Touche de fonction pour ouvrir</translation>
         </message>
@@ -873,6 +881,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Manage replies</source>
             <translation>Gérer les réponses</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Réduire</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

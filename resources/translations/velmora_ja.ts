@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>クラウドフォルダを選択</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>閉じる</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>よく使う</translation>
         </message>
@@ -679,6 +683,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>パラメトリック 3D 設計</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>フルスクリーン</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>ファンクションキーで開く</translation>
         </message>
@@ -873,6 +881,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Manage replies</source>
             <translation>返信を管理</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

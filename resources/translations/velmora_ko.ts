@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>클라우드 폴더 선택</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>닫기</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>자주 사용</translation>
         </message>
@@ -679,6 +683,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>파라메트릭 3D 설계</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>전체 화면</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>기능 키로 열기</translation>
         </message>
@@ -873,6 +881,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Manage replies</source>
             <translation>답장 관리</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>최소화</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

@@ -467,6 +467,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Escolher a pasta na nuvem</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>Fechar</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Habituais</translation>
         </message>
@@ -679,6 +683,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Desenho 3D paramétrico</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>Ecrã inteiro</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>Tecla de função para abrir</translation>
         </message>
@@ -873,6 +881,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Manage replies</source>
             <translation>Gerir respostas</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>Minimizar</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

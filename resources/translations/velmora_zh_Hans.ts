@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>选择云文件夹</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>关闭</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>常用</translation>
         </message>
@@ -679,6 +683,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>参数化 3D 设计</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>全屏</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>用功能键打开</translation>
         </message>
@@ -873,6 +881,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Manage replies</source>
             <translation>回复管理</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

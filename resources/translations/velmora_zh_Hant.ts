@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>選擇雲端資料夾</translation>
         </message>
         <message>
+            <source>Close</source>
+            <translation>關閉</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>常用</translation>
         </message>
@@ -679,6 +683,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>參數化 3D 設計</translation>
         </message>
         <message>
+            <source>Full Screen</source>
+            <translation>全螢幕</translation>
+        </message>
+        <message>
             <source>Function key to open</source>
             <translation>以功能鍵開啟</translation>
         </message>
@@ -873,6 +881,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Manage replies</source>
             <translation>管理回覆</translation>
+        </message>
+        <message>
+            <source>Minimize</source>
+            <translation>最小化</translation>
         </message>
         <message>
             <source>Missing Request Parameters</source>

@@ -157,11 +157,16 @@ TEST(DesktopEntryFile, ReadsKeysAndTheCommand) {
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(entry->value(QStringLiteral("Name")), QStringLiteral("Tool"));
     EXPECT_EQ(entry->value(QStringLiteral("Comment")), QStringLiteral("a b\nc"));
+    const QByteArray locale = qgetenv("LC_ALL");
     qputenv("LC_ALL", "de_DE.UTF-8");
     EXPECT_EQ(entry->localizedValue(QStringLiteral("Name")), QStringLiteral("Werkzeug"));
     qputenv("LC_ALL", "fr_FR.UTF-8");
     EXPECT_EQ(entry->localizedValue(QStringLiteral("Name")), QStringLiteral("Tool"));
-    qunsetenv("LC_ALL");
+    if (locale.isNull()) {
+        qunsetenv("LC_ALL");
+    } else {
+        qputenv("LC_ALL", locale);
+    }
     EXPECT_EQ(
         entry->command({QStringLiteral("a b"), QStringLiteral("c")}),
         (QStringList{QStringLiteral("/opt/my tool/run"), QStringLiteral("--flag"), QStringLiteral("a b"),

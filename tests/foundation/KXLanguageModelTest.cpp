@@ -1,6 +1,7 @@
 #include "foundation/localization/KXLanguageModel.h"
 
 #include "foundation/localization/Localization.h"
+#include "support/FixedLanguage.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ namespace velmora {
 namespace {
 
 TEST(KXLanguageModel, FillsCodeAndTitleFromTheType) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     const struct {
         KXLanguageType type;
         const char *code;

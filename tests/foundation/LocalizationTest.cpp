@@ -1,12 +1,15 @@
 #include "foundation/localization/Localization.h"
 
 #include "platform/defaults/DefaultsStore.h"
+#include "support/ChildTest.h"
+#include "support/FixedLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QProcess>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -49,8 +52,21 @@ QString tsFolder() {
     return QStringLiteral(VELMORA_SOURCE_DIR "/resources/translations");
 }
 
+// What the first lookup of a process loads shows only where nothing was looked up before: the test runs in a
+// process of its own.
+void expectInAFreshProcess(const char *test) {
+    QProcess child;
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    test::startChildTest(child, QStringLiteral("LocalizationFirstUse.") + QLatin1String(test));
+    ASSERT_TRUE(child.waitForFinished(60000)) << test;
+    const QByteArray output = child.readAll();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.constData();
+    EXPECT_EQ(child.exitCode(), 0) << output.constData();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test.")) << output.constData();
+}
+
 TEST(Localization, TellsAMissingEntryFromOneThatEqualsItsKey) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     // "Cancel" is its own English text, and still an entry.
     EXPECT_EQ(Localization::find("KXLanguage", QStringLiteral("Cancel")), QStringLiteral("Cancel"));
     EXPECT_EQ(Localization::find("KXLanguage", QStringLiteral("Not a key of ours")), std::nullopt);
@@ -70,6 +86,7 @@ TEST(Localization, TellsAMissingEntryFromOneThatEqualsItsKey) {
 }
 
 TEST(Localization, LoadsTheChosenLanguageAndEnglishForOneWeLack) {
+    const test::FixedLanguage language(QStringLiteral("en"));
     EXPECT_EQ(Localization::load(QStringLiteral("de")), QStringLiteral("de"));
     EXPECT_EQ(Localization::current(), QStringLiteral("de"));
     EXPECT_EQ(KXTableLocalizedString("KXLanguage", QStringLiteral("Cancel")), QStringLiteral("Abbrechen"));
@@ -84,6 +101,10 @@ TEST(Localization, LoadsTheChosenLanguageAndEnglishForOneWeLack) {
 }
 
 TEST(Localization, TheFirstLookupLoadsTheWantedLanguage) {
+    expectInAFreshProcess("DISABLED_TheFirstLookupLoadsTheWantedLanguage");
+}
+
+TEST(LocalizationFirstUse, DISABLED_TheFirstLookupLoadsTheWantedLanguage) {
     Localization::setWantedLanguagesSource([] {
         return QStringList{QStringLiteral("nl-NL"), QStringLiteral("ja-JP")};
     });
@@ -92,6 +113,10 @@ TEST(Localization, TheFirstLookupLoadsTheWantedLanguage) {
 }
 
 TEST(Localization, TheLanguageChosenInTheProgramComesFirst) {
+    expectInAFreshProcess("DISABLED_TheLanguageChosenInTheProgramComesFirst");
+}
+
+TEST(LocalizationFirstUse, DISABLED_TheLanguageChosenInTheProgramComesFirst) {
     DefaultsStore::standard()->setValue(QStringLiteral("AppleLanguages"),
                                         PlistValue(PlistValue::Array{PlistValue(QStringLiteral("ko"))}));
     EXPECT_EQ(Localization::wantedLanguages(), QStringList{QStringLiteral("ko")});
@@ -129,6 +154,10 @@ TEST(Localization, MatchesWantedLanguagesToOurs) {
 
 // The first lookups, and so the first load, come from several threads at once.
 TEST(Localization, LookupsMayComeFromAnyThread) {
+    expectInAFreshProcess("DISABLED_LookupsMayComeFromAnyThread");
+}
+
+TEST(LocalizationFirstUse, DISABLED_LookupsMayComeFromAnyThread) {
     Localization::setWantedLanguagesSource([] { return QStringList{QStringLiteral("fr-FR")}; });
     std::vector<std::thread> threads;
     std::atomic<int> wrong{0};
@@ -154,6 +183,7 @@ TEST(Localization, LookupsMayComeFromAnyThread) {
 // Every language has a source, English has every key that another language has, and what the sources say
 // is what the program finds: a source left out of the build, or an entry dropped by it, shows here.
 TEST(Localization, TheBuiltTablesHoldEveryEntryOfTheSources) {
+    const test::FixedLanguage language(QStringLiteral("en"));
     QStringList expected;
     for (QString code : Localization::availableLocalizations()) {
         expected << QStringLiteral("velmora_") + code.replace(QLatin1Char('-'), QLatin1Char('_')) +

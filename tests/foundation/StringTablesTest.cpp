@@ -1,4 +1,5 @@
 #include "foundation/localization/Localization.h"
+#include "support/FixedLanguage.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -182,6 +183,7 @@ TEST(StringTables, TheWriterSettlesCollidingAdditions) {
 // Qt's own dialogs speak the language chosen for ours: their standard buttons come from Qt's translations,
 // loaded together with our tables.
 TEST(StringTables, QtsOwnButtonsFollowTheLanguage) {
+    const test::FixedLanguage language(QStringLiteral("en"));
     const struct {
         const char *code;
         const char *cancel;
@@ -196,7 +198,6 @@ TEST(StringTables, QtsOwnButtonsFollowTheLanguage) {
         QDialogButtonBox box(QDialogButtonBox::Cancel);
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text().toStdString(), c.cancel) << c.code;
     }
-    Localization::load(QStringLiteral("en"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "foundation/text/StringText.h"
 
 #include "foundation/localization/Localization.h"
+#include "support/FixedLanguage.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -13,7 +14,7 @@ namespace velmora::ext {
 namespace {
 
 TEST(StringLocal, LooksTheKeyUpInTheDefaultTable) {
-    Localization::load(QStringLiteral("de"));
+    const test::FixedLanguage language(QStringLiteral("de"));
     EXPECT_EQ(local(QStringLiteral("Nothing")), QStringLiteral("Keine"));
     EXPECT_EQ(local(QStringLiteral("Nothing"), QStringLiteral("a note for translators")),
               QStringLiteral("Keine"));

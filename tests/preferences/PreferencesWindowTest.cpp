@@ -2,6 +2,7 @@
 #include "RecordingHost.h"
 #include "foundation/bookkeeping/ObjectNotifications.h"
 #include "foundation/localization/Localization.h"
+#include "platform/analytics/AnalyticsClient.h"
 #include "platform/input/VirtualKey.h"
 #include "preferences/pages/FreeAppsItem.h"
 #include "preferences/pages/FreeAppsViewController.h"
@@ -14,13 +15,17 @@
 #include "preferences/window/WindowOperateButton.h"
 #include "preferences/window/WindowOperateView.h"
 #include "shortcut/KXShortcutView.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/RealPointer.h"
 #include "support/RecordingOpener.h"
 #include "support/ShownHuds.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
+#include "usage/AppCenter.h"
 #include "widgets/collection/KXCollectionView.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -33,6 +38,36 @@ namespace velmora {
 namespace {
 
 using namespace test;
+
+/// The usage events sent while it lives, kept in the client's queue (which sends nothing for a day).
+class SentEvents {
+public:
+    SentEvents() : m_client(options()) { AppCenter::setClient(&m_client); }
+    ~SentEvents() { AppCenter::setClient(nullptr); }
+    SentEvents(const SentEvents &) = delete;
+    SentEvents &operator=(const SentEvents &) = delete;
+
+    /// The property of the last event of that name; empty when none was sent.
+    [[nodiscard]] QString lastProperty(const QString &event, const QString &property) const {
+        QString value;
+        for (const AnalyticsEvent &sent : m_client.queuedEvents()) {
+            if (sent.name == event) {
+                value = sent.properties.value(property);
+            }
+        }
+        return value;
+    }
+
+private:
+    static AnalyticsClient::Options options() {
+        AnalyticsClient::Options options;
+        options.endpoint = LoopbackHttpServer::deadUrl();
+        options.flushDelay = std::chrono::hours(24);
+        return options;
+    }
+
+    AnalyticsClient m_client;
+};
 
 class PreferencesWindowTest : public ::testing::Test {
 protected:
@@ -96,6 +131,29 @@ TEST_F(PreferencesWindowTest, ClosedByItsOwnButtonAndShownAgainOnTheGeneralPage)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(controller->window(), 5000));
     EXPECT_EQ(vc().currentIndex(), 0);
     EXPECT_TRUE(general().isVisible());
+}
+
+// A screen reader says a button's name; a button that shows only a picture has no text to stand for one.
+// Every page is looked at as it is shown.
+TEST_F(PreferencesWindowTest, EveryButtonOnScreenHasAName) {
+    QStringList unnamed;
+    for (qint64 index = 0; index < 5; ++index) {
+        vc().switchToIndex(index);
+        for (QAbstractButton *button : controller->window()->findChildren<QAbstractButton *>()) {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(button);
+            ASSERT_NE(read, nullptr);
+            if (button->isVisible() && read->text(QAccessible::Name).isEmpty()) {
+                unnamed << QString::fromLatin1(button->metaObject()->className()) + QLatin1Char('@') +
+                               QString::fromLatin1(button->parentWidget()->metaObject()->className());
+            }
+        }
+    }
+    unnamed.removeDuplicates();
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(controller->operateView()->close()->accessibleName(),
+              KXLocalizedString(QStringLiteral("Close")));
+    EXPECT_EQ(controller->operateView()->mini()->accessibleName(),
+              KXLocalizedString(QStringLiteral("Minimize")));
 }
 
 TEST_F(PreferencesWindowTest, RoundedWithoutACompositorThroughTheWindowsShape) {
@@ -190,6 +248,11 @@ TEST_F(PreferencesWindowTest, ChoicesAreStoredAndTheDigitModifierIsAnnounced) {
 }
 
 TEST_F(PreferencesWindowTest, ARecordedHotKeyIsStoredAndRegisteredAfresh) {
+    const SentEvents sent;
+    const auto lastHotKeyEvent = [&] {
+        return sent.lastProperty(QStringLiteral("偏好设置>通用设置>设置快捷键"), QStringLiteral("hot_key"));
+    };
+
     KXShortcutView *recorder = general().hotkeyView();
     EXPECT_EQ(recorder->shortcut(), KQSShortcut(VirtualKey::S, 0x40000));
     recorder->changedHandler()(recorder, KQSShortcut(VirtualKey::K, 0x40000 | 0x20000));
@@ -197,9 +260,14 @@ TEST_F(PreferencesWindowTest, ARecordedHotKeyIsStoredAndRegisteredAfresh) {
     EXPECT_EQ(host.config().shortcutHotKey->keyCode, VirtualKey::K);
     EXPECT_EQ(host.config().shortcutHotKey->keyString, QStringLiteral("k"));
     EXPECT_EQ(host.hotkeyResets, 1);
+    // The modifier is named only when it is one alone.
+    EXPECT_EQ(lastHotKeyEvent(), QStringLiteral(" + k"));
+    recorder->changedHandler()(recorder, KQSShortcut(VirtualKey::S, 0x40000));
+    EXPECT_EQ(lastHotKeyEvent(), QStringLiteral("Control + s"));
     recorder->changedHandler()(recorder, std::nullopt);
     EXPECT_FALSE(host.config().shortcutHotKey);
-    EXPECT_EQ(host.hotkeyResets, 2);
+    EXPECT_EQ(host.hotkeyResets, 3);
+    EXPECT_EQ(lastHotKeyEvent(), QStringLiteral("none"));
 }
 
 TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpensNothing) {

@@ -1,6 +1,7 @@
 #include "QuickReplyFixture.h"
 #include "platform/defaults/DefaultsStore.h"
 #include "platform/paste/PasteSequencer.h"
+#include "platform/workspace/Workspace.h"
 #include "reply/picker/ReplyContentView.h"
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/ReplyGroupsView.h"
@@ -286,10 +287,17 @@ TEST_F(QuickReplyWindow, ADoubleClickPastesAndThePinKeepsTheWindowOpen) {
     EXPECT_TRUE(waitClosed());
 }
 
-TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardAndPostsNoKey) {
+TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardGivesTheKeyboardBackAndPostsNoKey) {
     addGroup(QStringLiteral("Greetings"), {QStringLiteral("first"), QStringLiteral("copied reply")});
     makeWindow();
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    // Another window had the keyboard last, after the target: left to itself, the window manager would give
+    // it back to that one.
+    TargetEditor bystander(QStringLiteral("bystander"));
+    bystander.move(960, 520);
+    ASSERT_TRUE(showAndWait(bystander));
+    bystander.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bystander, 5000));
     target->keys.clear();
     const ReplyRowView *row = content().tableView()->rowView(1);
     ASSERT_NE(row, nullptr);
@@ -297,6 +305,9 @@ TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardAndPostsNoKey) {
     EXPECT_TRUE(QTest::qWaitFor(
         [] { return QGuiApplication::clipboard()->text() == QLatin1String("copied reply"); }, 5000));
     EXPECT_TRUE(waitClosed());
+    // The user goes on typing where the quick-reply window was opened, as after a paste.
+    const auto targetWindow = static_cast<quint32>(target->winId());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Workspace::shared().hasFocus(targetWindow); }, 5000));
     QTest::qWait(200);
     EXPECT_TRUE(target->keys.isEmpty());
     EXPECT_TRUE(target->toPlainText().isEmpty());

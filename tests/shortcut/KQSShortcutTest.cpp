@@ -7,6 +7,7 @@
 #include "platform/input/InputEvent.h"
 #include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
+#include "support/FixedLanguage.h"
 
 #include <QSet>
 
@@ -37,7 +38,7 @@ TEST(KQSShortcut, KeepsOnlyTheFourModifiers) {
 }
 
 TEST(KQSShortcut, NamesFixedKeysAndTheirKeyEquivalents) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     const struct {
         qint64 keyCode;
         const char16_t *shown;
@@ -139,7 +140,7 @@ TEST(KQSShortcut, OtherKeysShowWhatTheLayoutTypes) {
 }
 
 TEST(KQSLocalizedString, ShowsXXXForAMissingText) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     EXPECT_EQ(KQSLocalizedString(QStringLiteral("Not a key of ours"), QStringLiteral("comment")),
               QStringLiteral("XXX"));
     EXPECT_EQ(KQSLocalizedString(QStringLiteral("Record Shortcut")), QStringLiteral("Record Shortcut"));

@@ -5,6 +5,7 @@
 #include "shortcut/KXShortcutManager.h"
 #include "shortcut/KXShortcutViewLocalizedString.h"
 #include "shortcut/ShortcutTitleButton.h"
+#include "support/FixedAppearance.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/OtherClient.h"
@@ -230,17 +231,15 @@ TEST_F(KXShortcutViewTest, TitleReadsOnTheBezelInLightAndDark) {
 }
 
 TEST_F(KXShortcutViewTest, IconsFollowTheScheme) {
-    auto *source = new FixedAppearanceSource(ColorScheme::Light);
-    WidgetTheme::share().setSource(std::unique_ptr<AppearanceSource>(source));
+    test::FixedAppearance desktop;
     const QImage light = view->recoverBtn()->icon().pixmap(12, 15).toImage();
-    source->setScheme(ColorScheme::Dark);
+    desktop.setScheme(ColorScheme::Dark);
     QTest::qWait(50);
     const QImage dark = view->recoverBtn()->icon().pixmap(12, 15).toImage();
     EXPECT_NE(light, dark);
     view->setStyle(2);
     view->setBtnsImage();
     EXPECT_EQ(view->recoverBtn()->icon().pixmap(12, 15).toImage(), light);
-    WidgetTheme::share().setSource(std::make_unique<DesktopAppearanceSource>());
 }
 
 } // namespace

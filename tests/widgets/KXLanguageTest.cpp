@@ -4,6 +4,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/process/AppRelaunch.h"
 #include "platform/defaults/DefaultsStore.h"
+#include "support/FixedLanguage.h"
 #include "support/TestHome.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,7 @@ std::shared_ptr<SeenQuestion> answerNextQuestion(const QString &button) {
 }
 
 TEST(KXLanguage, ListsTenLanguagesAndTellsTheOneInForce) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     const QList<KXLanguageModel> languages = KXLanguage::allLanguages();
     ASSERT_EQ(languages.size(), 10);
     for (KXLanguageType type = 0; type < 10; ++type) {
@@ -74,7 +75,7 @@ std::optional<PlistValue::Array> storedLanguages() {
 }
 
 TEST(KXLanguage, AChoiceIsStoredBeforeTheRestartQuestion) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     KXCUserDefaults::share().removeObjectForKey(QStringLiteral("AppleLanguages"));
 
     // The language in force: nothing is written, nothing runs, nothing is asked.
@@ -108,7 +109,7 @@ TEST(KXLanguage, AChoiceIsStoredBeforeTheRestartQuestion) {
 }
 
 TEST(KXLanguage, TheRestartQuestionCanBeDeclined) {
-    Localization::load(QStringLiteral("en"));
+    const test::FixedLanguage language(QStringLiteral("en"));
     const auto seen = answerNextQuestion(QStringLiteral("Cancel"));
     EXPECT_FALSE(KXLanguage::restartApp());
     EXPECT_EQ(seen->text, QStringLiteral("Kind tips"));
@@ -119,7 +120,7 @@ TEST(KXLanguage, TheRestartQuestionCanBeDeclined) {
 
 // Restarting ends the event loops; the new instance starts only when the program's main asks for it.
 TEST(KXLanguage, RestartingEndsTheEventLoopsAndStartsTheNewInstanceAfterwards) {
-    Localization::load(QStringLiteral("de"));
+    const test::FixedLanguage language(QStringLiteral("de"));
     const auto seen = answerNextQuestion(QStringLiteral("Neu starten"));
     QEventLoop running;
     bool restarting = false;

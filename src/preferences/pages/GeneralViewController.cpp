@@ -216,7 +216,8 @@ void GeneralViewController::setHotkey() {
         const std::optional<HotkeyModel> model = HotkeyModel::hotkeyWithShortcut(shortcut);
         host->changeConfig([&](ConfigModel &config) { config.shortcutHotKey = model; });
         host->resetHotkey();
-        const QString described = model ? QStringLiteral("%1 + %2").arg(shortcut->modifierFlagsString(),
+        // The modifier in words ("Control + s"), empty for a combination of several.
+        const QString described = model ? QStringLiteral("%1 + %2").arg(model->modifierFlagsString(),
                                                                         model->keyString.value_or(QString()))
                                         : QStringLiteral("none");
         AppCenter::trackEvent(QStringLiteral("偏好设置>通用设置>设置快捷键"),

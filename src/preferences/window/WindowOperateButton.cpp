@@ -1,14 +1,32 @@
 #include "preferences/window/WindowOperateButton.h"
 
+#include "foundation/localization/Localization.h"
 #include "preferences/window/WindowOperateImageView.h"
 #include "widgets/window/WindowButtonPainter.h"
 
 namespace velmora {
 
+namespace {
+
+/// What a screen reader says for the button: it shows only a picture.
+QString nameOf(qint64 type) {
+    switch (type) {
+    case 0:
+        return KXLocalizedString(QStringLiteral("Close"));
+    case 1:
+        return KXLocalizedString(QStringLiteral("Minimize"));
+    default:
+        return KXLocalizedString(QStringLiteral("Full Screen"));
+    }
+}
+
+} // namespace
+
 WindowOperateButton::WindowOperateButton(QWidget *parent)
     : QAbstractButton(parent), m_bgView(new WindowOperateImageView(this)) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
+    setAccessibleName(nameOf(m_drawnType));
     redraw();
 }
 
@@ -22,6 +40,7 @@ void WindowOperateButton::setOperateType(qint64 type) {
     m_operateType = type;
     if (type >= 0 && type <= 2) {
         m_drawnType = type;
+        setAccessibleName(nameOf(type));
         redraw();
     }
 }

@@ -8,7 +8,8 @@ class WindowOperateImageView;
 
 /// One round button of the preferences window's own title strip: 0 close (red), 1 minimise (yellow), 2 full
 /// screen (green). It shows its coloured disc until told `deactive`, when it turns grey, and its glyph only
-/// while `showTitle` is on. Drawn by the same painter as the other window buttons.
+/// while `showTitle` is on. Drawn by the same painter as the other window buttons; its accessible name says
+/// what the drawn type does ("Close", "Minimize", "Full Screen").
 class WindowOperateButton : public QAbstractButton {
     Q_OBJECT
 public:

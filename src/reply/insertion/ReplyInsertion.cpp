@@ -2,6 +2,7 @@
 
 #include "platform/input/KeyChord.h"
 #include "platform/input/VirtualKey.h"
+#include "platform/workspace/Workspace.h"
 #include "reply/ReplyHost.h"
 #include "reply/insertion/ApplicationHiding.h"
 #include "reply/insertion/KXTools.h"
@@ -31,12 +32,15 @@ namespace {
 
 const QString kPastedEvent = QStringLiteral("快捷回复>输入了内容");
 
-/// After a paste or a copy: out of the way, unless the user wants the window kept (or pinned it).
-void getOutOfTheWay() {
+/// After a paste or a copy: out of the way, unless the user wants the window kept (or pinned it). True when
+/// the window went.
+bool getOutOfTheWay() {
     const ReplyHost &host = ReplyHost::share();
     if (host.config().shortcutAutoHidden && !host.shortcutTop()) {
         ApplicationHiding::hideApplication();
+        return true;
     }
+    return false;
 }
 
 void paste(const ReplyModel &reply, bool thenReturn, PasteCompletion completion, QObject *context) {
@@ -113,7 +117,12 @@ void writeToSystemPasteboard(const ReplyModel &reply) {
     } else {
         write();
     }
-    getOutOfTheWay();
+    // Gone, the window gives the keyboard back to the application that was in front, as a paste's activation
+    // does: left to itself, the window manager may hand it to any other window.
+    const std::optional<FrontApplication> target = ReplyHost::share().preActiveApp();
+    if (getOutOfTheWay() && target && target->window != 0) {
+        Workspace::shared().activate(target->window, &Workspace::shared(), [](bool) {});
+    }
 }
 
 } // namespace velmora

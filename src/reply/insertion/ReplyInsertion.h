@@ -30,8 +30,8 @@ void pasteToPreActiveAPPWithCompletion(const ReplyModel &reply, PasteCompletion 
 void sendToPreActiveAPP(const ReplyModel &reply, PasteCompletion completion = {}, QObject *context = nullptr);
 
 /// Puts the reply on the clipboard (its text, else its files) and leaves it there; no key is posted. Hides
-/// the window as a paste does. While a paste runs, the copy waits until it has put the user's clipboard back,
-/// so that it is not overwritten.
+/// the window as a paste does, and then activates the application that was in front. While a paste runs, the
+/// copy waits until it has put the user's clipboard back, so that it is not overwritten.
 void writeToSystemPasteboard(const ReplyModel &reply);
 
 /// Puts one saved item back on the clipboard in place of what it holds: the string (UTF-8) and the data
