@@ -607,6 +607,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Tabellen</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>Vollbild beenden</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>Exportieren</translation>
         </message>

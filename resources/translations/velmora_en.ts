@@ -607,6 +607,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Excel backup</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>Exit Full Screen</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>Export</translation>
         </message>

@@ -607,6 +607,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Hojas de cálculo</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>Salir de pantalla completa</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>Exportar</translation>
         </message>

@@ -607,6 +607,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Feuilles de calcul</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>Quitter le plein écran</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>Exporter</translation>
         </message>

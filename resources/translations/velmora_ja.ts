@@ -607,6 +607,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>スプレッドシート</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>フルスクリーンを解除</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>書き出す</translation>
         </message>

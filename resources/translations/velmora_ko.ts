@@ -607,6 +607,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>스프레드시트</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>전체 화면 종료</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>내보내기</translation>
         </message>

@@ -607,6 +607,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Folhas de cálculo</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>Sair do ecrã inteiro</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>Exportar</translation>
         </message>

@@ -607,6 +607,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>表格</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>退出全屏</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>导出</translation>
         </message>

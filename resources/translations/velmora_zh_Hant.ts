@@ -607,6 +607,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>試算表</translation>
         </message>
         <message>
+            <source>Exit Full Screen</source>
+            <translation>結束全螢幕</translation>
+        </message>
+        <message>
             <source>Export</source>
             <translation>匯出</translation>
         </message>

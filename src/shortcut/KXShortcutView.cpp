@@ -34,6 +34,8 @@ QAbstractButton *iconButton(const QString &tooltip, QWidget *parent) {
     PlainButton *button = PlainButton::make({.position = ImagePosition::ImageOnly}, parent);
     button->setIconSize({12, 15});
     button->setToolTip(tooltip);
+    // It shows only a picture: without a name a screen reader says just "button".
+    button->setAccessibleName(tooltip);
     button->setFocusPolicy(Qt::NoFocus);
     button->hide();
     return button;

@@ -90,6 +90,11 @@ TEST_F(KXShortcutViewTest, TitlesWithoutAShortcut) {
     view->setRecording(true);
     EXPECT_EQ(view->titleString(), KXShortcutViewLocalizedString(QStringLiteral("Begin record shortcut")));
     EXPECT_TRUE(view->recoverBtn()->isVisible());
+    // Both show only a picture: a screen reader says what they do.
+    EXPECT_EQ(view->recoverBtn()->accessibleName(),
+              KXShortcutViewLocalizedString(QStringLiteral("End editing")));
+    EXPECT_EQ(view->clearBtn()->accessibleName(),
+              KXShortcutViewLocalizedString(QStringLiteral("Delete shortcut")));
     view->setRecording(false);
     EXPECT_FALSE(view->clearBtn()->isVisible());
 }

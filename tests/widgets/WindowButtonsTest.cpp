@@ -2,6 +2,7 @@
 // glyphs, hover over the row, the window operations and their delayed steps, sheets, and a close handler that
 // drops its own controller.
 #include "foundation/timing/ManualClock.h"
+#include "support/FixedLanguage.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/geometry/FrameStore.h"
@@ -87,6 +88,25 @@ TEST(WindowButtonRow, BothFamiliesPlaceButtonsAlikeAndMeasureTheRowApart) {
     EXPECT_EQ(moved.pos(), QPoint(30, 40)) << "the account row keeps its place when rebuilt";
     EXPECT_EQ(moved.button(Type::minimize)->buttonType(), Type::minimize);
     EXPECT_EQ(moved.button(Type::fullScreen), nullptr);
+}
+
+TEST(WindowButtonRow, EveryButtonHasANameInTheLanguageInForce) {
+    const test::FixedLanguage german(QStringLiteral("de"));
+    const QList<Type> types{Type::close, Type::minimize, Type::fullScreen};
+    KXWindowOperateView account(types);
+    KXCWindowOperateView kit(types);
+    const QStringList names{QStringLiteral("Schließen"), QStringLiteral("Minimieren"),
+                            QStringLiteral("Vollbild")};
+    for (const KXWindowOperateView *row :
+         {static_cast<KXWindowOperateView *>(&account), static_cast<KXWindowOperateView *>(&kit)}) {
+        ASSERT_EQ(row->buttons().size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            EXPECT_EQ(row->buttons()[i]->accessibleName(), names[i]);
+        }
+    }
+    KXWindowButton *green = account.button(Type::fullScreen);
+    green->setButtonType(Type::exitFullScreen);
+    EXPECT_EQ(green->accessibleName(), QStringLiteral("Vollbild beenden")) << "the name follows the type";
 }
 
 TEST(WindowButtonPainter, TheTwoFamiliesDrawTheirOwnGlyphsTheRightWayUp) {

@@ -1,32 +1,15 @@
 #include "preferences/window/WindowOperateButton.h"
 
-#include "foundation/localization/Localization.h"
 #include "preferences/window/WindowOperateImageView.h"
 #include "widgets/window/WindowButtonPainter.h"
 
 namespace velmora {
 
-namespace {
-
-/// What a screen reader says for the button: it shows only a picture.
-QString nameOf(qint64 type) {
-    switch (type) {
-    case 0:
-        return KXLocalizedString(QStringLiteral("Close"));
-    case 1:
-        return KXLocalizedString(QStringLiteral("Minimize"));
-    default:
-        return KXLocalizedString(QStringLiteral("Full Screen"));
-    }
-}
-
-} // namespace
-
 WindowOperateButton::WindowOperateButton(QWidget *parent)
     : QAbstractButton(parent), m_bgView(new WindowOperateImageView(this)) {
     setFocusPolicy(Qt::NoFocus);
     setCursor(Qt::ArrowCursor);
-    setAccessibleName(nameOf(m_drawnType));
+    setAccessibleName(windowButtonName(static_cast<KXWindowButtonType>(m_drawnType)));
     redraw();
 }
 
@@ -40,7 +23,7 @@ void WindowOperateButton::setOperateType(qint64 type) {
     m_operateType = type;
     if (type >= 0 && type <= 2) {
         m_drawnType = type;
-        setAccessibleName(nameOf(type));
+        setAccessibleName(windowButtonName(static_cast<KXWindowButtonType>(type)));
         redraw();
     }
 }

@@ -12,12 +12,14 @@ KXWindowButton::KXWindowButton(KXWindowButtonType type, const WindowButtonLook &
                                bool disablesMinimizeInFullScreen, QWidget *parent)
     : KXCControl(parent), m_look(look), m_disablesMinimize(disablesMinimizeInFullScreen) {
     m_state.type = type;
+    setAccessibleName(windowButtonName(type));
     resize(sizeHint());
     setAttribute(Qt::WA_Hover);
 }
 
 void KXWindowButton::setButtonType(KXWindowButtonType type) {
     m_state.type = type;
+    setAccessibleName(windowButtonName(type));
     m_state.hover = false;
     update();
 }

@@ -1,5 +1,6 @@
 #include "widgets/window/WindowButtonPainter.h"
 
+#include "foundation/localization/Localization.h"
 #include "widgets/screen/ScreenGeometry.h"
 
 #include <QPainter>
@@ -82,6 +83,20 @@ private:
 };
 
 } // namespace
+
+QString windowButtonName(KXWindowButtonType type) {
+    switch (type) {
+    case KXWindowButtonType::close:
+        return KXLocalizedString(QStringLiteral("Close"));
+    case KXWindowButtonType::minimize:
+        return KXLocalizedString(QStringLiteral("Minimize"));
+    case KXWindowButtonType::fullScreen:
+        return KXLocalizedString(QStringLiteral("Full Screen"));
+    case KXWindowButtonType::exitFullScreen:
+        return KXLocalizedString(QStringLiteral("Exit Full Screen"));
+    }
+    return {};
+}
 
 void paintWindowButton(QPainter &painter, QSizeF size, const WindowButtonState &state,
                        const WindowButtonLook &look, const WindowButtonRGBA &rgba) {

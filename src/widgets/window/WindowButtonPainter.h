@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 
@@ -43,6 +44,10 @@ using WindowButtonRGBA = std::function<QColor(double r, double g, double b, doub
     return QColor::fromRgbF(static_cast<float>(r / 255), static_cast<float>(g / 255),
                             static_cast<float>(b / 255), static_cast<float>(a));
 }
+
+/// What a screen reader says for a window button, which shows only a picture: "Close", "Minimize", "Full
+/// Screen" or "Exit Full Screen", in the language in force.
+[[nodiscard]] QString windowButtonName(KXWindowButtonType type);
 
 /// Draws one round window button into a box of `size` points at the painter's origin: a disc with a radial
 /// gradient and a thin ring, in colour while active or hovered and grey otherwise, and its glyph while
