@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSysInfo>
 
 #include <gtest/gtest.h>
 
@@ -72,7 +73,7 @@ TEST(Device, TheAddressIsOfAnInterfaceThatIsUpAndNotLoopback) {
     }
 }
 
-TEST(Device, TheDescriptionHasElevenTextsAndTheStatedSystemForm) {
+TEST(Device, TheDescriptionHasElevenTextsAndNamesThisSystem) {
     const QVariantMap device = HTTP::userDevice();
     EXPECT_EQ(device.keys(), (QStringList{"appVersion", "city", "clientType", "country", "deviceModel",
                                           "deviceModelIdentifier", "deviceName", "deviceUuid", "lastIp",
@@ -80,9 +81,9 @@ TEST(Device, TheDescriptionHasElevenTextsAndTheStatedSystemForm) {
     for (const QVariant &value : device) {
         EXPECT_EQ(value.metaType().id(), QMetaType::QString);
     }
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^MacOS \\d+\\.\\d+\\.\\d+$"))
-                    .match(device.value(QStringLiteral("osVersion")).toString())
-                    .hasMatch());
+    // The system as it names itself, as the user card shows it; no request claims one that this is not.
+    EXPECT_EQ(device.value(QStringLiteral("osVersion")).toString(), QSysInfo::prettyProductName());
+    EXPECT_FALSE(device.value(QStringLiteral("osVersion")).toString().contains(QStringLiteral("MacOS")));
     EXPECT_EQ(device.value(QStringLiteral("clientType")), QStringLiteral("app"));
     EXPECT_EQ(device.value(QStringLiteral("deviceUuid")), Device::uuid());
     EXPECT_NE(Device::deviceName(), QString());

@@ -14,7 +14,6 @@
 #include "widgets/view/ViewLayer.h"
 
 #include <QLabel>
-#include <QSysInfo>
 
 namespace velmora {
 
@@ -33,10 +32,9 @@ UserInfoView::UserInfoView(QWidget *parent)
 }
 
 QString UserInfoView::deviceLine() {
-    // The system names itself (os-release's PRETTY_NAME), e.g. "Debian GNU/Linux 12 (bookworm)".
     return KXLocalizedString(QStringLiteral("Current Device: %@"))
                .replace(QStringLiteral("%@"), Device::deviceName()) +
-           QStringLiteral(", ") + QSysInfo::prettyProductName();
+           QStringLiteral(", ") + Device::systemName();
 }
 
 void UserInfoView::setupUI() {

@@ -103,6 +103,10 @@ QString deviceName() {
     return name.isEmpty() ? QStringLiteral("Unknown") : name;
 }
 
+QString systemName() {
+    return QSysInfo::prettyProductName();
+}
+
 QString modelName() {
     static const QString value = dmiValue(kDmiFolder, QStringLiteral("product_name"));
     return value;
