@@ -91,6 +91,9 @@ struct InterfaceAddress {
 [[nodiscard]] QList<InterfaceAddress> interfaceAddresses();
 /// The first IPv4 address of an interface that is up and not loopback; empty when there is none.
 [[nodiscard]] QString localIPv4(const QList<InterfaceAddress> &addresses);
+/// Whether another host can be reached at all: some interface that is up and not loopback has an address
+/// beyond its own link.
+[[nodiscard]] bool hasNetwork(const QList<InterfaceAddress> &addresses);
 
 } // namespace Device
 
