@@ -883,6 +883,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Keine Internetverbindung</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Für den Kontoserver ist keine Adresse eingerichtet.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Für die Update-Prüfung ist keine Adresse eingerichtet.</translation>
         </message>

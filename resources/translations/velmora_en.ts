@@ -883,6 +883,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>No Internet Connection</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>No address for the account server is set.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>No address for update checks is set.</translation>
         </message>

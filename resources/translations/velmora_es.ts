@@ -883,6 +883,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Sin conexión a Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>No hay ninguna dirección configurada para el servidor de cuentas.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>No hay ninguna dirección configurada para buscar actualizaciones.</translation>
         </message>

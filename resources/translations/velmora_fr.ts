@@ -883,6 +883,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Pas de connexion Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Aucune adresse n’est définie pour le serveur de comptes.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Aucune adresse n’est définie pour la recherche de mises à jour.</translation>
         </message>

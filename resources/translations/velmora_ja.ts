@@ -883,6 +883,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>インターネットに接続されていません</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>アカウントサーバーのアドレスが設定されていません。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>アップデート確認用のアドレスが設定されていません。</translation>
         </message>

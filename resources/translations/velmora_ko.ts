@@ -883,6 +883,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>인터넷에 연결되어 있지 않습니다</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>계정 서버 주소가 설정되어 있지 않습니다.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>업데이트 확인 주소가 설정되어 있지 않습니다.</translation>
         </message>

@@ -883,6 +883,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Sem ligação à Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Não está definido nenhum endereço para o servidor de contas.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Não está definido nenhum endereço para procurar atualizações.</translation>
         </message>

@@ -883,6 +883,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>没有连接到互联网</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>尚未设置账号服务器的地址。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>尚未设置检查更新的地址。</translation>
         </message>

@@ -883,6 +883,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>沒有網際網路連線</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>尚未設定帳號伺服器的位址。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>尚未設定檢查更新的位址。</translation>
         </message>

@@ -180,7 +180,7 @@ TEST_F(RequestLayer, WithoutAServerNothingIsSent) {
         EXPECT_FALSE(answered.success);
         ASSERT_TRUE(answered.response);
         EXPECT_EQ(answered.response->code, HTTPCode::cannotFindHost);
-        EXPECT_EQ(loginFailureText(answered), QStringLiteral("Server Not Found"));
+        EXPECT_EQ(loginFailureText(answered), QStringLiteral("No address for the account server is set."));
     }
     QTest::qWait(100);
     EXPECT_TRUE(standIn.requests().isEmpty());

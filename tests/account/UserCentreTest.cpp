@@ -270,12 +270,25 @@ TEST_F(UserCentre, TheAccountPageAddressIsEncodedAndNeverLogged) {
         }
     }
 
-    // Without a token nothing is opened.
+    // Without the page's address each of the two says so over the user centre, and opens nothing.
+    writeServices({{QStringLiteral("account/server"), standIn.address()}});
+    for (const QWidget *control :
+         {static_cast<QWidget *>(page->userInfoView()->editBtn()),
+          page->shortcutFuncsView()->listView()->collectionView()->item({0, 0})->view()}) {
+        click(control);
+        EXPECT_TRUE(waitForToast(QStringLiteral("The address of this page is not set")));
+        screenshot(QStringLiteral("user-centre-no-page-address"));
+        ASSERT_TRUE(waitForNoHud());
+    }
+    EXPECT_EQ(opener.opened().size(), 2);
+
+    // Without a token nothing is opened, and nothing is said.
     store->deleteToken();
     settle(*store);
     click(page->userInfoView()->editBtn());
     QTest::qWait(300);
     EXPECT_EQ(opener.opened().size(), 2);
+    EXPECT_TRUE(shownToast().isEmpty());
 }
 
 TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosing) {

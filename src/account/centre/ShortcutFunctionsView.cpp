@@ -75,7 +75,7 @@ void ShortcutFunctionsView::select(qint64 index) {
     }
     switch (m_dataArr.at(index).type) {
     case ShortcutFunctionModel::ShortcutFunctionType::accountManagement:
-        AccountPage::open();
+        AccountPage::open(this);
         break;
     case ShortcutFunctionModel::ShortcutFunctionType::signOut:
         confirmSignOut();

@@ -27,7 +27,7 @@ UserInfoView::UserInfoView(QWidget *parent)
                                    SystemColors::color(SystemColor::SecondaryLabel),
                                    Qt::AlignLeft | Qt::AlignVCenter)),
       m_editBtn(Button::imageButton(AccountImages::icon(QStringLiteral("pencil.line")),
-                                    [](QWidget *) { AccountPage::open(); })) {
+                                    [](QWidget *button) { AccountPage::open(button); })) {
     setupUI();
 }
 

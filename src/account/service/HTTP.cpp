@@ -256,7 +256,15 @@ void HTTP::setExpiryNotice(ExpiryNotice notice) {
 }
 
 QString HTTP::failureMessage(const std::optional<ResponseData> &response, const QString &fallback) {
-    return response ? HTTPCodes::localizedMessage(response->code, fallback) : fallback;
+    if (!response) {
+        return fallback;
+    }
+    // With no usable address nothing was sent: there is no server that could not be found.
+    if (response->code == HTTPCode::cannotFindHost &&
+        API::baseAddress(QStringLiteral("account/server")).isEmpty()) {
+        return KXLocalizedString(QStringLiteral("No address for the account server is set."));
+    }
+    return HTTPCodes::localizedMessage(response->code, fallback);
 }
 
 } // namespace velmora
