@@ -49,6 +49,25 @@ void AccountWindows::installExpiryNotice() {
 }
 
 void AccountWindows::showUserCenter(AccountHost &host, QWidget *view) {
+    TokenManager &tokens = TokenManager::shared();
+    if (tokens.isLoaded()) {
+        openAccountWindow(host, view);
+        return;
+    }
+    // Until the keyring answers nobody seems signed in: deciding now would offer a signed-in user the login.
+    if (m_waitingForSignIn) {
+        return;
+    }
+    m_waitingForSignIn = true;
+    AccountHost *target = &host;
+    const QPointer<QWidget> anchor(view);
+    tokens.whenLoaded(this, kSignInWaitMs, [this, target, anchor] {
+        m_waitingForSignIn = false;
+        openAccountWindow(*target, anchor.data());
+    });
+}
+
+void AccountWindows::openAccountWindow(AccountHost &host, QWidget *view) {
     if (TokenManager::shared().isLogin()) {
         host.refreshUserInfo();
         showUserCentreWindow();
