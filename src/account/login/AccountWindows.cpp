@@ -5,7 +5,7 @@
 #include "account/login/LoginViewController.h"
 #include "account/service/HTTP.h"
 #include "account/service/TokenManager.h"
-#include "widgets/hud/KXHud.h"
+#include "widgets/hud/Hud.h"
 #include "widgets/window/BaseWindowController.h"
 
 #include <QWidget>
@@ -44,7 +44,7 @@ LoginViewController *AccountWindows::loginViewController() const {
 
 void AccountWindows::installExpiryNotice() {
     HTTP::setExpiryNotice([](const QString &text, std::function<void()> done) {
-        KXHud::showError(text, nullptr, std::move(done));
+        Hud::showError(text, nullptr, std::move(done));
     });
 }
 

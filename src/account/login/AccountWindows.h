@@ -25,7 +25,8 @@ public:
     ~AccountWindows() override;
 
     /// From now on a sign-in that the server ends while the program runs is said in a toast, "Login
-    /// expired!", over the front window; the sign-out follows once the toast has gone.
+    /// expired!", over the program's active window; the sign-out follows once the toast has gone, or at once
+    /// when the user is in no window of the program.
     static void installExpiryNotice();
 
     /// How long a click waits for the keyring to hand over the stored sign-in before it decides.
