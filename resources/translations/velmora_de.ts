@@ -443,6 +443,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Cloud-Ordner wählen</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Häufig</translation>
         </message>
@@ -485,6 +489,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Copy reply Only</source>
             <translation>Antwort nur kopieren</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Land oder Region</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Telefonnummer erforderlich</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>Telefonnummer</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Fenster anheften</translation>
         </message>
@@ -1177,6 +1189,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Velmora im Systembereich zeigen</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Passwort anzeigen</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose the cloud folder</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Common</translation>
         </message>
@@ -485,6 +489,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>Copy reply Only</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Country or region</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Phone Number Required</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>Phone number</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Pin window</translation>
         </message>
@@ -1177,6 +1189,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Show Velmora in the system tray</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Elegir la carpeta en la nube</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Habituales</translation>
         </message>
@@ -485,6 +489,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Copy reply Only</source>
             <translation>Solo copiar la respuesta</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>País o región</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Se requiere el número de teléfono</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>Número de teléfono</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Fijar ventana</translation>
         </message>
@@ -1177,6 +1189,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar Velmora en la bandeja del sistema</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar contraseña</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Choisir le dossier cloud</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Courantes</translation>
         </message>
@@ -485,6 +489,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Copy reply Only</source>
             <translation>Copier la réponse uniquement</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Pays ou région</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Numéro de téléphone requis</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>Numéro de téléphone</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Épingler la fenêtre</translation>
         </message>
@@ -1177,6 +1189,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Afficher Velmora dans la zone de notification</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Afficher le mot de passe</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>クラウドフォルダを選択</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>消去</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>よく使う</translation>
         </message>
@@ -485,6 +489,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>返信をコピーのみ</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>国または地域</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>電話番号を入力してください</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>電話番号</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>ウインドウを固定</translation>
         </message>
@@ -1177,6 +1189,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>システムトレイに Velmora を表示</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>パスワードを表示</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>클라우드 폴더 선택</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>지우기</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>자주 사용</translation>
         </message>
@@ -485,6 +489,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>답장만 복사</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>국가 또는 지역</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>전화번호를 입력해야 합니다</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>전화번호</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>창 고정</translation>
         </message>
@@ -1177,6 +1189,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>시스템 트레이에 Velmora 표시</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>비밀번호 표시</translation>
         </message>
         <message>
             <source>Sign Out</source>

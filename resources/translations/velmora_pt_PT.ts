@@ -443,6 +443,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Escolher a pasta na nuvem</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>Habituais</translation>
         </message>
@@ -485,6 +489,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Copy reply Only</source>
             <translation>Só copiar a resposta</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>País ou região</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>O número de telefone é obrigatório</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>Número de telefone</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>Fixar janela</translation>
         </message>
@@ -1177,6 +1189,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar o Velmora na área de notificação</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar palavra-passe</translation>
         </message>
         <message>
             <source>Sign Out</source>

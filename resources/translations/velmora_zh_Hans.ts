@@ -443,6 +443,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>选择云文件夹</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>常用</translation>
         </message>
@@ -485,6 +489,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>仅复制</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>国家或地区</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>请输入手机号</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>手机号</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>钉住窗口</translation>
         </message>
@@ -1177,6 +1189,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系统托盘中显示 Velmora</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>显示密码</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -443,6 +443,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>選擇雲端資料夾</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Common</source>
             <translation>常用</translation>
         </message>
@@ -485,6 +489,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>僅複製回覆</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>國家或地區</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -959,6 +967,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>必須輸入電話號碼</translation>
         </message>
         <message>
+            <source>Phone number</source>
+            <translation>電話號碼</translation>
+        </message>
+        <message>
             <source>Pin window</source>
             <translation>釘選視窗</translation>
         </message>
@@ -1177,6 +1189,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系統匣中顯示 Velmora</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>顯示密碼</translation>
         </message>
         <message>
             <source>Sign Out</source>
