@@ -467,6 +467,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Cloud-Ordner wählen</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Schließen</translation>
         </message>
@@ -513,6 +517,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Copy reply Only</source>
             <translation>Antwort nur kopieren</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Land oder Region</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Keine Internetverbindung</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Für den Kontoserver ist keine Adresse eingerichtet.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Für die Update-Prüfung ist keine Adresse eingerichtet.</translation>
         </message>
@@ -993,6 +1005,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Phone Number Required</source>
             <translation>Telefonnummer erforderlich</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>Telefonnummer</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Velmora im Systembereich zeigen</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Passwort anzeigen</translation>
         </message>
         <message>
             <source>Sign Out</source>

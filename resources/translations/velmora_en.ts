@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Choose the cloud folder</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Close</translation>
         </message>
@@ -513,6 +517,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>Copy reply Only</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Country or region</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>No Internet Connection</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>No address for the account server is set.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>No address for update checks is set.</translation>
         </message>
@@ -993,6 +1005,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Phone Number Required</source>
             <translation>Phone Number Required</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>Phone number</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Show Velmora in the system tray</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Show password</translation>
         </message>
         <message>
             <source>Sign Out</source>

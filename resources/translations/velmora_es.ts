@@ -467,6 +467,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Elegir la carpeta en la nube</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Cerrar</translation>
         </message>
@@ -513,6 +517,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Copy reply Only</source>
             <translation>Solo copiar la respuesta</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>País o región</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Sin conexión a Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>No hay ninguna dirección configurada para el servidor de cuentas.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>No hay ninguna dirección configurada para buscar actualizaciones.</translation>
         </message>
@@ -993,6 +1005,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Phone Number Required</source>
             <translation>Se requiere el número de teléfono</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>Número de teléfono</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar Velmora en la bandeja del sistema</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar contraseña</translation>
         </message>
         <message>
             <source>Sign Out</source>

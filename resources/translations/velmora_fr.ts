@@ -467,6 +467,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Choisir le dossier cloud</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Fermer</translation>
         </message>
@@ -513,6 +517,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Copy reply Only</source>
             <translation>Copier la réponse uniquement</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>Pays ou région</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Pas de connexion Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Aucune adresse n’est définie pour le serveur de comptes.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Aucune adresse n’est définie pour la recherche de mises à jour.</translation>
         </message>
@@ -993,6 +1005,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Phone Number Required</source>
             <translation>Numéro de téléphone requis</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>Numéro de téléphone</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Afficher Velmora dans la zone de notification</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Afficher le mot de passe</translation>
         </message>
         <message>
             <source>Sign Out</source>

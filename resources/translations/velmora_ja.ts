@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>クラウドフォルダを選択</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>消去</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>閉じる</translation>
         </message>
@@ -513,6 +517,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>返信をコピーのみ</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>国または地域</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>インターネットに接続されていません</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>アカウントサーバーのアドレスが設定されていません。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>アップデート確認用のアドレスが設定されていません。</translation>
         </message>
@@ -993,6 +1005,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Phone Number Required</source>
             <translation>電話番号を入力してください</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>電話番号</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>システムトレイに Velmora を表示</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>パスワードを表示</translation>
         </message>
         <message>
             <source>Sign Out</source>

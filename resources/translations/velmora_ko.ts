@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>클라우드 폴더 선택</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>지우기</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>닫기</translation>
         </message>
@@ -513,6 +517,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>답장만 복사</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>국가 또는 지역</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>인터넷에 연결되어 있지 않습니다</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>계정 서버 주소가 설정되어 있지 않습니다.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>업데이트 확인 주소가 설정되어 있지 않습니다.</translation>
         </message>
@@ -993,6 +1005,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Phone Number Required</source>
             <translation>전화번호를 입력해야 합니다</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>전화번호</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>시스템 트레이에 Velmora 표시</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>비밀번호 표시</translation>
         </message>
         <message>
             <source>Sign Out</source>

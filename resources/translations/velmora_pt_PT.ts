@@ -467,6 +467,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Escolher a pasta na nuvem</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>Fechar</translation>
         </message>
@@ -513,6 +517,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Copy reply Only</source>
             <translation>Só copiar a resposta</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>País ou região</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Sem ligação à Internet</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>Não está definido nenhum endereço para o servidor de contas.</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>Não está definido nenhum endereço para procurar atualizações.</translation>
         </message>
@@ -993,6 +1005,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Phone Number Required</source>
             <translation>O número de telefone é obrigatório</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>Número de telefone</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>Mostrar o Velmora na área de notificação</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>Mostrar palavra-passe</translation>
         </message>
         <message>
             <source>Sign Out</source>

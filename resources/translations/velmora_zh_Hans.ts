@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>选择云文件夹</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>关闭</translation>
         </message>
@@ -513,6 +517,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>仅复制</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>国家或地区</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>没有连接到互联网</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>尚未设置账号服务器的地址。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>尚未设置检查更新的地址。</translation>
         </message>
@@ -993,6 +1005,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Phone Number Required</source>
             <translation>请输入手机号</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>手机号</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系统托盘中显示 Velmora</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>显示密码</translation>
         </message>
         <message>
             <source>Sign Out</source>

@@ -467,6 +467,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>選擇雲端資料夾</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Close</source>
             <translation>關閉</translation>
         </message>
@@ -513,6 +517,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Copy reply Only</source>
             <translation>僅複製回覆</translation>
+        </message>
+        <message>
+            <source>Country or region</source>
+            <translation>國家或地區</translation>
         </message>
         <message>
             <source>Create new account</source>
@@ -923,6 +931,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>沒有網際網路連線</translation>
         </message>
         <message>
+            <source>No address for the account server is set.</source>
+            <translation>尚未設定帳號伺服器的位址。</translation>
+        </message>
+        <message>
             <source>No address for update checks is set.</source>
             <translation>尚未設定檢查更新的位址。</translation>
         </message>
@@ -993,6 +1005,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Phone Number Required</source>
             <translation>必須輸入電話號碼</translation>
+        </message>
+        <message>
+            <source>Phone number</source>
+            <translation>電話號碼</translation>
         </message>
         <message>
             <source>Pin window</source>
@@ -1229,6 +1245,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Show Velmora in the system tray</source>
             <translation>在系統匣中顯示 Velmora</translation>
+        </message>
+        <message>
+            <source>Show password</source>
+            <translation>顯示密碼</translation>
         </message>
         <message>
             <source>Sign Out</source>

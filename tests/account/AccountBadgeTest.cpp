@@ -5,6 +5,7 @@
 #include "account/centre/UserHeadView.h"
 #include "account/login/LoginViewController.h"
 #include "account/service/AvatarLoader.h"
+#include "foundation/timing/ManualClock.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Windows.h"
 #include "widgets/geometry/FrameStore.h"
@@ -12,6 +13,8 @@
 #include <QBuffer>
 #include <QLabel>
 #include <QTest>
+
+#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -127,6 +130,52 @@ TEST_F(AccountBadge, AClickSignedInFetchesTheRecordAndShowsTheUserCentre) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
     EXPECT_EQ(endpoints(), (QStringList{QStringLiteral("user/refresh"), QStringLiteral("user/getUser")}));
     EXPECT_EQ(shown.badge->nameLabel()->text(), host->userInfo()->nickname);
+}
+
+TEST_F(AccountBadge, AClickWhileTheKeyringIsStillAnsweringWaitsForItAWhile) {
+    signIn();
+    BadgeWindow shown;
+    ASSERT_TRUE(showAndWait(shown.window));
+    // As after a new start: a store that reads the stored sign-in again, put back whatever happens.
+    struct Restarted {
+        TokenManager &kept;
+        std::unique_ptr<TokenManager> store;
+        Restarted(TokenManager &kept, const QString &service, Clock *clock = nullptr)
+            : kept(kept), store(std::make_unique<TokenManager>(service)) {
+            if (clock != nullptr) {
+                store->setClock(*clock);
+            }
+            TokenManager::useShared(store.get());
+        }
+        ~Restarted() { TokenManager::useShared(&kept); }
+    };
+
+    {
+        const Restarted restarted(*store, service);
+        ASSERT_FALSE(restarted.store->isLoaded());
+        // Two clicks before the keyring has answered: one user centre, and no login form for a signed-in
+        // user.
+        host->showUserCenter(shown.badge);
+        host->showUserCenter(shown.badge);
+        EXPECT_EQ(host->windows.loginWc(), nullptr);
+        EXPECT_EQ(host->windows.userWc(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.userWc() != nullptr; }, 10000));
+        EXPECT_TRUE(restarted.store->isLogin());
+        EXPECT_EQ(host->windows.loginWc(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
+        EXPECT_EQ(endpoints(), (QStringList{QStringLiteral("user/refresh"), QStringLiteral("user/getUser")}));
+        host->windows.clearUserWc();
+    }
+
+    // A keyring that does not answer in time: the click decides with what is known, signed out.
+    ManualClock clock;
+    const Restarted stalled(*store, service, &clock);
+    host->showUserCenter(shown.badge);
+    clock.advance(AccountWindows::kSignInWaitMs - 1);
+    EXPECT_EQ(host->windows.loginWc(), nullptr);
+    clock.advance(1);
+    EXPECT_NE(host->windows.loginWc(), nullptr);
+    EXPECT_EQ(host->windows.userWc(), nullptr);
 }
 
 TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {

@@ -1,5 +1,5 @@
 // The faults of the account windows that are mended: a second countdown, a dropped request's spinner and
-// region list, a late user record, and a window closed with its request under way.
+// region list, a late user record, and a window closed with its requests under way.
 #include "LoginWindowFixture.h"
 #include "account/login/AgreementView.h"
 #include "account/login/ForgetPasswordContentView.h"
@@ -125,6 +125,59 @@ TEST_F(LoginFaults, AUserRecordThatComesAfterSignOutIsNotShown) {
     EXPECT_FALSE(host->userInfo());
     EXPECT_TRUE(shownToast().isEmpty());
     EXPECT_NE(host->windows.loginWc(), nullptr);
+}
+
+TEST_F(LoginFaults, ASignInWhoseWindowClosesBeforeItsRecordEndsWholeOrNotAtAll) {
+    const auto &account = standIn.addAccount(kPhone, kPassword, QStringLiteral("Ann"));
+    struct Case {
+        const char *name;
+        std::optional<AccountStandIn::Answer> record;
+        bool signedIn;
+    };
+    const Case cases[] = {
+        {"the record is refused", AccountStandIn::Answer::envelope(10006), false},
+        {"the record comes", std::nullopt, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        LoginViewController *controller = openLoginWindow();
+        ASSERT_NE(controller, nullptr);
+        LoginContentView *form = controller->loginView();
+        form->agreementView()->setChecked(true);
+        if (c.record) {
+            standIn.script(QStringLiteral("user/getUser"), *c.record);
+        }
+        standIn.hold(QStringLiteral("user/getUser"));
+        form->phoneInputView()->setPhone(kPhone);
+        form->passwordInputView()->setPassword(kPassword);
+        click(form->loginBtn());
+        ASSERT_TRUE(QTest::qWaitFor(
+            [this] { return !standIn.requests(QStringLiteral("user/getUser")).isEmpty(); }, 10000));
+        ASSERT_TRUE(store->isLogin());
+
+        // The server has accepted the sign-in; the window goes before the record comes.
+        const QPointer<QWidget> window = loginWindow();
+        window->close();
+        ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 5000));
+        ASSERT_TRUE(standIn.release(QStringLiteral("user/getUser")));
+        const bool decided = QTest::qWaitFor(
+            [this, &c] { return c.signedIn ? host->userInfo().has_value() : !store->isLogin(); }, 10000);
+        ASSERT_TRUE(decided);
+        settle(*store);
+        EXPECT_EQ(store->isLogin(), c.signedIn);
+        EXPECT_EQ(host->userInfo().has_value(), c.signedIn);
+        EXPECT_EQ(keychainItem(service, QStringLiteral("Token")).has_value(), c.signedIn);
+        EXPECT_EQ(keychainItem(service, QStringLiteral("UserId")).has_value(), c.signedIn);
+        if (c.signedIn) {
+            EXPECT_EQ(host->userInfo()->nickname, QStringLiteral("Ann"));
+            EXPECT_EQ(keychainItem(service, QStringLiteral("UserId")), QString::number(account.id));
+        } else {
+            // Taken back with the server too.
+            EXPECT_EQ(standIn.requests(QStringLiteral("exit")).size(), 1);
+        }
+        EXPECT_TRUE(shownToast().isEmpty());
+        standIn.clearRequests();
+    }
 }
 
 TEST_F(LoginFaults, AWindowClosedWithItsRequestUnderWayDoesNoHarm) {

@@ -126,11 +126,18 @@ TEST_F(LoginFlows, IncompleteOrRefusedLoginsSayWhyAndKeepTheInput) {
         ASSERT_TRUE(waitForNoHud());
     }
 
-    // Without a server address nothing leaves the machine, and the form says so.
+    // Without a server address nothing leaves the machine, and the form says that the address is not set,
+    // for the login and for a code alike.
     setAccountServer({});
+    const QString notSet = QStringLiteral("No address for the account server is set.");
     click(form->loginBtn());
-    EXPECT_TRUE(waitForToast(QStringLiteral("Server Not Found")));
+    EXPECT_TRUE(waitForToast(notSet)) << shownToast().toStdString();
+    screenshot(QStringLiteral("login-no-server-address"));
+    ASSERT_TRUE(waitForNoHud());
+    form->sendSmsCode();
+    EXPECT_TRUE(waitForToast(notSet));
     EXPECT_EQ(standIn.requests(QStringLiteral("passwordsVerification")).size(), sent);
+    EXPECT_TRUE(standIn.requests(QStringLiteral("sendCode")).isEmpty());
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(host->userInfo());
 }

@@ -1,23 +1,30 @@
 // The login window itself: where its picture and forms stand, how they switch, that it stays light on a
-// dark desktop, and what it fills in from the remembered sign-in.
+// dark desktop, what it fills in from the remembered sign-in, and what its untitled controls are called.
 #include "LoginWindowFixture.h"
+#include "account/login/AgreementView.h"
 #include "account/login/ForgetPasswordContentView.h"
 #include "account/login/LoginContentView.h"
 #include "account/login/LoginViewController.h"
 #include "account/login/PasswordInputView.h"
 #include "account/login/PhoneInputView.h"
+#include "account/login/PhoneRegionChooseView.h"
 #include "account/login/RegisterContentView.h"
 #include "account/login/SegmentControl.h"
 #include "account/login/SetPasswordContentView.h"
 #include "account/login/SlideCheckView.h"
+#include "foundation/localization/Localization.h"
 #include "support/FixedAppearance.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/image/ImageView.h"
 
+#include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
 #include <QTest>
+
+#include <memory>
 
 namespace velmora::test {
 namespace {
@@ -89,6 +96,44 @@ TEST_F(LoginWindow, TheRememberedSignInIsFilledInAndForgottenWithThePhone) {
     settle(*store);
     EXPECT_FALSE(keychainItem(service, QStringLiteral("Account")));
     EXPECT_FALSE(keychainItem(service, QStringLiteral("Password")));
+}
+
+TEST_F(LoginWindow, ItsControlsWithoutATitleAreNamedInTheUsersLanguage) {
+    // Made in German, so that every name is seen to come from the string tables.
+    struct German {
+        const QString was = Localization::current();
+        German() { Localization::load(QStringLiteral("de")); }
+        ~German() { Localization::load(was); }
+    };
+    std::unique_ptr<LoginContentView> form;
+    {
+        const German german;
+        form = std::make_unique<LoginContentView>();
+    }
+    const auto name = [](QWidget *control) {
+        const QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(control);
+        return shown != nullptr ? shown->text(QAccessible::Name) : QString();
+    };
+    struct Case {
+        QWidget *control;
+        QString name;
+    };
+    const Case cases[] = {
+        {form->passwordInputView()->eyeBtn(), QStringLiteral("Passwort anzeigen")},
+        {form->agreementView()->checkBtn(),
+         QStringLiteral("Ich stimme der Datenschutzerklärung und den Nutzungsbedingungen zu")},
+        {form->phoneInputView()->inputView(), QStringLiteral("Telefonnummer")},
+        {form->phoneInputView()->regionView(), QStringLiteral("Land oder Region")},
+        {form->phoneInputView()->clearBtn(), QStringLiteral("Leeren")},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(name(c.control), c.name) << c.control->metaObject()->className();
+    }
+    // The region's button also says which region is chosen.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&form] { return !form->phoneInputView()->regionView()->accessibleDescription().isEmpty(); }, 10000));
+    EXPECT_EQ(form->phoneInputView()->regionView()->accessibleDescription(),
+              form->phoneInputView()->regionView()->titleLabel()->text());
 }
 
 } // namespace

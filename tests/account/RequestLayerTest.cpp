@@ -168,6 +168,8 @@ TEST_F(RequestLayer, EveryEndpointAsTheStandInSeesIt) {
 }
 
 TEST_F(RequestLayer, WithoutAServerNothingIsSent) {
+    // Whether or not the machine has a network: nothing was tried.
+    session->setNetworkCheck([] { return false; });
     for (const QString &address : {QString(), QStringLiteral("ftp://127.0.0.1:%1").arg(standIn.port())}) {
         setAccountServer(address);
         Answered answered;
@@ -178,10 +180,42 @@ TEST_F(RequestLayer, WithoutAServerNothingIsSent) {
         EXPECT_FALSE(answered.success);
         ASSERT_TRUE(answered.response);
         EXPECT_EQ(answered.response->code, HTTPCode::cannotFindHost);
-        EXPECT_EQ(loginFailureText(answered), QStringLiteral("Server Not Found"));
+        EXPECT_EQ(loginFailureText(answered), QStringLiteral("No address for the account server is set."));
     }
     QTest::qWait(100);
     EXPECT_TRUE(standIn.requests().isEmpty());
+}
+
+TEST_F(RequestLayer, AMachineWithoutNetworkIsNotAServerThatIsNotFound) {
+    // A name that never resolves, looked up for real; only the answer to "is there a network" is handed in.
+    setAccountServer(QStringLiteral("https://velmora-account.invalid"));
+    struct Case {
+        bool hasNetwork;
+        HTTPCode code;
+        QString message;
+    };
+    const Case cases[] = {
+        {true, HTTPCode::cannotFindHost, QStringLiteral("Server Not Found")},
+        {false, HTTPCode::notConnectedToInternet, QStringLiteral("No Internet Connection")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.hasNetwork);
+        int asked = 0;
+        session->setNetworkCheck([&asked, &c] {
+            ++asked;
+            return c.hasNetwork;
+        });
+        Answered answered;
+        AccountRequests::areaCodeList(&owner, answered.callback());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answered.calls == 1; }, 30000));
+        EXPECT_FALSE(answered.success);
+        ASSERT_TRUE(answered.response);
+        EXPECT_EQ(answered.response->code, c.code);
+        EXPECT_EQ(answered.response->msg, QStringLiteral("Network Error"));
+        EXPECT_EQ(loginFailureText(answered), c.message);
+        EXPECT_EQ(asked, 1);
+    }
+    session->setNetworkCheck({});
 }
 
 TEST_F(RequestLayer, EachFailureGivesItsMessage) {

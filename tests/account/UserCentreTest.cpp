@@ -22,6 +22,7 @@
 #include "account/login/PhoneInputView.h"
 #include "account/service/API.h"
 #include "account/service/AccountRequests.h"
+#include "support/ForeignProgram.h"
 #include "support/InstalledApps.h"
 #include "support/LogCapture.h"
 #include "support/Photographer.h"
@@ -35,6 +36,7 @@
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/view/ViewLayer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -270,12 +272,25 @@ TEST_F(UserCentre, TheAccountPageAddressIsEncodedAndNeverLogged) {
         }
     }
 
-    // Without a token nothing is opened.
+    // Without the page's address each of the two says so over the user centre, and opens nothing.
+    writeServices({{QStringLiteral("account/server"), standIn.address()}});
+    for (const QWidget *control :
+         {static_cast<QWidget *>(page->userInfoView()->editBtn()),
+          page->shortcutFuncsView()->listView()->collectionView()->item({0, 0})->view()}) {
+        click(control);
+        EXPECT_TRUE(waitForToast(QStringLiteral("The address of this page is not set")));
+        screenshot(QStringLiteral("user-centre-no-page-address"));
+        ASSERT_TRUE(waitForNoHud());
+    }
+    EXPECT_EQ(opener.opened().size(), 2);
+
+    // Without a token nothing is opened, and nothing is said.
     store->deleteToken();
     settle(*store);
     click(page->userInfoView()->editBtn());
     QTest::qWait(300);
     EXPECT_EQ(opener.opened().size(), 2);
+    EXPECT_TRUE(shownToast().isEmpty());
 }
 
 TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosing) {
@@ -406,6 +421,32 @@ TEST_F(UserCentre, AServerThatEndsTheSignInIsToldInAToastThenSignsOut) {
     ASSERT_TRUE(waitForToast(QStringLiteral("Login expired!")));
     EXPECT_TRUE(store->isLogin());
     ASSERT_TRUE(QTest::qWaitFor([this] { return !store->isLogin(); }, 10000));
+    EXPECT_EQ(standIn.requests(QStringLiteral("exit")).size(), 1);
+    EXPECT_EQ(answered.calls, 0);
+}
+
+TEST_F(UserCentre, AServerThatEndsTheSignInWhileTheUserIsElsewhereSignsOutWithoutAToast) {
+    signIn();
+    QWidget shownBehind;
+    shownBehind.resize(400, 300);
+    ASSERT_TRUE(showAndWait(shownBehind));
+    // The user is in another program: a window of ours is on screen, none is active.
+    ForeignProgram other;
+    ASSERT_NE(other.showWindow(), 0U);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }, 10000));
+    AccountWindows::installExpiryNotice();
+    standIn.script(QStringLiteral("user/refresh"), AccountStandIn::Answer::envelope(500));
+    standIn.script(QStringLiteral("user/refresh"), AccountStandIn::Answer::envelope(10008));
+    Answered answered;
+    AccountRequests::userRefresh(&owner, answered.callback());
+    bool toastSeen = false;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this, &toastSeen] {
+            toastSeen = toastSeen || !shownToast().isEmpty();
+            return !store->isLogin();
+        },
+        10000));
+    EXPECT_FALSE(toastSeen);
     EXPECT_EQ(standIn.requests(QStringLiteral("exit")).size(), 1);
     EXPECT_EQ(answered.calls, 0);
 }

@@ -10,7 +10,7 @@
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
 #include "widgets/geometry/ViewFrame.h"
-#include "widgets/hud/KXHud.h"
+#include "widgets/hud/Hud.h"
 #include "widgets/view/ViewLayer.h"
 
 #include <QLabel>
@@ -75,7 +75,7 @@ void ShortcutFunctionsView::select(qint64 index) {
     }
     switch (m_dataArr.at(index).type) {
     case ShortcutFunctionModel::ShortcutFunctionType::accountManagement:
-        AccountPage::open();
+        AccountPage::open(this);
         break;
     case ShortcutFunctionModel::ShortcutFunctionType::signOut:
         confirmSignOut();
@@ -92,14 +92,14 @@ void ShortcutFunctionsView::confirmSignOut() {
                     if (index != 0) {
                         return;
                     }
-                    KXHud::showSuccess(KXLocalizedString(QStringLiteral("Logged out successfully!")), window,
-                                       [window] {
-                                           // The window goes first, so nothing of it shows a signed-out user.
-                                           if (window) {
-                                               window->close();
-                                           }
-                                           TokenManager::shared().logout();
-                                       });
+                    Hud::showSuccess(KXLocalizedString(QStringLiteral("Logged out successfully!")), window,
+                                     [window] {
+                                         // The window goes first, so nothing of it shows a signed-out user.
+                                         if (window) {
+                                             window->close();
+                                         }
+                                         TokenManager::shared().logout();
+                                     });
                 });
 }
 

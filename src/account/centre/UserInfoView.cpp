@@ -14,7 +14,6 @@
 #include "widgets/view/ViewLayer.h"
 
 #include <QLabel>
-#include <QSysInfo>
 
 namespace velmora {
 
@@ -28,15 +27,14 @@ UserInfoView::UserInfoView(QWidget *parent)
                                    SystemColors::color(SystemColor::SecondaryLabel),
                                    Qt::AlignLeft | Qt::AlignVCenter)),
       m_editBtn(Button::imageButton(AccountImages::icon(QStringLiteral("pencil.line")),
-                                    [](QWidget *) { AccountPage::open(); })) {
+                                    [](QWidget *button) { AccountPage::open(button); })) {
     setupUI();
 }
 
 QString UserInfoView::deviceLine() {
-    // The system names itself (os-release's PRETTY_NAME), e.g. "Debian GNU/Linux 12 (bookworm)".
     return KXLocalizedString(QStringLiteral("Current Device: %@"))
                .replace(QStringLiteral("%@"), Device::deviceName()) +
-           QStringLiteral(", ") + QSysInfo::prettyProductName();
+           QStringLiteral(", ") + Device::systemName();
 }
 
 void UserInfoView::setupUI() {

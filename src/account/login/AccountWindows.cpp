@@ -5,7 +5,7 @@
 #include "account/login/LoginViewController.h"
 #include "account/service/HTTP.h"
 #include "account/service/TokenManager.h"
-#include "widgets/hud/KXHud.h"
+#include "widgets/hud/Hud.h"
 #include "widgets/window/BaseWindowController.h"
 
 #include <QWidget>
@@ -44,11 +44,30 @@ LoginViewController *AccountWindows::loginViewController() const {
 
 void AccountWindows::installExpiryNotice() {
     HTTP::setExpiryNotice([](const QString &text, std::function<void()> done) {
-        KXHud::showError(text, nullptr, std::move(done));
+        Hud::showError(text, nullptr, std::move(done));
     });
 }
 
 void AccountWindows::showUserCenter(AccountHost &host, QWidget *view) {
+    TokenManager &tokens = TokenManager::shared();
+    if (tokens.isLoaded()) {
+        openAccountWindow(host, view);
+        return;
+    }
+    // Until the keyring answers nobody seems signed in: deciding now would offer a signed-in user the login.
+    if (m_waitingForSignIn) {
+        return;
+    }
+    m_waitingForSignIn = true;
+    AccountHost *target = &host;
+    const QPointer<QWidget> anchor(view);
+    tokens.whenLoaded(this, kSignInWaitMs, [this, target, anchor] {
+        m_waitingForSignIn = false;
+        openAccountWindow(*target, anchor.data());
+    });
+}
+
+void AccountWindows::openAccountWindow(AccountHost &host, QWidget *view) {
     if (TokenManager::shared().isLogin()) {
         host.refreshUserInfo();
         showUserCentreWindow();

@@ -25,12 +25,17 @@ public:
     ~AccountWindows() override;
 
     /// From now on a sign-in that the server ends while the program runs is said in a toast, "Login
-    /// expired!", over the front window; the sign-out follows once the toast has gone.
+    /// expired!", over the program's active window; the sign-out follows once the toast has gone, or at once
+    /// when the user is in no window of the program.
     static void installExpiryNotice();
+
+    /// How long a click waits for the keyring to hand over the stored sign-in before it decides.
+    static constexpr qint64 kSignInWaitMs = 3000;
 
     /// The badge's click. Signed in: the host fetches the user record again, and the user centre comes to
     /// the front (made first when none is open). Signed out: the host's showLogin with the view's window
-    /// (none when the view is in no window).
+    /// (none when the view is in no window). While the stored sign-in is still being read, the click waits
+    /// for it (kSignInWaitMs at most), and further clicks meanwhile add nothing.
     void showUserCenter(AccountHost &host, QWidget *view);
     /// The user centre in front and active, made first when none is open.
     void showUserCentreWindow();
@@ -49,6 +54,9 @@ public:
     [[nodiscard]] UserWindowController *userWc() const;
 
 private:
+    void openAccountWindow(AccountHost &host, QWidget *view);
+
+    bool m_waitingForSignIn = false;
     QPointer<BaseWindowController> m_loginWc;
     QPointer<UserWindowController> m_userWc;
 };

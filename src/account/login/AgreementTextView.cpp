@@ -40,10 +40,16 @@ void AgreementTextView::setupTextView() {
         this, [](QWidget *view, bool) { static_cast<AgreementTextView *>(view)->loadAgreementText(); });
 }
 
+QString AgreementTextView::sentence() {
+    return KXLocalizedString(QStringLiteral("Login agreement"))
+        .arg(KXLocalizedString(QStringLiteral("Privacy Policy")),
+             KXLocalizedString(QStringLiteral("Terms of Use")));
+}
+
 void AgreementTextView::loadAgreementText() {
     const QString privacy = KXLocalizedString(QStringLiteral("Privacy Policy"));
     const QString terms = KXLocalizedString(QStringLiteral("Terms of Use"));
-    const QString sentence = KXLocalizedString(QStringLiteral("Login agreement")).arg(privacy, terms);
+    const QString sentence = AgreementTextView::sentence();
     const WidgetTheme &theme = WidgetTheme::share();
 
     QTextCharFormat plain;

@@ -14,6 +14,9 @@ class AgreementTextView : public QTextBrowser {
 public:
     explicit AgreementTextView(QWidget *parent = nullptr);
 
+    /// The translated sentence as plain text, without its links.
+    [[nodiscard]] static QString sentence();
+
     /// Builds the sentence afresh from the string tables and the page addresses.
     void loadAgreementText();
     /// The laid-out text: its width rounded up plus 4, by its height rounded up. A text wider than

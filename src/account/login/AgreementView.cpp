@@ -14,6 +14,8 @@ AgreementView::AgreementView(QWidget *parent)
     : FrameLayout<KXFlipView>(parent), m_checkBtn(new QCheckBox(this)),
       m_textView(new AgreementTextView(this)) {
     m_checkBtn->setChecked(KXUserDefaults::shared().boolValue(kCheckedKey));
+    // The box has no title of its own: the sentence beside it is what it agrees to.
+    m_checkBtn->setAccessibleName(AgreementTextView::sentence());
     connect(m_checkBtn, &QCheckBox::clicked, this, &AgreementView::toggled);
 }
 

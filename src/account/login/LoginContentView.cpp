@@ -230,17 +230,26 @@ void LoginContentView::handleLoginSuccess(const HTTPResponseData &response) {
     }
     const QPointer<LoginContentView> self(this);
     const bool needPassword = record->needPassword;
+    // The sign-in store, not the form, waits for the record: the window may close before it comes, and the
+    // sign-in must then still end whole, or not at all.
     AccountOperations::fetchUserRecord(
-        record->loginId, this, [self, needPassword](const std::optional<UserInfo> &user) {
-            if (!self) {
-                return;
-            }
+        record->loginId, &tokens, [self, needPassword](const std::optional<UserInfo> &user) {
+            const bool shown = self && self->window()->isVisible();
             if (!user) {
-                Hud::showError(KXLocalizedString(QStringLiteral("Failed to get user info!")), self->window());
+                if (shown) {
+                    Hud::showError(KXLocalizedString(QStringLiteral("Failed to get user info!")),
+                                   self->window());
+                } else {
+                    // Nobody is left to be told: the sign-in is taken back rather than kept half made.
+                    TokenManager::shared().logout();
+                }
                 return;
             }
             if (AccountHost *host = AccountHost::share()) {
                 host->setUserInfo(user);
+            }
+            if (!shown) {
+                return;
             }
             if (needPassword) {
                 if (self->m_setPasswordHandler) {

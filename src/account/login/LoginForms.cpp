@@ -4,6 +4,7 @@
 #include "account/login/PhoneInputView.h"
 #include "account/login/SMSCodeView.h"
 #include "account/service/AccountRequests.h"
+#include "account/service/HTTP.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/validation/StringValidation.h"
 #include "widgets/appearance/Colors.h"
@@ -77,7 +78,7 @@ void placeHeader(QWidget *backButton, QWidget *title, QWidget *phoneRow) {
 }
 
 QString codeRequestFailure(const std::optional<HTTPResponseData> &response) {
-    return response ? HTTPCodes::localizedMessage(response->code, response->msg) : QString();
+    return response ? HTTP::failureMessage(response, response->msg) : QString();
 }
 
 bool requestCode(QWidget *form, const PhoneInputView *phone, SMSCodeView *sms, SmsScene scene,

@@ -25,6 +25,7 @@ void PasswordInputView::setupUI() {
     m_forgetPasswdBtn->setCursor(Qt::PointingHandCursor);
     m_eyeBtn->setParent(this);
     m_eyeBtn->setCheckable(true);
+    m_eyeBtn->setAccessibleName(KXLocalizedString(QStringLiteral("Show password")));
     const QPointer<PasswordInputView> self(this);
     setClickedHandler(m_forgetPasswdBtn, [self](QWidget *) {
         if (self && self->m_forgetPasswordHandler) {

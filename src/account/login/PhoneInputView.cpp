@@ -39,7 +39,9 @@ void PhoneInputView::setupUI() {
     setThemeChangedHandler(
         m_lineView, [](QWidget *line, bool) { setLayerBackgroundColor(line, ColorPalette::lightGray()); });
     m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Please enter phone number")));
+    m_inputView->setAccessibleName(KXLocalizedString(QStringLiteral("Phone number")));
     m_clearBtn->setCursor(Qt::PointingHandCursor);
+    m_clearBtn->setAccessibleName(KXLocalizedString(QStringLiteral("Clear")));
     setClickedHandler(m_clearBtn, [self](QWidget *) {
         if (!self) {
             return;

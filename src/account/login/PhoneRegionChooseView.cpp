@@ -1,6 +1,7 @@
 #include "account/login/PhoneRegionChooseView.h"
 
 #include "account/login/PhoneRegionCache.h"
+#include "foundation/localization/Localization.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/ViewFrame.h"
 
@@ -17,6 +18,7 @@ PhoneRegionChooseView::PhoneRegionChooseView(QWidget *parent)
     m_titleLabel->setFont(Font::regular(12));
     setCursor(Qt::PointingHandCursor);
     setContextMenuPolicy(Qt::NoContextMenu);
+    setAccessibleName(KXLocalizedString(QStringLiteral("Country or region")));
     PhoneRegionCache::shared().load(this,
                                     [this](const QList<PhoneRegion> &regions) { applyRegions(regions); });
 }
@@ -27,6 +29,7 @@ void PhoneRegionChooseView::setCurrentRegion(const std::optional<PhoneRegion> &r
     }
     m_currentRegion = region;
     m_titleLabel->setText(region->country + QStringLiteral(" +") + region->code);
+    setAccessibleDescription(m_titleLabel->text());
     setNeedsLayout();
     PhoneRegion::store(*region);
 }

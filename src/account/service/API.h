@@ -6,7 +6,8 @@ namespace velmora {
 
 /// The account server's endpoints: the server address of the setting "account/server" followed by a fixed
 /// path. Read at every call, so an edit of the setting takes effect. Without a usable address a constant is
-/// the path alone, which the request layer answers at once as "Server Not Found", sending nothing.
+/// the path alone, which the request layer answers at once as a host not found, sending nothing; a form then
+/// says that the address is not set.
 namespace API {
 [[nodiscard]] QString passwordsVerification();
 [[nodiscard]] QString registerToLogin();

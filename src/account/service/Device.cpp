@@ -9,6 +9,7 @@
 #include <QSysInfo>
 #include <QThread>
 
+#include <algorithm>
 #include <unistd.h>
 
 namespace velmora::Device {
@@ -98,9 +99,20 @@ QString localIPv4(const QList<InterfaceAddress> &addresses) {
     return {};
 }
 
+bool hasNetwork(const QList<InterfaceAddress> &addresses) {
+    return std::any_of(addresses.cbegin(), addresses.cend(), [](const InterfaceAddress &entry) {
+        return entry.up && !entry.loopback && !entry.address.isNull() && !entry.address.isLoopback() &&
+               !entry.address.isLinkLocal();
+    });
+}
+
 QString deviceName() {
     const QString name = QSysInfo::machineHostName();
     return name.isEmpty() ? QStringLiteral("Unknown") : name;
+}
+
+QString systemName() {
+    return QSysInfo::prettyProductName();
 }
 
 QString modelName() {

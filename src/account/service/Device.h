@@ -33,6 +33,8 @@ struct Core {
 
 /// The host name, read at every use; "Unknown" when there is none.
 [[nodiscard]] QString deviceName();
+/// The system as it names itself (os-release's PRETTY_NAME), e.g. "Debian GNU/Linux 12 (bookworm)".
+[[nodiscard]] QString systemName();
 /// The DMI product name (e.g. "ThinkPad X1 Carbon Gen 9" or "20XW0055GE").
 [[nodiscard]] QString modelName();
 /// The DMI product family.
@@ -89,6 +91,9 @@ struct InterfaceAddress {
 [[nodiscard]] QList<InterfaceAddress> interfaceAddresses();
 /// The first IPv4 address of an interface that is up and not loopback; empty when there is none.
 [[nodiscard]] QString localIPv4(const QList<InterfaceAddress> &addresses);
+/// Whether another host can be reached at all: some interface that is up and not loopback has an address
+/// beyond its own link.
+[[nodiscard]] bool hasNetwork(const QList<InterfaceAddress> &addresses);
 
 } // namespace Device
 

@@ -7,7 +7,6 @@
 #include "foundation/bundle/AppBundle.h"
 #include "foundation/localization/Localization.h"
 #include "foundation/log/KXLog.h"
-#include "foundation/system/OS.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -211,8 +210,8 @@ QVariantMap HTTP::userDevice() {
     return {
         {QStringLiteral("appVersion"), ext::APP_Version()},
         {QStringLiteral("clientType"), QStringLiteral("app")},
-        // The server reads the system's version in this form, whatever the system.
-        {QStringLiteral("osVersion"), QString(QStringLiteral("MacOS ") + OS::currentVersion())},
+        // The system as it names itself, as the user card shows it: never one that this is not.
+        {QStringLiteral("osVersion"), Device::systemName()},
         {QStringLiteral("deviceModel"), Device::modelName()},
         {QStringLiteral("deviceModelIdentifier"), Device::modelIdentifier()},
         {QStringLiteral("deviceName"), Device::deviceName()},
@@ -257,7 +256,15 @@ void HTTP::setExpiryNotice(ExpiryNotice notice) {
 }
 
 QString HTTP::failureMessage(const std::optional<ResponseData> &response, const QString &fallback) {
-    return response ? HTTPCodes::localizedMessage(response->code, fallback) : fallback;
+    if (!response) {
+        return fallback;
+    }
+    // With no usable address nothing was sent: there is no server that could not be found.
+    if (response->code == HTTPCode::cannotFindHost &&
+        API::baseAddress(QStringLiteral("account/server")).isEmpty()) {
+        return KXLocalizedString(QStringLiteral("No address for the account server is set."));
+    }
+    return HTTPCodes::localizedMessage(response->code, fallback);
 }
 
 } // namespace velmora

@@ -68,7 +68,8 @@ public:
     static void setExpiryNotice(ExpiryNotice notice);
 
     /// What a form shows for a failed answer: the code's message (the fallback standing in for an unlisted
-    /// code), or the fallback itself when there is no envelope.
+    /// code), or the fallback itself when there is no envelope. A request that went nowhere because the
+    /// server's address is not set says so.
     [[nodiscard]] static QString failureMessage(const std::optional<ResponseData> &response,
                                                 const QString &fallback);
 };

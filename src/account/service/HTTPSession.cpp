@@ -1,8 +1,10 @@
 #include "account/service/HTTPSession.h"
 
+#include "account/service/Device.h"
 #include "foundation/timing/Clock.h"
 #include "platform/core/BundleInfo.h"
 #include "platform/core/Services.h"
+#include "platform/network/NetworkReachability.h"
 
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -63,15 +65,21 @@ HTTPCode certificateCode(const QList<QSslError> &errors) {
 }
 
 // The transfer failure that a Qt error stands for; none for the errors that are about the answer itself.
-std::optional<HTTPCode> networkCode(QNetworkReply::NetworkError error, const Flight &flight) {
+// Qt reports a machine without network as a host that is not found (or an unknown socket failure), so those
+// two ask whether there is a network at all.
+std::optional<HTTPCode> networkCode(QNetworkReply::NetworkError error, const Flight &flight,
+                                    const HTTPSession::NetworkCheck &hasNetwork) {
     switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return hasNetwork() ? HTTPCode::cannotFindHost : HTTPCode::notConnectedToInternet;
+    case QNetworkReply::UnknownNetworkError:
+        return hasNetwork() ? HTTPCode::unknown : HTTPCode::notConnectedToInternet;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::ProxyConnectionRefusedError:
         return HTTPCode::cannotConnectToHost;
     case QNetworkReply::RemoteHostClosedError:
     case QNetworkReply::ProxyConnectionClosedError:
         return HTTPCode::networkConnectionLost;
-    case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyNotFoundError:
         return HTTPCode::cannotFindHost;
     case QNetworkReply::TimeoutError:
@@ -86,7 +94,6 @@ std::optional<HTTPCode> networkCode(QNetworkReply::NetworkError error, const Fli
     case QNetworkReply::BackgroundRequestNotAllowedError:
         return HTTPCode::notConnectedToInternet;
     case QNetworkReply::TooManyRedirectsError:
-    case QNetworkReply::UnknownNetworkError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
     case QNetworkReply::UnknownProxyError:
         return HTTPCode::unknown;
@@ -99,7 +106,7 @@ QString errorName(QNetworkReply::NetworkError error) {
     return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
 }
 
-Transfer outcome(QNetworkReply *reply, const Flight &flight) {
+Transfer outcome(QNetworkReply *reply, const Flight &flight, const HTTPSession::NetworkCheck &hasNetwork) {
     Transfer transfer;
     transfer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (flight.timedOut) {
@@ -118,7 +125,7 @@ Transfer outcome(QNetworkReply *reply, const Flight &flight) {
     }
     const QNetworkReply::NetworkError error = reply->error();
     if (error != QNetworkReply::NoError) {
-        if (const auto code = networkCode(error, flight)) {
+        if (const auto code = networkCode(error, flight, hasNetwork)) {
             transfer.kind = Transfer::Kind::networkError;
             transfer.networkCode = *code;
             transfer.error = errorName(error);
@@ -142,7 +149,8 @@ Transfer outcome(QNetworkReply *reply, const Flight &flight) {
 } // namespace
 
 HTTPSession::HTTPSession(QObject *parent)
-    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_clock(&Clock::system()) {
+    : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_clock(&Clock::system()),
+      m_networkCheck(&HTTPSession::machineHasNetwork) {
     // No cookie survives the process, and the jar is empty at start.
     m_manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
@@ -151,6 +159,14 @@ HTTPSession::~HTTPSession() = default;
 
 void HTTPSession::setClock(Clock &clock) {
     m_clock = &clock;
+}
+
+void HTTPSession::setNetworkCheck(NetworkCheck check) {
+    m_networkCheck = check ? std::move(check) : NetworkCheck(&HTTPSession::machineHasNetwork);
+}
+
+bool HTTPSession::machineHasNetwork() {
+    return !NetworkReachability::saysDisconnected() && Device::hasNetwork(Device::interfaceAddresses());
 }
 
 void HTTPSession::addTrustedCertificates(const QList<QSslCertificate> &certificates) {
@@ -231,10 +247,10 @@ void HTTPSession::send(const QByteArray &method, const QUrl &url, const QList<He
     });
     connect(reply, &QNetworkReply::sslErrors, reply,
             [flight](const QList<QSslError> &errors) { flight->sslErrors << errors; });
-    connect(reply, &QNetworkReply::finished, this, [reply, flight, finish] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, flight, finish] {
         flight->idle.cancel();
         flight->total.cancel();
-        const Transfer transfer = outcome(reply, *flight);
+        const Transfer transfer = outcome(reply, *flight, m_networkCheck);
         reply->deleteLater();
         finish(transfer);
     });

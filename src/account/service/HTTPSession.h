@@ -24,7 +24,8 @@ class Clock;
 /// other answers at once as `cannotFindHost` with no traffic; certificates are checked and never waved
 /// through; a redirect is followed only within the same scheme, host and port, so headers never travel to
 /// another host; a transfer ends after 30 s without progress or 60 s in all (or sooner, where its caller
-/// says so); answers larger than 16 MiB are refused.
+/// says so); answers larger than 16 MiB are refused; a machine without network is told apart from a host
+/// that does not resolve.
 class HTTPSession : public QObject {
     Q_OBJECT
 public:
@@ -66,6 +67,15 @@ public:
     void setClock(Clock &clock);
     [[nodiscard]] Clock &clock() const { return *m_clock; }
 
+    /// Whether this machine has any network: a host that cannot be looked up, or reached, from a machine
+    /// without one answers as `notConnectedToInternet` rather than `cannotFindHost`. Asked only on such a
+    /// failure; tests hand in the answer.
+    using NetworkCheck = std::function<bool()>;
+    void setNetworkCheck(NetworkCheck check);
+    /// The check in use unless another is handed in: the system's network monitor where it says
+    /// disconnected, else the interfaces (see Device::hasNetwork).
+    [[nodiscard]] static bool machineHasNetwork();
+
     /// Further certificate authorities to trust besides the system's: for a test server's own certificate.
     /// Connections are kept per host, so this holds for hosts not contacted yet.
     void addTrustedCertificates(const QList<QSslCertificate> &certificates);
@@ -78,6 +88,7 @@ Q_SIGNALS:
 private:
     QNetworkAccessManager *m_manager;
     Clock *m_clock;
+    NetworkCheck m_networkCheck;
     QList<QSslCertificate> m_extraCertificates;
 };
 

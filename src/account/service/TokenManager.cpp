@@ -155,6 +155,21 @@ void TokenManager::whenLoaded(const QObject *context, std::function<void()> acti
     });
 }
 
+void TokenManager::whenLoaded(const QObject *context, qint64 limitMs, std::function<void()> action) {
+    auto pending = std::make_shared<std::function<void()>>(guarded(context, std::move(action)));
+    auto runOnce = [pending] {
+        if (auto run = std::exchange(*pending, {})) {
+            run();
+        }
+    };
+    auto deadline = std::make_shared<ScheduledCall>();
+    whenLoaded(this, [runOnce, deadline] {
+        deadline->cancel();
+        runOnce();
+    });
+    *deadline = m_clock->callAfter(limitMs, this, runOnce);
+}
+
 void TokenManager::whenKeychainIdle(const QObject *context, std::function<void()> action) {
     auto run = guarded(context, std::move(action));
     if (m_keychainBusy == 0) {
