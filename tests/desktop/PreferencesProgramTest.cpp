@@ -23,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -56,8 +57,19 @@ public:
     QPoint language;
 };
 
+/// A copy of the programs in the home, where its path has blanks.
+const QString kInstallation = QStringLiteral("Velmora install");
+
 class PreferencesProgramTest : public ProgramFixture {
 protected:
+    void TearDown() override {
+        ProgramFixture::TearDown();
+        // A record this process stored goes from its own copy of the settings too, and the installed copy
+        // goes; the files the programs changed come back after this.
+        KXCUserDefaults::share().removeObjectForKey(ConfigModel::kDefaultsKey);
+        QDir(QDir::homePath() + QLatin1Char('/') + kInstallation).removeRecursively();
+    }
+
     /// Another program can no longer take the combination: one of ours holds it.
     bool held(quint8 key, quint16 modifiers) { return other.isHeld(key, modifiers); }
     bool waitHeld(quint8 key, quint16 modifiers, bool wanted = true) {
@@ -80,6 +92,14 @@ protected:
     }
 
     OtherClient keys;
+
+private:
+    /// What the programs store through the window (the hot key, the language, launch at login with the
+    /// scheme's handler and the link it names) is put back once they are gone: the next test's program
+    /// starts with the settings it would have had without this test.
+    const SavedFiles m_stored{{Folders::config() + QStringLiteral("/defaults.plist"),
+                               LoginItem::autostartPath(), LoginItem::schemeHandlerPath(),
+                               LoginItem::mimeAppsPath(), Folders::data() + QStringLiteral("/bin/Velmora")}};
 };
 
 TEST_F(PreferencesProgramTest, ARecordedHotKeyWorksAtOnceAndAfterARestartAndAClearedOneGrabsNothing) {
@@ -126,7 +146,7 @@ TEST_F(PreferencesProgramTest, ARecordedHotKeyWorksAtOnceAndAfterARestartAndACle
 // entry at login, and that starts the copy without a window; the helper ends after ten seconds.
 TEST_F(PreferencesProgramTest, LaunchAtLoginStartsTheProgramWithoutAWindowFromAnInstallation) {
     const Layout layout;
-    const QString bin = freshFolder(QStringLiteral("Velmora install/bin"));
+    const QString bin = freshFolder(kInstallation + QStringLiteral("/bin"));
     for (const QString &name : {QStringLiteral("Velmora"), QStringLiteral("VelmoraHelper")}) {
         ASSERT_TRUE(QFile::copy(builtProgram(name), bin + QLatin1Char('/') + name));
     }

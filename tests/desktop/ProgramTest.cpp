@@ -148,6 +148,7 @@ TEST_F(ProgramTest, WhatIsMissingStopsNothingAndWhatMattersIsSaid) {
     // No tray on this desktop, the hot key is another program's, and the library cannot be opened.
     ASSERT_TRUE(QTest::qWaitFor([&] { return other.grab(keycode::S, xmask::Control); }, 5000));
     const QString data = freshFolder(QStringLiteral("data"));
+    const SavedEnvironment saved({"XDG_DATA_HOME"});
     qputenv("XDG_DATA_HOME", QFile::encodeName(data));
     ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("/app.velmora.Velmora/Data/reply.sqlite/in the way")));
 
