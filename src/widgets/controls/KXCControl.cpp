@@ -1,5 +1,6 @@
 #include "widgets/controls/KXCControl.h"
 
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/KXControl.h"
 
 #include <QMouseEvent>
@@ -8,6 +9,8 @@ namespace velmora {
 
 KXCControl::KXCControl(QWidget *parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
+    // A screen reader sees a button whose press is a click; a subclass that is a tab or a row says so.
+    setAccessibleTraits(this, {QAccessible::Button, [this] { Q_EMIT clicked(); }, {}});
 }
 
 void KXCControl::mousePressEvent(QMouseEvent *event) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QAccessible>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace velmora {
+
+/// What a screen reader learns of a widget that draws itself and takes its own clicks: the role it plays, the
+/// press action (it should do what a click does), and, for a tab or a list item, whether it is the selected
+/// one. Its name is the widget's accessible name, its description the accessible description, else the
+/// tooltip.
+struct AccessibleTraits {
+    QAccessible::Role role = QAccessible::Button;
+    std::function<void()> press;
+    /// Empty: the widget is never reported as selected or checked.
+    std::function<bool()> selected;
+};
+
+/// Gives `widget` these traits. The widget must be of a class of our own (one with Q_OBJECT): Qt answers for
+/// its own classes, a plain QWidget included, before anyone else is asked. Call it before anything asks for
+/// the widget's interface, in its constructor: an interface once made is kept for the widget's life. That
+/// interface reads the traits anew on every question, so a later call that only changes them is seen.
+void setAccessibleTraits(QWidget *widget, AccessibleTraits traits);
+
+/// Tells a screen reader that `widget`'s selected state changed (a tab switched, a row picked).
+void notifyAccessibleSelection(QWidget *widget);
+
+} // namespace velmora
