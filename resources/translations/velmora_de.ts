@@ -427,6 +427,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Beim nächsten Mal automatisch anmelden</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Sicherung</translation>
         </message>
@@ -977,6 +981,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Schnellantwort-Fenster dort öffnen, wo Sie zuletzt geklickt haben</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

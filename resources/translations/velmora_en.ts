@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Auto login next time</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
@@ -977,6 +981,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Open the quick-reply window where you last clicked</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Password</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

@@ -427,6 +427,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Iniciar sesión automáticamente la próxima vez</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Copia de seguridad</translation>
         </message>
@@ -977,6 +981,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Abrir la ventana de respuesta rápida donde hiciste clic por última vez</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

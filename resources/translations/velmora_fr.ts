@@ -427,6 +427,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Connexion automatique la prochaine fois</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Sauvegarde</translation>
         </message>
@@ -977,6 +981,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Ouvrir la fenêtre de réponse rapide là où vous avez cliqué en dernier</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>次回から自動的にログイン</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>バックアップ</translation>
         </message>
@@ -977,6 +981,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>最後にクリックした場所にクイック返信ウインドウを開く</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

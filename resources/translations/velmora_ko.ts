@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>다음에 자동 로그인</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>백업</translation>
         </message>
@@ -977,6 +981,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>마지막으로 클릭한 곳에 빠른 답장 창 열기</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>비밀번호</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

@@ -427,6 +427,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Iniciar sessão automaticamente da próxima vez</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Cópia de segurança</translation>
         </message>
@@ -977,6 +981,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>Abrir a janela de resposta rápida onde clicou pela última vez</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>Palavra-passe</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>下次自动登录</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>数据备份</translation>
         </message>
@@ -977,6 +981,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>在上次点按的位置打开快捷回复窗口</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密码</translation>
         </message>
         <message>
             <source>Password Change Failed</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>下次自動登入</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>資料備份</translation>
         </message>
@@ -977,6 +981,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Open the quick-reply window where you last clicked</source>
             <translation>在上次按一下的位置開啟快捷回覆視窗</translation>
+        </message>
+        <message>
+            <source>Password</source>
+            <translation>密碼</translation>
         </message>
         <message>
             <source>Password Change Failed</source>
