@@ -1119,6 +1119,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Registrierung erfolgreich!</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>Versionshinweise</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>Fernzugriff auf andere Desktops</translation>
         </message>

@@ -1119,6 +1119,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Registration successful!</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>Release notes</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>Remote desktop client</translation>
         </message>

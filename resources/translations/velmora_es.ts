@@ -1119,6 +1119,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>¡Registro completado!</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>Notas de la versión</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>Cliente de escritorio remoto</translation>
         </message>

@@ -1119,6 +1119,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Inscription réussie !</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>Notes de version</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>Client de bureau à distance</translation>
         </message>

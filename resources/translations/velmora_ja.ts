@@ -1119,6 +1119,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>登録しました！</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>リリースノート</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>リモートデスクトップクライアント</translation>
         </message>

@@ -1119,6 +1119,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>가입했습니다!</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>릴리스 노트</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>원격 데스크톱 클라이언트</translation>
         </message>

@@ -1119,6 +1119,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Registo concluído!</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>Notas de versão</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>Cliente de ambiente de trabalho remoto</translation>
         </message>

@@ -1119,6 +1119,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>注册成功！</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>更新说明</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>远程桌面客户端</translation>
         </message>

@@ -1119,6 +1119,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>註冊成功！</translation>
         </message>
         <message>
+            <source>Release notes</source>
+            <translation>更新說明</translation>
+        </message>
+        <message>
             <source>Remmina desc</source>
             <translation>遠端桌面用戶端</translation>
         </message>
