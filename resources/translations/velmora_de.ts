@@ -427,6 +427,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Beim nächsten Mal automatisch anmelden</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Zurück</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Sicherung</translation>
         </message>
@@ -979,6 +983,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
             <translation>Schnellantwort-Fenster dort öffnen, wo Sie zuletzt geklickt haben</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>Passwort</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>Passwort ändern fehlgeschlagen</translation>
         </message>
@@ -1109,6 +1117,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Registration successful!</source>
             <translation>Registrierung erfolgreich!</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Versionshinweise</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Auto login next time</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Back</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Backup</translation>
         </message>
@@ -979,6 +983,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>Open the quick-reply window where you last clicked</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>Password</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>Password Change Failed</translation>
         </message>
@@ -1109,6 +1117,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>Registration successful!</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Release notes</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Iniciar sesión automáticamente la próxima vez</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Atrás</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Copia de seguridad</translation>
         </message>
@@ -979,6 +983,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
             <translation>Abrir la ventana de respuesta rápida donde hiciste clic por última vez</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>Contraseña</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>No se pudo cambiar la contraseña</translation>
         </message>
@@ -1109,6 +1117,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Registration successful!</source>
             <translation>¡Registro completado!</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Notas de la versión</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Connexion automatique la prochaine fois</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Sauvegarde</translation>
         </message>
@@ -979,6 +983,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
             <translation>Ouvrir la fenêtre de réponse rapide là où vous avez cliqué en dernier</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>Mot de passe</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>Échec du changement de mot de passe</translation>
         </message>
@@ -1109,6 +1117,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Registration successful!</source>
             <translation>Inscription réussie !</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Notes de version</translation>
         </message>
         <message>
             <source>Remmina desc</source>

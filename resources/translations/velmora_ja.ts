@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>次回から自動的にログイン</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>戻る</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>バックアップ</translation>
         </message>
@@ -979,6 +983,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>最後にクリックした場所にクイック返信ウインドウを開く</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>パスワード</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>パスワードを変更できませんでした</translation>
         </message>
@@ -1109,6 +1117,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>登録しました！</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>リリースノート</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>다음에 자동 로그인</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>뒤로</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>백업</translation>
         </message>
@@ -979,6 +983,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>마지막으로 클릭한 곳에 빠른 답장 창 열기</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>비밀번호</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>비밀번호를 변경하지 못했습니다</translation>
         </message>
@@ -1109,6 +1117,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>가입했습니다!</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>릴리스 노트</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Iniciar sessão automaticamente da próxima vez</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>Voltar</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>Cópia de segurança</translation>
         </message>
@@ -979,6 +983,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
             <translation>Abrir a janela de resposta rápida onde clicou pela última vez</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>Palavra-passe</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>Não foi possível alterar a palavra-passe</translation>
         </message>
@@ -1109,6 +1117,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Registration successful!</source>
             <translation>Registo concluído!</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>Notas de versão</translation>
         </message>
         <message>
             <source>Remmina desc</source>

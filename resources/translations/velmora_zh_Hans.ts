@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>下次自动登录</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>数据备份</translation>
         </message>
@@ -979,6 +983,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>在上次点按的位置打开快捷回复窗口</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>密码</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>修改密码失败</translation>
         </message>
@@ -1109,6 +1117,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>注册成功！</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>更新说明</translation>
         </message>
         <message>
             <source>Remmina desc</source>

@@ -427,6 +427,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>下次自動登入</translation>
         </message>
         <message>
+            <source>Back</source>
+            <translation>返回</translation>
+        </message>
+        <message>
             <source>Backup</source>
             <translation>資料備份</translation>
         </message>
@@ -979,6 +983,10 @@ If you really want to use this key combination, most shortcuts can be changed in
             <translation>在上次按一下的位置開啟快捷回覆視窗</translation>
         </message>
         <message>
+            <source>Password</source>
+            <translation>密碼</translation>
+        </message>
+        <message>
             <source>Password Change Failed</source>
             <translation>密碼變更失敗</translation>
         </message>
@@ -1109,6 +1117,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Registration successful!</source>
             <translation>註冊成功！</translation>
+        </message>
+        <message>
+            <source>Release notes</source>
+            <translation>更新說明</translation>
         </message>
         <message>
             <source>Remmina desc</source>

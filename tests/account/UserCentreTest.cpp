@@ -22,6 +22,8 @@
 #include "account/login/PhoneInputView.h"
 #include "account/service/API.h"
 #include "account/service/AccountRequests.h"
+#include "support/AccessibleTree.h"
+#include "support/FixedLanguage.h"
 #include "support/ForeignProgram.h"
 #include "support/InstalledApps.h"
 #include "support/LogCapture.h"
@@ -344,6 +346,106 @@ TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosin
     host->windows.showUserCentreWindow();
     EXPECT_NE(host->windows.userWc(), nullptr);
     EXPECT_NE(host->windows.userWc()->window(), nullptr);
+}
+
+TEST_F(UserCentre, AScreenReaderFindsTheBadgeAndEveryControlOfTheCentreInEnglishAndGerman) {
+    writeServices({{QStringLiteral("account/server"), standIn.address()},
+                   {QStringLiteral("account/centre"), QStringLiteral("https://centre.example")}});
+    RecordingOpener opener;
+    const auto german = [](const QString &language) { return language == QStringLiteral("de"); };
+    const auto press = [](QWidget *root, QAccessible::Role role, const QString &name) {
+        QAccessibleInterface *element = findAccessible(root, role, name);
+        EXPECT_NE(element, nullptr) << describeAccessibleTree(root).toStdString();
+        return element != nullptr && pressAccessible(element);
+    };
+    const QStringList languages{QStringLiteral("en"), QStringLiteral("de")};
+
+    // Signed out, the badge is the way to the login window.
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const FixedLanguage fixed(language);
+        QWidget preferences;
+        preferences.resize(600, 400);
+        FrameStore::setFrame(new UserHeadView(&preferences), QRectF(40, 15, 150, 30));
+        ASSERT_TRUE(showAndWait(preferences));
+        ASSERT_TRUE(press(&preferences, QAccessible::Button,
+                          german(language) ? QStringLiteral("Anmelden") : QStringLiteral("Login")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return loginWindow() != nullptr; }, 10000));
+        loginWindow()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 10000));
+    }
+
+    signIn();
+    int opened = 0;
+    for (const QString &language : languages) {
+        SCOPED_TRACE(language.toStdString());
+        const FixedLanguage fixed(language);
+        host->setUserInfo(user(1024, QStringLiteral("Ann")));
+        QWidget preferences;
+        preferences.resize(600, 400);
+        FrameStore::setFrame(new UserHeadView(&preferences), QRectF(40, 15, 150, 30));
+        ASSERT_TRUE(showAndWait(preferences));
+        // The whole name, and where it leads.
+        const QAccessibleInterface *badge =
+            findAccessible(&preferences, QAccessible::Button, QStringLiteral("Ann"));
+        ASSERT_NE(badge, nullptr) << describeAccessibleTree(&preferences).toStdString();
+        EXPECT_EQ(badge->text(QAccessible::Description),
+                  german(language) ? QStringLiteral("Benutzerzentrum") : QStringLiteral("User Center"));
+        ASSERT_TRUE(press(&preferences, QAccessible::Button, QStringLiteral("Ann")));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.userWc() != nullptr; }, 10000));
+        UserWindowController *centre = host->windows.userWc();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(centre->window(), 10000));
+        QWidget *window = centre->window();
+        MyAppsView *panel = centre->vc()->myAppsView();
+
+        // The pencil and the quick action both open the account page.
+        const QString management =
+            german(language) ? QStringLiteral("Kontoverwaltung") : QStringLiteral("Account Management");
+        QList<QAccessibleInterface *> managing;
+        for (QAccessibleInterface *button : accessibleWithRole(window, QAccessible::Button)) {
+            if (button->text(QAccessible::Name) == management) {
+                managing << button;
+            }
+        }
+        ASSERT_EQ(managing.size(), 2) << describeAccessibleTree(window).toStdString();
+        for (QAccessibleInterface *button : managing) {
+            EXPECT_TRUE(pressAccessible(button));
+            ++opened;
+            EXPECT_EQ(opener.waitForOpened(opened).size(), opened);
+        }
+        // Sign-out asks first.
+        ASSERT_TRUE(press(window, QAccessible::Button,
+                          german(language) ? QStringLiteral("Abmelden") : QStringLiteral("Sign Out")));
+        AlertDialog *alert = waitForAlert();
+        ASSERT_NE(alert, nullptr);
+        alert->buttons().at(1)->click();
+        ASSERT_TRUE(QTest::qWaitFor([alert] { return !alert->isVisible(); }, 5000));
+        EXPECT_TRUE(store->isLogin());
+
+        // The filters are tabs, the chosen one selected; a tile opens its application's page.
+        const QList<QAccessibleInterface *> tabs = accessibleWithRole(window, QAccessible::PageTab);
+        ASSERT_EQ(tabs.size(), 4) << describeAccessibleTree(window).toStdString();
+        const QString notInstalled =
+            german(language) ? QStringLiteral("Nicht installiert 26") : QStringLiteral("Not Installed 26");
+        EXPECT_TRUE(tabs.at(0)->state().selected);
+        EXPECT_EQ(tabs.at(3)->text(QAccessible::Name), notInstalled);
+        EXPECT_TRUE(pressAccessible(tabs.at(3)));
+        EXPECT_EQ(panel->categoryView()->currentBtn()->type(), AppCategoryType::none);
+        EXPECT_TRUE(tabs.at(3)->state().selected);
+        EXPECT_FALSE(tabs.at(0)->state().selected);
+        QAccessibleInterface *tile = findAccessible(window, QAccessible::Button, QStringLiteral("Inkscape"));
+        ASSERT_NE(tile, nullptr) << describeAccessibleTree(window).toStdString();
+        EXPECT_EQ(tile->text(QAccessible::Description),
+                  german(language) ? QStringLiteral("Nicht installiert") : QStringLiteral("Not Installed"));
+        EXPECT_TRUE(pressAccessible(tile));
+        ++opened;
+        EXPECT_EQ(opener.waitForOpened(opened).value(opened - 1), QStringLiteral("https://inkscape.org/"));
+        EXPECT_TRUE(pressAccessible(tabs.at(0)));
+        EXPECT_EQ(panel->categoryView()->currentBtn()->type(), AppCategoryType::all);
+
+        host->windows.clearUserWc();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(UserCentre, CardsLiftUnderThePointerBeyondTheirOwnEdges) {

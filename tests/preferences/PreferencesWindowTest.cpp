@@ -15,9 +15,12 @@
 #include "preferences/window/WindowOperateButton.h"
 #include "preferences/window/WindowOperateView.h"
 #include "shortcut/KXShortcutView.h"
+#include "support/AccessibleTree.h"
+#include "support/FixedLanguage.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/RealPointer.h"
 #include "support/RecordingOpener.h"
+#include "support/ServicesFile.h"
 #include "support/ShownHuds.h"
 #include "support/TestHome.h"
 #include "support/Windows.h"
@@ -25,6 +28,7 @@
 #include "widgets/collection/KXCollectionView.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,6 +158,99 @@ TEST_F(PreferencesWindowTest, EveryButtonOnScreenHasAName) {
               KXLocalizedString(QStringLiteral("Close")));
     EXPECT_EQ(controller->operateView()->mini()->accessibleName(),
               KXLocalizedString(QStringLiteral("Minimize")));
+}
+
+// A screen reader finds the side menu's entries as tabs that open their pages, and every pop-up of the
+// General page by the label beside it; built in each language, so that every name is seen to come from the
+// tables.
+TEST_F(PreferencesWindowTest, AScreenReaderSwitchesPagesAndFindsEveryPopUpByItsLabel) {
+    const SavedFiles services({Folders::config() + QStringLiteral("/services.conf")});
+    writeServices({{QStringLiteral("pages/fnHelp"), QStringLiteral("https://example.org/fn-key")}});
+    const RecordingOpener opener;
+    struct Named {
+        QString english;
+        QString german;
+    };
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool german = language == QStringLiteral("de");
+        const auto in = [german](const Named &named) { return german ? named.german : named.english; };
+        const FixedLanguage fixed(language);
+        SettingWC made;
+        made.settingVc()->setBackupPage(new QLabel(QStringLiteral("backup")), [] {});
+        made.showWindow(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(made.window(), 10000));
+        QWidget *window = made.window();
+        SettingVC &shown = *made.settingVc();
+
+        ASSERT_EQ(accessibleWithRole(window, QAccessible::PageTabList).size(), 1)
+            << describeAccessibleTree(window).toStdString();
+        const Named entries[] = {
+            {QStringLiteral("General"), QStringLiteral("Allgemein")},
+            {QStringLiteral("Backup"), QStringLiteral("Sicherung")},
+            {QStringLiteral("Study tutorial"), QStringLiteral("Anleitung")},
+            {QStringLiteral("Free Apps"), QStringLiteral("Freie Apps")},
+            {QStringLiteral("Contact us"), QStringLiteral("Kontakt")},
+        };
+        ASSERT_EQ(accessibleWithRole(window, QAccessible::PageTab).size(), 5);
+        // From the last to the first, so that every press moves the selection, back to General.
+        for (qint64 index = 4; index >= 0; --index) {
+            const QString name = in(entries[index]);
+            QAccessibleInterface *tab = findAccessible(window, QAccessible::PageTab, name);
+            ASSERT_NE(tab, nullptr) << name.toStdString() << '\n'
+                                    << describeAccessibleTree(window).toStdString();
+            EXPECT_TRUE(pressAccessible(tab));
+            EXPECT_EQ(shown.currentIndex(), index);
+            EXPECT_TRUE(shown.page(index)->isVisible());
+            for (QAccessibleInterface *other : accessibleWithRole(window, QAccessible::PageTab)) {
+                EXPECT_EQ(other->state().selected, other == tab)
+                    << other->text(QAccessible::Name).toStdString();
+            }
+        }
+
+        // Qt names a pop-up by its choice; the label it stands beside is its label relation.
+        GeneralViewController *page = shown.generalPage();
+        struct PopUp {
+            Named label;
+            QComboBox *box;
+        };
+        const PopUp popUps[] = {
+            {{QStringLiteral("Double-tap to open"), QStringLiteral("Zum Öffnen doppelt tippen")},
+             page->doubleClickBtn()},
+            {{QStringLiteral("Function key to open"), QStringLiteral("Funktionstaste zum Öffnen")},
+             page->fnBtn()},
+            {{QStringLiteral("Pick a reply with 1–9 and"), QStringLiteral("Antwort mit 1–9 und")},
+             page->numberBtn()},
+            {{QStringLiteral("Language"), QStringLiteral("Sprache")}, page->languageBtn()},
+        };
+        const QList<QAccessibleInterface *> boxes = accessibleWithRole(window, QAccessible::ComboBox);
+        for (const PopUp &popUp : popUps) {
+            const QString label = in(popUp.label);
+            SCOPED_TRACE(label.toStdString());
+            QAccessibleInterface *found = nullptr;
+            for (QAccessibleInterface *box : boxes) {
+                for (const auto &[related, relation] : box->relations(QAccessible::Label)) {
+                    if (related->text(QAccessible::Name) == label) {
+                        found = box;
+                    }
+                }
+            }
+            ASSERT_NE(found, nullptr) << describeAccessibleTree(window).toStdString();
+            EXPECT_EQ(found->object(), popUp.box);
+            EXPECT_EQ(found->text(QAccessible::Name), popUp.box->currentText());
+            // Its press opens the list, as a click does.
+            EXPECT_TRUE(pressAccessible(found));
+            EXPECT_TRUE(QTest::qWaitFor([&popUp] { return popUp.box->view()->isVisible(); }, 5000));
+            popUp.box->hidePopup();
+        }
+        // The "?" is named by what it does, and opens the page about the function key.
+        QAccessibleInterface *help = findAccessible(window, QAccessible::Button,
+                                                    in({QStringLiteral("About the function-key trigger"),
+                                                        QStringLiteral("Über die Funktionstaste")}));
+        ASSERT_NE(help, nullptr) << describeAccessibleTree(window).toStdString();
+        EXPECT_TRUE(pressAccessible(help));
+        EXPECT_EQ(opener.waitForOpened(german ? 2 : 1).last(), QStringLiteral("https://example.org/fn-key"));
+    }
 }
 
 TEST_F(PreferencesWindowTest, RoundedWithoutACompositorThroughTheWindowsShape) {

@@ -1,8 +1,11 @@
 #include "platform/updater/UpdateFeed.h"
 #include "preferences/update/KXAutoUpdateManager.h"
+#include "support/AccessibleTree.h"
+#include "support/FixedLanguage.h"
 #include "support/LoopbackHttpServer.h"
 #include "widgets/alert/AlertDialog.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -124,6 +127,23 @@ TEST_F(UpdateManagerTest, EveryOutcomeOfACheckTheUserAskedForIsAnswered) {
     std::tie(outcome, text) = check(unset, false);
     EXPECT_EQ(outcome, Outcome::NoAddress);
     EXPECT_TRUE(text.contains(QStringLiteral("No address"))) << text.toStdString();
+}
+
+TEST_F(UpdateManagerTest, TheReleaseNotesAreNamedInTheUsersLanguage) {
+    server.setResponseBody(
+        R"({"version": "1.10", "download": "https://example.org/velmora", "notes": "Faster search"})");
+    for (const auto &[language, name] :
+         {std::pair{QStringLiteral("en"), QStringLiteral("Release notes")},
+          std::pair{QStringLiteral("de"), QStringLiteral("Versionshinweise")}}) {
+        SCOPED_TRACE(language.toStdString());
+        const test::FixedLanguage fixed(language);
+        KXAutoUpdateManager &m = manager(server.url(QStringLiteral("/feed.json")));
+        ASSERT_EQ(check(m, false).first, Outcome::Newer);
+        const QAccessibleInterface *notes = test::findAccessible(m.answer(), QAccessible::EditableText, name);
+        ASSERT_NE(notes, nullptr) << test::describeAccessibleTree(m.answer()).toStdString();
+        EXPECT_EQ(notes->text(QAccessible::Value), QStringLiteral("Faster search"));
+        EXPECT_TRUE(notes->state().readOnly);
+    }
 }
 
 TEST_F(UpdateManagerTest, ABackgroundCheckSpeaksOnlyOfANewerVersion) {

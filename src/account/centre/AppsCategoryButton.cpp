@@ -1,6 +1,7 @@
 #include "account/centre/AppsCategoryButton.h"
 
 #include "foundation/localization/Localization.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/appearance/Colors.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/Labels.h"
@@ -19,6 +20,9 @@ AppsCategoryButton::AppsCategoryButton(AppCategoryType type, QWidget *parent)
     : UserBoxView(parent), m_type(type),
       m_titleLabel(TextField::label(KXLocalizedString(AppCategory::rawValue(type)), false, Font::regular(12),
                                     SystemColors::color(SystemColor::Label), Qt::AlignCenter)) {
+    // A filter is a tab: a screen reader hears which one is chosen, and its press chooses it.
+    setAccessibleTraits(this, {QAccessible::PageTab, [this] { press(); }, [this] { return m_selected; }});
+    setAccessibleName(m_titleLabel->text());
     UserBoxView::setCornerRadius(10);
     addSubviews(this, {m_titleLabel});
     setCursor(Qt::PointingHandCursor);
@@ -28,12 +32,17 @@ void AppsCategoryButton::setAppCount(qint64 count) {
     m_appCount = count;
     m_titleLabel->setText(KXLocalizedString(AppCategory::rawValue(m_type)) + QLatin1Char(' ') +
                           QString::number(count));
+    setAccessibleName(m_titleLabel->text());
     setNeedsLayout();
 }
 
 void AppsCategoryButton::setSelected(bool selected) {
+    const bool changed = selected != m_selected;
     m_selected = selected;
     setFill(selected ? std::optional<QColor>(Color::rgb(0, 135, 254)) : std::nullopt);
+    if (changed) {
+        notifyAccessibleSelection(this);
+    }
 }
 
 QSizeF AppsCategoryButton::fittingSize() const {
@@ -43,6 +52,10 @@ QSizeF AppsCategoryButton::fittingSize() const {
 
 void AppsCategoryButton::mousePressEvent(QMouseEvent *event) {
     event->accept();
+    press();
+}
+
+void AppsCategoryButton::press() {
     if (m_clickedHandler) {
         // The handler may rebuild the bar; the tab is looked at no more.
         const ClickedHandler handler = m_clickedHandler;

@@ -35,6 +35,9 @@ protected:
     void layout() override;
 
 private:
+    /// What a press on the tab does: tells the handler.
+    void press();
+
     AppCategoryType m_type;
     qint64 m_appCount = 0;
     bool m_selected = false;

@@ -2,11 +2,13 @@
 
 #include "account/catalogue/MyAppModel.h"
 #include "account/centre/AppsCategoryButton.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/geometry/ViewFrame.h"
 
 namespace velmora {
 
 AppsCategoryView::AppsCategoryView(QWidget *parent) : FrameLayout<KXFlipView>(parent) {
+    setAccessibleTraits(this, {QAccessible::PageTabList, {}, {}});
     setupButtons();
 }
 

@@ -1,6 +1,7 @@
 #include "account/centre/CardItem.h"
 
 #include "account/centre/UserBoxView.h"
+#include "widgets/access/AccessibleControl.h"
 
 #include <QEvent>
 
@@ -16,6 +17,14 @@ void CardItem::setNeedsLayout() {
 
 QWidget *CardItem::loadView() {
     auto *card = new UserBoxView;
+    setAccessibleTraits(card, {QAccessible::Button,
+                               [this] {
+                                   if (m_pressHandler) {
+                                       const auto handler = m_pressHandler;
+                                       handler();
+                                   }
+                               },
+                               {}});
     card->installEventFilter(this);
     viewDidLoad(card);
     return card;

@@ -2,6 +2,8 @@
 
 #include "widgets/collection/KXCollectionViewItem.h"
 
+#include <functional>
+
 namespace velmora {
 
 class UserBoxView;
@@ -17,12 +19,18 @@ public:
     [[nodiscard]] UserBoxView *card();
     /// Asks for one layout pass of the card.
     void setNeedsLayout();
+    /// A screen reader sees the card as a button; its press runs this, which should do what a click on the
+    /// card does in its list. The handler may delete the item.
+    void setPressHandler(std::function<void()> handler) { m_pressHandler = std::move(handler); }
 
 protected:
     QWidget *loadView() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     virtual void viewDidLoad(UserBoxView *card) = 0;
     virtual void viewDidLayout(UserBoxView *card) = 0;
+
+private:
+    std::function<void()> m_pressHandler;
 };
 
 } // namespace velmora

@@ -60,6 +60,11 @@ void MyAppsItem::setModel(const MyAppModel &model) {
     m_installedLabel->setVisible(installed);
     m_purchasedLabel->setVisible(installed && model.isPurchased());
     m_noneLabel->setVisible(!installed);
+    card()->setAccessibleName(model.name);
+    card()->setAccessibleDescription(
+        installed ? (model.isPurchased() ? m_purchasedLabel->text() + QStringLiteral(", ") : QString()) +
+                        m_installedLabel->text()
+                  : m_noneLabel->text());
     setNeedsLayout();
 }
 

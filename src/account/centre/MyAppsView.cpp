@@ -55,6 +55,11 @@ MyAppsView::MyAppsView(QWidget *parent)
         if (self && path.item >= 0 && path.item < self->m_dataArr.size()) {
             tile->setModel(self->m_dataArr.at(path.item));
         }
+        tile->setPressHandler([self, index = path.item] {
+            if (self && index >= 0 && index < self->m_dataArr.size()) {
+                self->open(index);
+            }
+        });
         return tile;
     });
     m_listView->setSelectHandler([self](CollectionView *list, const IndexPathSet &paths) {

@@ -33,6 +33,8 @@ void ShortcutFunctionButton::setModel(const ShortcutFunctionModel &model) {
     m_iconView->setImage(AccountImages::named(model.icon).value_or(QImage()));
     m_titleLabel->setText(model.title);
     m_descLabel->setText(model.desc);
+    card()->setAccessibleName(model.title);
+    card()->setAccessibleDescription(model.desc);
     TextField::setTextColor(m_titleLabel, model.color.value_or(SystemColors::color(SystemColor::Label)));
     setNeedsLayout();
 }

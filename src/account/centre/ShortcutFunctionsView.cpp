@@ -50,6 +50,11 @@ void ShortcutFunctionsView::setupUI() {
         if (self && path.item >= 0 && path.item < self->m_dataArr.size()) {
             row->setModel(self->m_dataArr.at(path.item));
         }
+        row->setPressHandler([self, index = path.item] {
+            if (self) {
+                self->select(index);
+            }
+        });
         return row;
     });
     m_listView->setSelectHandler([self](CollectionView *list, const IndexPathSet &paths) {

@@ -66,6 +66,9 @@ void UserHeadView::updateUserInfo() {
     // The nickname is the server's text and is shown as it stands, never as markup.
     m_name = user ? user->nickname : KXLocalizedString(QStringLiteral("Login"));
     m_nameLabel->setText(m_name);
+    // The label may be cut short; a screen reader says the whole name, and where a click leads.
+    setAccessibleName(m_name);
+    setAccessibleDescription(user ? KXLocalizedString(QStringLiteral("User Center")) : QString());
     setNeedsLayout();
 }
 

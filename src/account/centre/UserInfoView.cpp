@@ -47,6 +47,7 @@ void UserInfoView::setupUI() {
                             ThemeColor::dynamic(Color::rgb(0, 0, 0, 0.1), Color::rgb(255, 255, 255, 0.1)));
     m_editBtn->setCursor(Qt::PointingHandCursor);
     m_editBtn->setToolTip(KXLocalizedString(QStringLiteral("Account Management")));
+    m_editBtn->setAccessibleName(m_editBtn->toolTip());
     addSubviews(this, {m_avatarView, m_nameLabel, m_idLabel, m_dateLabel, m_editBtn});
 }
 

@@ -5,6 +5,7 @@
 #include "account/login/LoginViewController.h"
 #include "account/service/HTTP.h"
 #include "account/service/TokenManager.h"
+#include "foundation/localization/Localization.h"
 #include "widgets/hud/Hud.h"
 #include "widgets/window/BaseWindowController.h"
 
@@ -106,6 +107,7 @@ void AccountWindows::showLogin(QWidget *window) {
     if (m_loginWc.isNull()) {
         auto *controller =
             new BaseWindowController(new LoginViewController, {KXWindowButtonType::close}, this);
+        controller->window()->setWindowTitle(KXLocalizedString(QStringLiteral("Login")));
         const QPointer<AccountWindows> self(this);
         const QPointer<BaseWindowController> closing(controller);
         controller->setWindowWillCloseHandler([self, closing] {

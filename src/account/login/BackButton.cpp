@@ -1,6 +1,7 @@
 #include "account/login/BackButton.h"
 
 #include "account/AccountImages.h"
+#include "foundation/localization/Localization.h"
 #include "widgets/appearance/Colors.h"
 #include "widgets/geometry/ViewFrame.h"
 #include "widgets/view/ViewLayer.h"
@@ -13,6 +14,7 @@ BackButton::BackButton(QWidget *parent)
           AccountImages::view(QStringLiteral("arrow.backward"), ImageScaling::ProportionallyUpOrDown, this)) {
     setCornerRadius(this, 5);
     setCursor(Qt::PointingHandCursor);
+    setAccessibleName(KXLocalizedString(QStringLiteral("Back")));
 }
 
 void BackButton::layout() {

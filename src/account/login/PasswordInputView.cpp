@@ -10,6 +10,24 @@
 
 namespace velmora {
 
+namespace {
+
+/// What a screen reader calls the row's field: what it holds, where the placeholder only asks for it.
+QString fieldName(PasswordInputModel model) {
+    switch (model) {
+    case PasswordInputModel::login:
+        return KXLocalizedString(QStringLiteral("Password"));
+    case PasswordInputModel::newConfirm:
+        return KXLocalizedString(QStringLiteral("Confirm password"));
+    case PasswordInputModel::set:
+    case PasswordInputModel::newPassword:
+        break;
+    }
+    return KXLocalizedString(QStringLiteral("New Password"));
+}
+
+} // namespace
+
 PasswordInputView::PasswordInputView(QWidget *parent)
     : LoginBorderView(parent),
       m_iconView(AccountImages::view(QStringLiteral("passwd_icon"), ImageScaling::ProportionallyDown, this)),
@@ -67,6 +85,8 @@ void PasswordInputView::setInputModel(PasswordInputModel model) {
 void PasswordInputView::applyInputModel() {
     m_inputView->setPlaceholderText(AccountEnums::placeholder(m_inputModel));
     m_secureInputView->setPlaceholderText(m_inputView->placeholderText());
+    m_inputView->setAccessibleName(fieldName(m_inputModel));
+    m_secureInputView->setAccessibleName(m_inputView->accessibleName());
     m_forgetPasswdBtn->setHidden(m_inputModel != PasswordInputModel::login);
     setNeedsLayout();
 }

@@ -2,6 +2,7 @@
 
 #include "account/login/PhoneRegionCache.h"
 #include "foundation/localization/Localization.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/ViewFrame.h"
 
@@ -18,6 +19,8 @@ PhoneRegionChooseView::PhoneRegionChooseView(QWidget *parent)
     m_titleLabel->setFont(Font::regular(12));
     setCursor(Qt::PointingHandCursor);
     setContextMenuPolicy(Qt::NoContextMenu);
+    // A screen reader's press opens the list under the selector, as a click opens it under the pointer.
+    setAccessibleTraits(this, {QAccessible::ButtonMenu, [this] { showMenu(QPoint(3, height())); }, {}});
     setAccessibleName(KXLocalizedString(QStringLiteral("Country or region")));
     PhoneRegionCache::shared().load(this,
                                     [this](const QList<PhoneRegion> &regions) { applyRegions(regions); });
@@ -86,12 +89,19 @@ void PhoneRegionChooseView::select(qsizetype index) {
 }
 
 void PhoneRegionChooseView::mousePressEvent(QMouseEvent *event) {
-    if (m_menu == nullptr || m_menu->isEmpty() || event->button() != Qt::LeftButton) {
+    if (event->button() != Qt::LeftButton || !showMenu(event->position().toPoint() + QPoint(3, 0))) {
         FrameLayout<KXFlipView>::mousePressEvent(event);
         return;
     }
     event->accept();
-    m_menu->popup(mapToGlobal(event->position().toPoint() + QPoint(3, 0)));
+}
+
+bool PhoneRegionChooseView::showMenu(QPoint at) {
+    if (m_menu == nullptr || m_menu->isEmpty()) {
+        return false;
+    }
+    m_menu->popup(mapToGlobal(at));
+    return true;
 }
 
 void PhoneRegionChooseView::layout() {

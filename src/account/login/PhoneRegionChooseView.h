@@ -48,6 +48,8 @@ protected:
 
 private:
     void rebuildMenu();
+    /// Opens the list at `at` (the selector's coordinates); false while there is no list.
+    bool showMenu(QPoint at);
 
     std::function<void(const PhoneRegion &)> m_chooseHandler;
     QList<PhoneRegion> m_allRegions;

@@ -21,6 +21,7 @@ SMSCodeInputView::SMSCodeInputView(QWidget *parent)
         }
     });
     m_inputView->setPlaceholderText(KXLocalizedString(QStringLiteral("Verification code")));
+    m_inputView->setAccessibleName(m_inputView->placeholderText());
 }
 
 QString SMSCodeInputView::filtered(const QString &text) {

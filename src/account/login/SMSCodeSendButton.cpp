@@ -3,6 +3,7 @@
 #include "foundation/localization/Localization.h"
 #include "foundation/timing/Clock.h"
 #include "foundation/timing/WeakTimer.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Font.h"
@@ -20,6 +21,8 @@ SMSCodeSendButton::SMSCodeSendButton(QWidget *parent)
     m_titleLabel->setFont(Font::regular(15));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_NoMousePropagation);
+    // A screen reader's press sends as a click does.
+    setAccessibleTraits(this, {QAccessible::Button, [this] { send(); }, {}});
     setTitle(KXLocalizedString(QStringLiteral("Send verification code")), false);
     WidgetTheme::share().setThemeChangedHandler(
         this, [](QWidget *view, bool) { static_cast<SMSCodeSendButton *>(view)->updateLayer(); });
@@ -33,6 +36,13 @@ void SMSCodeSendButton::updateLayer() {
 void SMSCodeSendButton::setTitle(const QString &title, bool secondary) {
     m_secondaryTitle = secondary;
     m_titleLabel->setText(title);
+    // The seconds of a countdown say nothing as a name: they are its description, and the name stays.
+    if (secondary) {
+        setAccessibleDescription(title);
+    } else {
+        setAccessibleName(title);
+        setAccessibleDescription({});
+    }
     QPalette palette = m_titleLabel->palette();
     palette.setColor(
         QPalette::WindowText,
@@ -45,7 +55,13 @@ void SMSCodeSendButton::setTitle(const QString &title, bool secondary) {
 void SMSCodeSendButton::mousePressEvent(QMouseEvent *event) {
     LoginBorderView::mousePressEvent(event);
     event->accept();
-    if (event->button() == Qt::LeftButton && m_second == kSeconds && m_sendHandler) {
+    if (event->button() == Qt::LeftButton) {
+        send();
+    }
+}
+
+void SMSCodeSendButton::send() {
+    if (m_second == kSeconds && m_sendHandler) {
         const auto handler = m_sendHandler;
         handler();
     }

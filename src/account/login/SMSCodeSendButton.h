@@ -44,6 +44,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    /// What a click does: asks for a code unless a countdown runs.
+    void send();
     void tick();
     void stopTimer();
     void setTitle(const QString &title, bool secondary);

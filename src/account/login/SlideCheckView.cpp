@@ -10,6 +10,8 @@
 #include "widgets/view/Gestures.h"
 #include "widgets/view/ViewLayer.h"
 
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -22,11 +24,82 @@ namespace velmora {
 namespace {
 const ThemeColor kTrack = Color::rgb(232, 234, 237);
 const ThemeColor kFill = Color::rgb(54, 186, 120);
+constexpr double kHome = 100;
+
+/// The check as a screen reader sees it: a slider whose only step is the whole way, with the title as its
+/// value text. Setting it to its end, or its press or increase action, slides the knob home.
+class SlideCheckAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit SlideCheckAccessible(SlideCheckView *check) : QAccessibleWidget(check, QAccessible::Slider) {}
+
+    [[nodiscard]] SlideCheckView *check() const { return static_cast<SlideCheckView *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface *>(this)
+                                                   : QAccessibleWidget::interface_cast(type);
+    }
+
+    [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        return kind == QAccessible::Value ? check()->titleLabel()->text() : QAccessibleWidget::text(kind);
+    }
+
+    [[nodiscard]] QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.disabled = state.disabled || !check()->isCheckEnabled();
+        return state;
+    }
+
+    [[nodiscard]] QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (check()->isCheckEnabled() && !check()->checkSuccess()) {
+            names.prepend(increaseAction());
+            names.prepend(pressAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString &name) override {
+        if (name == pressAction() || name == increaseAction()) {
+            check()->slideHome();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+    [[nodiscard]] QStringList keyBindingsForAction(const QString &name) const override {
+        return name == pressAction() || name == increaseAction()
+                   ? QStringList{QStringLiteral("Space")}
+                   : QAccessibleWidget::keyBindingsForAction(name);
+    }
+
+    [[nodiscard]] QVariant currentValue() const override { return check()->progress(); }
+    void setCurrentValue(const QVariant &value) override {
+        // A knob let go short of the end slides back, so only the end is a value to be set.
+        if (value.toDouble() >= kHome) {
+            check()->slideHome();
+        }
+    }
+    [[nodiscard]] QVariant maximumValue() const override { return kHome; }
+    [[nodiscard]] QVariant minimumValue() const override { return 0.0; }
+    [[nodiscard]] QVariant minimumStepSize() const override { return kHome; }
+};
+
+QAccessibleInterface *slideCheckFactory(const QString &, QObject *object) {
+    auto *check = qobject_cast<SlideCheckView *>(object);
+    return check != nullptr ? new SlideCheckAccessible(check) : nullptr;
+}
+
 } // namespace
 
 SlideCheckView::SlideCheckView(QWidget *parent)
     : LoginBorderView(parent), m_titleLabel(new QLabel), m_slideView(new SlideArrowView),
       m_bgView(new QWidget), m_release(new QVariantAnimation(this)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(slideCheckFactory);
+        return true;
+    }();
+    (void)installed;
+    setAccessibleName(KXLocalizedString(QStringLiteral("Slide to verify")));
     setLayerBackgroundColor(this, kTrack);
     setLayerBackgroundColor(m_bgView, kFill);
     m_titleLabel->setTextFormat(Qt::PlainText);
@@ -47,6 +120,8 @@ SlideCheckView::SlideCheckView(QWidget *parent)
 
 void SlideCheckView::setCheckEnabled(bool enabled) {
     m_isEnabled = enabled;
+    // Tab stops here only while there is something to do.
+    setFocusPolicy(enabled ? Qt::StrongFocus : Qt::NoFocus);
     m_slideView->setArrowEnabled(enabled);
     m_release->stop();
     m_checkSuccess = false;
@@ -54,6 +129,7 @@ void SlideCheckView::setCheckEnabled(bool enabled) {
     updateTitle();
     // The next layout puts the knob back at the start and empties the fill.
     layoutSubtreeIfNeeded();
+    notifyValue();
 }
 
 void SlideCheckView::setCheckSuccess(bool success) {
@@ -75,6 +151,14 @@ void SlideCheckView::updateTitle() {
 double SlideCheckView::endX() const {
     const double knob = height() - 2;
     return std::max(1.0, width() - knob - 1);
+}
+
+double SlideCheckView::progress() const {
+    if (m_checkSuccess) {
+        return kHome;
+    }
+    const double end = endX();
+    return end > 1 ? std::clamp((ViewFrame(m_slideView).frameX() - 1) / (end - 1), 0.0, 1.0) * kHome : 0.0;
 }
 
 void SlideCheckView::layout() {
@@ -108,13 +192,7 @@ void SlideCheckView::handlePan(GestureRecognizer *recognizer) {
         ViewFrame(m_slideView).xIs(x);
         ViewFrame(m_bgView).widthIs(x);
         if (x >= maxX) {
-            setCheckSuccess(true);
-            updateTitle();
-            layoutSubtreeIfNeeded();
-            if (m_checkSuccessHandler) {
-                const auto handler = m_checkSuccessHandler;
-                handler();
-            }
+            succeed();
         }
         break;
     }
@@ -125,6 +203,65 @@ void SlideCheckView::handlePan(GestureRecognizer *recognizer) {
     default:
         break;
     }
+}
+
+void SlideCheckView::slideHome() {
+    if (m_checkSuccess || !m_isEnabled) {
+        return;
+    }
+    m_release->stop();
+    succeed();
+}
+
+void SlideCheckView::succeed() {
+    setCheckSuccess(true);
+    updateTitle();
+    layoutSubtreeIfNeeded();
+    notifyValue();
+    if (m_checkSuccessHandler) {
+        const auto handler = m_checkSuccessHandler;
+        handler();
+    }
+}
+
+void SlideCheckView::notifyValue() {
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, progress());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void SlideCheckView::keyPressEvent(QKeyEvent *event) {
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_End:
+    case Qt::Key_Space:
+        if (m_isEnabled && !m_checkSuccess) {
+            event->accept();
+            slideHome();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    LoginBorderView::keyPressEvent(event);
+}
+
+void SlideCheckView::focusInEvent(QFocusEvent *event) {
+    LoginBorderView::focusInEvent(event);
+    showFocus(true);
+}
+
+void SlideCheckView::focusOutEvent(QFocusEvent *event) {
+    LoginBorderView::focusOutEvent(event);
+    showFocus(false);
+}
+
+void SlideCheckView::showFocus(bool focused) {
+    // The track's own outline, in the accent colour and wider, is the focus ring.
+    setBorder(this, focused ? SystemColors::color(SystemColor::ControlAccent) : ColorPalette::lightGray(),
+              focused ? 2 : 0.5, 10, true);
 }
 
 void SlideCheckView::slideBack() {

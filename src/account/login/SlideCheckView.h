@@ -14,7 +14,8 @@ class SlideArrowView;
 
 /// The slide check before an SMS code is requested: the user drags a knob from the left end of the track to
 /// the right end. Reaching the end once succeeds: the track turns green, says so, and the owner's handler
-/// runs, once. A knob let go earlier slides back. Nothing is sent anywhere.
+/// runs, once. A knob let go earlier slides back. Nothing is sent anywhere. From the keyboard (Right, End or
+/// Space) and for a screen reader (a slider from 0 to 100, set to its end) the knob slides home at once.
 class SlideCheckView : public LoginBorderView {
     Q_OBJECT
 public:
@@ -40,12 +41,24 @@ public:
     /// The knob's resting place at the end of the track.
     [[nodiscard]] double endX() const;
 
+    /// How far the knob has come: 0 at the start, 100 home.
+    [[nodiscard]] double progress() const;
+    /// What reaching the end by a drag does: succeeds and tells the owner, unless the check is disabled or
+    /// has succeeded already.
+    void slideHome();
+
 protected:
     void layout() override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void handlePan(GestureRecognizer *recognizer);
+    void succeed();
+    void showFocus(bool focused);
+    void notifyValue();
     void slideBack();
 
     bool m_isEnabled = false;

@@ -39,6 +39,12 @@ QLabel *label(const QString &key, const QFont &font, QWidget *parent, bool secon
     return l;
 }
 
+/// Makes the label the pop-up's: a screen reader names a pop-up by its choice and relates it to its label.
+QLabel *buddy(QLabel *label, QComboBox *box) {
+    label->setBuddy(box);
+    return label;
+}
+
 QCheckBox *checkBox(const QString &key, QWidget *parent) {
     auto *box = new QCheckBox(KXLocalizedString(key), parent);
     box->setFont(Font::system(13));
@@ -105,15 +111,20 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     // Room under the two lines, so they read as belonging to the hot key above them.
     explanation->setContentsMargins(0, 0, 0, 6);
     keys->addWidget(explanation, 1, 0, 1, 3);
-    keys->addWidget(label(QStringLiteral("Double-tap to open"), Font::medium(13), this), 2, 0);
+    keys->addWidget(
+        buddy(label(QStringLiteral("Double-tap to open"), Font::medium(13), this), m_doubleClickBtn), 2, 0);
     keys->addWidget(m_doubleClickBtn, 2, 1);
-    keys->addWidget(label(QStringLiteral("Function key to open"), Font::medium(13), this), 3, 0);
+    keys->addWidget(buddy(label(QStringLiteral("Function key to open"), Font::medium(13), this), m_fnBtn), 3,
+                    0);
     keys->addWidget(m_fnBtn, 3, 1);
     PlainButton *help = buttonWithTitle(QStringLiteral("?"), [this](QWidget *) { fnHelp(); });
     help->setParent(this);
     help->setToolTip(KXLocalizedString(QStringLiteral("About the function-key trigger")));
+    // Named by what it does: its "?" says nothing read aloud.
+    help->setAccessibleName(help->toolTip());
     keys->addWidget(help, 3, 2, Qt::AlignLeft);
-    keys->addWidget(label(QStringLiteral("Digit keys 1 to 9 with"), Font::medium(13), this), 4, 0);
+    keys->addWidget(
+        buddy(label(QStringLiteral("Digit keys 1 to 9 with"), Font::medium(13), this), m_numberBtn), 4, 0);
     keys->addWidget(m_numberBtn, 4, 1);
     keys->addWidget(label(QStringLiteral("Modifier keys explanation"), Font::system(11), this, true), 5, 0, 1,
                     3);
@@ -125,7 +136,7 @@ GeneralViewController::GeneralViewController(QWidget *parent)
         keys->addWidget(box, row++, 0, 1, 3);
     }
     keys->setRowMinimumHeight(row++, 4);
-    keys->addWidget(label(QStringLiteral("Language"), Font::medium(13), this), row, 0);
+    keys->addWidget(buddy(label(QStringLiteral("Language"), Font::medium(13), this), m_languageBtn), row, 0);
     keys->addWidget(m_languageBtn, row, 1);
     layout->addLayout(keys);
     layout->addStretch(1);

@@ -111,6 +111,7 @@ void KXAutoUpdateManager::show(const UpdateCheck::Result &result, bool backgroun
             // What the feed says is shown as it stands, never as markup.
             notes->setPlainText(result.feed->notes);
             notes->setReadOnly(true);
+            notes->setAccessibleName(KXLocalizedString(QStringLiteral("Release notes")));
             notes->setMinimumSize(420, 160);
             content.accessory = notes;
         }

@@ -1,5 +1,6 @@
 #include "preferences/window/MenuButton.h"
 
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/Font.h"
 
 #include <QLabel>
@@ -19,6 +20,9 @@ MenuButton::MenuButton(QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::white);
     m_titleLabel->setPalette(palette);
     setCursor(Qt::PointingHandCursor);
+    // An entry is a page's tab: a screen reader hears which one is open.
+    setAccessibleTraits(this,
+                        {QAccessible::PageTab, [this] { Q_EMIT clicked(); }, [this] { return m_selected; }});
 }
 
 MenuButton *MenuButton::buttonWithImage(const QIcon &image, const QString &title, QWidget *parent) {
@@ -30,8 +34,12 @@ MenuButton *MenuButton::buttonWithImage(const QIcon &image, const QString &title
 }
 
 void MenuButton::setSelected(bool selected) {
+    const bool changed = selected != m_selected;
     m_selected = selected;
     update();
+    if (changed) {
+        notifyAccessibleSelection(this);
+    }
 }
 
 void MenuButton::resizeEvent(QResizeEvent *event) {

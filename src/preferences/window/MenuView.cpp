@@ -1,12 +1,15 @@
 #include "preferences/window/MenuView.h"
 
 #include "preferences/window/MenuButton.h"
+#include "widgets/access/AccessibleControl.h"
 
 #include <QPointer>
 
 namespace velmora {
 
-MenuView::MenuView(QWidget *parent) : QWidget(parent) {}
+MenuView::MenuView(QWidget *parent) : QWidget(parent) {
+    setAccessibleTraits(this, {QAccessible::PageTabList, {}, {}});
+}
 
 QList<MenuButton *> MenuView::buttons() const {
     QList<MenuButton *> list = findChildren<MenuButton *>(Qt::FindDirectChildrenOnly);

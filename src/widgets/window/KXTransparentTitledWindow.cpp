@@ -1,5 +1,6 @@
 #include "widgets/window/KXTransparentTitledWindow.h"
 
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/geometry/WindowGeometry.h"
 
@@ -9,6 +10,8 @@ namespace velmora {
 
 KXTransparentTitledWindow::KXTransparentTitledWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+    // A window to a screen reader, named by its title, though Qt sees only a plain widget.
+    setAccessibleTraits(this, {QAccessible::Window, {}, {}});
     setAutoFillBackground(true);
     WindowGeometry::setMovableByWindowBackground(this);
 }
