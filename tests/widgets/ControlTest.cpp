@@ -83,6 +83,21 @@ TEST_F(Controls, APressTakesTheFocusAndADisabledControlDoesNothing) {
     EXPECT_FALSE(plain->hasFocus());
 }
 
+TEST_F(Controls, SpaceOrReturnOnTheFocusedControlIsAClick) {
+    int clicks = 0;
+    QObject::connect(plain, &KXCControl::clicked, [&] { ++clicks; });
+    plain->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return plain->hasFocus(); }, 5000));
+    QTest::keyClick(plain, Qt::Key_Space);
+    QTest::keyClick(plain, Qt::Key_Return);
+    QTest::keyClick(plain, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(clicks, 3);
+    // With a modifier held the key is some other command's, and another key is no click at all.
+    QTest::keyClick(plain, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(plain, Qt::Key_A);
+    EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(Controls, TheLastHandlerSetWinsWhicheverNameSetIt) {
     QStringList ran;
     ASSERT_TRUE(setClickedHandler(

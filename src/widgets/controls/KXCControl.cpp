@@ -3,6 +3,7 @@
 #include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/KXControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace velmora {
@@ -32,6 +33,19 @@ void KXCControl::mouseReleaseEvent(QMouseEvent *event) {
     if (firesOnRelease(event->position())) {
         Q_EMIT clicked();
     }
+}
+
+void KXCControl::keyPressEvent(QKeyEvent *event) {
+    // As on any button: a keyboard user acts on the control that has the focus.
+    const int key = event->key();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && !event->isAutoRepeat() &&
+        (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        event->accept();
+        Q_EMIT clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool KXCControl::firesOnRelease(QPointF) const {
