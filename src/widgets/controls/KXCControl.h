@@ -5,8 +5,8 @@
 namespace velmora {
 
 /// A control drawn by its subclass: a left press takes the keyboard focus, and the release sends the action
-/// (`clicked`), wherever the pointer is by then; with the focus, Space or Return sends it too. Nothing happens
-/// while it is disabled. It keeps no pressed state and draws nothing itself.
+/// (`clicked`), wherever the pointer is by then; with the focus, Space or Return sends it too. Nothing
+/// happens while it is disabled. It keeps no pressed state and draws nothing itself.
 class KXCControl : public QWidget {
     Q_OBJECT
 public:
