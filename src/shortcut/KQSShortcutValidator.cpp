@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
 
 namespace velmora {
 
@@ -27,26 +26,44 @@ bool isFunctionKey(qint64 keyCode) {
     return std::find(kFunctionKeys.begin(), kFunctionKeys.end(), keyCode) != kFunctionKeys.end();
 }
 
-/// An item's keys as shortcuts: the first chord of each of its key sequences.
-QList<KQSShortcut> itemShortcuts(const QAction *action) {
-    QList<KQSShortcut> shortcuts;
+/// An item's keys as a menu holds them: the character that each of its key sequences starts with (a letter in
+/// lower case: Qt names Shift among the modifiers), or for a key without one the character that stands for it
+/// (Insert, F5, the arrows), with the modifiers.
+QList<std::pair<QString, quint64>> itemKeys(const QAction *action) {
+    QList<std::pair<QString, quint64>> keys;
     for (const QKeySequence &sequence : action->shortcuts()) {
         if (sequence.isEmpty()) {
             continue;
         }
         const QKeyCombination chord = sequence[0];
-        const std::optional<quint16> key = KeyCodeTable::virtualKeyForQtKey(chord.key());
-        if (!key) {
+        // A keypad chord is another key than the one that types the same character: no conflict.
+        if (chord.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
             continue;
         }
-        // A keypad chord carries the numeric-pad bit, which a recorded shortcut never holds: no conflict.
-        quint64 flags = KeyCodeTable::modifierFlagsForQt(chord.keyboardModifiers());
-        if (chord.keyboardModifiers().testFlag(Qt::KeypadModifier)) {
-            flags |= ModifierFlag::NumericPad;
+        const int qtKey = static_cast<int>(chord.key());
+        QString text;
+        if (qtKey < Qt::Key_Escape) {
+            const auto character = static_cast<char32_t>(qtKey);
+            text = QString::fromUcs4(&character, 1).toLower();
+        } else if (const std::optional<quint16> key = KeyCodeTable::virtualKeyForQtKey(qtKey)) {
+            text = KQSShortcut(*key, 0).keyCodeStringForKeyEquivalent();
         }
-        shortcuts << KQSShortcut::fromStored(*key, flags);
+        if (!text.isEmpty()) {
+            keys.append({text, KeyCodeTable::modifierFlagsForQt(chord.keyboardModifiers())});
+        }
     }
-    return shortcuts;
+    return keys;
+}
+
+/// The explanation for a shortcut that the menu item of this title has.
+QString takenByMenuItem(QString title) {
+    // The mnemonic marks are no part of what the user reads.
+    title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+    title.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return KQSLocalizedString(QStringLiteral("This shortcut cannot be used because it is already used by "
+                                             "the menu item ‘%@’."),
+                              QStringLiteral("Message for alert when shortcut is already used"))
+        .replace(QStringLiteral("%@"), title);
 }
 
 } // namespace
@@ -98,31 +115,28 @@ bool KQSShortcutValidator::isShortcutsValidWithOptionModifier(const QList<KQSSho
 
 bool KQSShortcutValidator::isShortcutAlreadyTakenInMenu(const KQSShortcut &shortcut, const QMenu *menu,
                                                         QString *explanation) const {
+    return menu != nullptr &&
+           isTakenInMenu(shortcut, shortcut.keyCodeStringForKeyEquivalent(), menu, explanation);
+}
+
+bool KQSShortcutValidator::isTakenInMenu(const KQSShortcut &shortcut, const QString &key, const QMenu *menu,
+                                         QString *explanation) const {
     if (menu == nullptr || (m_allowOverridingServices && menu == m_servicesMenu)) {
         return false;
     }
     for (const QAction *action : menu->actions()) {
         if (const QMenu *submenu = action->menu();
-            submenu != nullptr && isShortcutAlreadyTakenInMenu(shortcut, submenu, explanation)) {
+            submenu != nullptr && isTakenInMenu(shortcut, key, submenu, explanation)) {
             return true;
         }
-        const QList<KQSShortcut> keys = itemShortcuts(action);
-        if (std::none_of(keys.begin(), keys.end(), [&](const KQSShortcut &item) {
-                return item.keyCode() == shortcut.keyCode() &&
-                       item.modifierFlags() == shortcut.modifierFlags();
+        const QList<std::pair<QString, quint64>> keys = itemKeys(action);
+        if (std::none_of(keys.begin(), keys.end(), [&](const auto &item) {
+                return keyEquivalentAnswers(item.first, item.second, key, shortcut.modifierFlags());
             })) {
             continue;
         }
         if (explanation != nullptr) {
-            QString title = action->text();
-            // The mnemonic marks are no part of what the user reads.
-            title.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
-            title.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-            *explanation = KQSLocalizedString(
-                               QStringLiteral("This shortcut cannot be used because it is already used by "
-                                              "the menu item ‘%@’."),
-                               QStringLiteral("Message for alert when shortcut is already used"))
-                               .replace(QStringLiteral("%@"), title);
+            *explanation = takenByMenuItem(action->text());
         }
         return true;
     }
@@ -163,8 +177,17 @@ bool KQSShortcutValidator::isShortcutAlreadyTakenBySystem(const KQSShortcut &sho
     if (!m_mainMenu.isNull()) {
         return isShortcutAlreadyTakenInMenu(shortcut, m_mainMenu, explanation);
     }
-    const std::unique_ptr<QMenu> menu = desktopMainMenu();
-    return isShortcutAlreadyTakenInMenu(shortcut, menu.get(), explanation);
+    const QString key = shortcut.keyCodeStringForKeyEquivalent();
+    for (const DesktopMenuItem &item : desktopMainMenu()) {
+        if (keyEquivalentAnswers(QString(QChar(item.keyEquivalent)), item.modifierFlags, key,
+                                 shortcut.modifierFlags())) {
+            if (explanation != nullptr) {
+                *explanation = takenByMenuItem(KQSLocalizedString(QLatin1String(item.title)));
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace velmora

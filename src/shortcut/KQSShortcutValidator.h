@@ -41,8 +41,9 @@ public:
     /// True when every one is; an empty list is.
     [[nodiscard]] bool isShortcutsValidWithOptionModifier(const QList<KQSShortcut> &shortcuts) const;
 
-    /// True when an item of the menu or of its submenus (searched first) has the shortcut among its keys; the
-    /// explanation, when asked for, names the item. Nothing is written on a no.
+    /// True when an item of the menu or of its submenus (searched first) answers the shortcut: one of its
+    /// keys is the character that the shortcut's key types in the layout in force, with the same modifiers.
+    /// The explanation, when asked for, names the item. Nothing is written on a no.
     [[nodiscard]] bool isShortcutAlreadyTakenInMenu(const KQSShortcut &shortcut, const QMenu *menu,
                                                     QString *explanation = nullptr) const;
     /// True when another program holds the combination, or, failing that, when the main menu has it (the
@@ -51,7 +52,7 @@ public:
                                                       QString *explanation = nullptr) const;
 
     /// The menu that stands for the application's main menu, when one is set; without one the checks ask
-    /// desktopMainMenu(), made for each question so that its titles are in the language in force.
+    /// desktopMainMenu(), its titles in the language in force.
     [[nodiscard]] const QMenu *mainMenu() const { return m_mainMenu; }
     void setMainMenu(const QMenu *menu) { m_mainMenu = menu; }
     /// The menu that stands for the Services menu; none on this desktop.
@@ -63,6 +64,9 @@ public:
     [[nodiscard]] static bool isHeldByAnotherProgram(const KQSShortcut &shortcut);
 
 private:
+    /// isShortcutAlreadyTakenInMenu() with the shortcut's key equivalent, read once for the whole menu.
+    [[nodiscard]] bool isTakenInMenu(const KQSShortcut &shortcut, const QString &key, const QMenu *menu,
+                                     QString *explanation) const;
     [[nodiscard]] bool isOurs(const KQSShortcut &shortcut) const;
 
     KQSShortcutMonitor *m_monitor;

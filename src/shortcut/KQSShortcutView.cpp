@@ -4,6 +4,7 @@
 #include "platform/input/EventMonitor.h"
 #include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
+#include "shortcut/DesktopMainMenu.h"
 #include "shortcut/KQSDefaultsBinding.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KQSShortcutValidator.h"
@@ -234,6 +235,10 @@ bool KQSShortcutView::handleKeyEvent(const InputEvent &event) {
     if (key == VirtualKey::Tab) {
         return true;
     }
+    // A key held down repeats its press, which has been judged already.
+    if (event.isRepeat) {
+        return false;
+    }
     if (event.type == EventType::KeyDown && modifiers == 0 &&
         (key == VirtualKey::Delete || key == VirtualKey::ForwardDelete)) {
         setShortcutValue(std::nullopt);
@@ -245,8 +250,7 @@ bool KQSShortcutView::handleKeyEvent(const InputEvent &event) {
         return false;
     }
     // The desktop's close and quit chords end recording and still do their work.
-    if (event.type == EventType::KeyDown && modifiers == ModifierFlag::Control &&
-        (key == VirtualKey::W || key == VirtualKey::Q)) {
+    if (event.type == EventType::KeyDown && isCloseOrQuitChord(shortcut)) {
         setRecording(false);
         return true;
     }

@@ -27,8 +27,9 @@ class KQSShortcutValidator;
 /// records, the keys typed in the program are its: a combination that the validator accepts and no other
 /// program holds becomes the shortcut; Delete alone clears it, Esc alone or a click on the glyph cancels;
 /// the desktop's close and quit chords (Ctrl-W, Ctrl-Q) cancel and still reach the window; Tab moves on as
-/// usual; modifiers alone show as the title. One recorder records at a time, and recording ends when its
-/// window loses the focus or the recorder is disabled. Main thread.
+/// usual; modifiers alone show as the title. A letter in these rules is the one that the key types in the
+/// layout in force, and a key held down is judged once. One recorder records at a time, and recording ends
+/// when its window loses the focus or the recorder is disabled. Main thread.
 class KQSShortcutView : public QWidget {
     Q_OBJECT
 public:

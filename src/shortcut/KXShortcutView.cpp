@@ -3,6 +3,7 @@
 #include "foundation/log/KXLog.h"
 #include "platform/input/EventMonitor.h"
 #include "platform/input/VirtualKey.h"
+#include "shortcut/DesktopMainMenu.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KXShortcutConfig.h"
 #include "shortcut/KXShortcutManager.h"
@@ -28,7 +29,6 @@ namespace velmora {
 namespace {
 
 constexpr quint64 kModifierMask = 0x1E0000;
-constexpr quint64 kControl = 0x40000;
 
 QAbstractButton *iconButton(const QString &tooltip, QWidget *parent) {
     PlainButton *button = PlainButton::make({.position = ImagePosition::ImageOnly}, parent);
@@ -233,7 +233,8 @@ void KXShortcutView::removeMonitor() {
 }
 
 bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
-    if (!m_recording) {
+    // A key held down repeats its press: that press has been judged and let through already.
+    if (!m_recording || event.isRepeat) {
         return true;
     }
     const KQSShortcut shortcut = KQSShortcut::shortcutWithEvent(event);
@@ -253,7 +254,7 @@ bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
         return false;
     }
     // The desktop's close and quit chords end recording and still do their work.
-    if (modifiers == kControl && (key == VirtualKey::W || key == VirtualKey::Q)) {
+    if (isCloseOrQuitChord(shortcut)) {
         recoverShortcut();
         return true;
     }

@@ -27,7 +27,9 @@ class ShortcutTitleButton;
 /// While recording: a combination with a modifier is taken when it may be a hot key and no other program
 /// holds it (else a beep and a toast, and recording goes on); a modifier with Delete clears the shortcut; a
 /// modifier with Esc, Ctrl-W or Ctrl-Q (the last two still reach the window), a click outside the control,
-/// a click in another program or the recover button end recording without a change.
+/// a click in another program or the recover button end recording without a change. A letter in these rules,
+/// and in the menu chords that a hot key may not take, is the one that the key types in the layout in force;
+/// the shortcut itself keeps the key's place. A key held down is judged once, at its press.
 class KXShortcutView : public QWidget {
     Q_OBJECT
 public:

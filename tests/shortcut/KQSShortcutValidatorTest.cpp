@@ -1,6 +1,8 @@
 #include "shortcut/KQSShortcutValidator.h"
 
+#include "LayoutInForce.h"
 #include "platform/input/VirtualKey.h"
+#include "shortcut/DesktopMainMenu.h"
 #include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KQSShortcutMonitor.h"
 #include "support/ForeignProgram.h"
@@ -108,6 +110,58 @@ TEST(KQSShortcutValidator, TheDesktopsEditingChordsAreTakenByTheMainMenu) {
     KQSShortcutValidator withMenu(&monitor);
     withMenu.setMainMenu(&own);
     EXPECT_FALSE(withMenu.isShortcutAlreadyTakenBySystem(KQSShortcut(VirtualKey::V, kControl)));
+}
+
+// A menu's chord is the letter that the key types in the layout in force, wherever that key is: on AZERTY
+// the key where a US keyboard has Q types a, on QWERTZ the one where it has Y types z.
+TEST(KQSShortcutValidator, MenuChordsAreTheLettersThatTheLayoutInForceTypes) {
+    KQSShortcutMonitor monitor;
+    const KQSShortcutValidator validator(&monitor);
+    QMenu own;
+    own.addAction(QStringLiteral("Quit"))->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    own.addAction(QStringLiteral("Close All"))->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    const struct {
+        const char *layout;
+        qint64 key; // by its place
+        quint64 flags;
+        const char *desktopItem; // empty: free
+        const char *ownItem;
+        bool closeOrQuit;
+    } cases[] = {
+        {"fr", VirtualKey::Q, kControl, "Select All", "", false},
+        {"fr", VirtualKey::A, kControl, "", "Quit", true},
+        {"fr", VirtualKey::W, kControl, "Undo", "", false},
+        {"fr", VirtualKey::W, kControl | kShift, "Redo", "", false},
+        {"fr", VirtualKey::Z, kControl, "", "", true},
+        {"fr", VirtualKey::Z, kControl | kShift, "", "Close All", false},
+        {"de", VirtualKey::Y, kControl, "Undo", "", false},
+        {"de", VirtualKey::Y, kControl | kShift, "Redo", "", false},
+        {"de", VirtualKey::Z, kControl, "", "", false},
+        {"de", VirtualKey::V, kControl, "Paste", "", false},
+        {"de", VirtualKey::Q, kControl, "", "Quit", true},
+    };
+    std::optional<test::LayoutInForce> layout;
+    QString inForce;
+    for (const auto &c : cases) {
+        if (inForce != QLatin1String(c.layout)) {
+            layout.reset();
+            layout.emplace(QLatin1String(c.layout));
+            ASSERT_TRUE(layout->ok()) << c.layout;
+            inForce = QLatin1String(c.layout);
+        }
+        const KQSShortcut shortcut(c.key, c.flags);
+        SCOPED_TRACE(std::string(c.layout) + " " + shortcut.description().toStdString());
+        QString explanation;
+        EXPECT_EQ(validator.isShortcutAlreadyTakenBySystem(shortcut, &explanation), *c.desktopItem != 0);
+        if (*c.desktopItem != 0) {
+            EXPECT_TRUE(explanation.contains(KQSLocalizedString(QLatin1String(c.desktopItem))))
+                << explanation.toStdString();
+        }
+        explanation.clear();
+        EXPECT_EQ(validator.isShortcutAlreadyTakenInMenu(shortcut, &own, &explanation), *c.ownItem != 0);
+        EXPECT_TRUE(explanation.contains(QLatin1String(c.ownItem)));
+        EXPECT_EQ(isCloseOrQuitChord(shortcut), c.closeOrQuit);
+    }
 }
 
 // The desktop keeps no list of its shortcuts: what another program holds is found by a trial grab, and what

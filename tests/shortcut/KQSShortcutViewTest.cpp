@@ -2,6 +2,7 @@
 // keys that follow the real defaults store, and the stored forms of a shortcut.
 #include "shortcut/KQSShortcutView.h"
 
+#include "LayoutInForce.h"
 #include "platform/defaults/DefaultsStore.h"
 #include "platform/input/ModifierFlags.h"
 #include "platform/input/VirtualKey.h"
@@ -32,7 +33,7 @@ namespace {
 using namespace test;
 constexpr quint64 kControl = ModifierFlag::Control;
 constexpr quint64 kShift = ModifierFlag::Shift;
-constexpr quint8 kJ = 44, kBackSpace = 22, kTab = 23, kW = 25;
+constexpr quint8 kJ = 44, kBackSpace = 22, kTab = 23, kW = 25, kZ = 52;
 
 PlistValue dictionary(const PlistValue::Dictionary &entries) {
     return PlistValue(entries);
@@ -262,6 +263,25 @@ TEST_F(KQSShortcutViewTest, ACombinationAnotherProgramHoldsIsRefusedAndRecording
     EXPECT_FALSE(view->handleKeyEvent(bare));
     EXPECT_EQ(view->shortcutValue(), KQSShortcut(VirtualKey::S, 0));
     EXPECT_EQ(answerer.questions().size(), 1);
+}
+
+// On AZERTY the key where a US keyboard has W types z, and the one where it has Z types w: the first is Undo,
+// refused, and the second the close chord.
+TEST_F(KQSShortcutViewTest, TheCloseChordAndTheTakenOnesAreTheLettersThatTheLayoutTypes) {
+    const LayoutInForce french(QStringLiteral("fr"));
+    ASSERT_TRUE(french.ok());
+    ModalAnswerer answerer(KQSLocalizedString(QStringLiteral("OK")));
+    startRecording();
+    chord({keycode::Control}, kW);
+    ASSERT_TRUE(answerer.waitForQuestions(1));
+    EXPECT_EQ(answerer.questions().first().texts.first(),
+              QStringLiteral("The key combination ⌃Z cannot be used"));
+    EXPECT_TRUE(view->isRecording());
+    keys.focus(quint32(window.winId()));
+    chord({keycode::Control}, kZ);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+    EXPECT_FALSE(view->shortcutValue().has_value());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(KQSShortcutViewTest, ABoundRecorderFollowsAndWritesItsDefaultsKey) {

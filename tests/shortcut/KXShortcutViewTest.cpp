@@ -1,13 +1,17 @@
 // The recorder on the real X server: clicks through the server's pointer, keys typed through XTEST.
 #include "shortcut/KXShortcutView.h"
 
+#include "LayoutInForce.h"
+#include "platform/input/EventMonitor.h"
 #include "platform/input/VirtualKey.h"
+#include "shortcut/KQSLocalizedString.h"
 #include "shortcut/KXShortcutManager.h"
 #include "shortcut/KXShortcutViewLocalizedString.h"
 #include "shortcut/ShortcutTitleButton.h"
 #include "support/FixedAppearance.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
+#include "support/LogCapture.h"
 #include "support/OtherClient.h"
 #include "support/RealPointer.h"
 #include "support/ShownHuds.h"
@@ -43,7 +47,8 @@ double contrast(const QColor &a, const QColor &b) {
 
 constexpr quint64 kShift = 0x20000;
 constexpr quint64 kControl = 0x40000;
-constexpr quint8 kA = 38, kBackSpace = 22, kW = 25;
+// Keys by their place: the letters that a US keyboard has there.
+constexpr quint8 kQ = 24, kW = 25, kY = 29, kA = 38, kBackSpace = 22, kZ = 52, kV = 55;
 
 class KXShortcutViewTest : public ::testing::Test {
 protected:
@@ -69,6 +74,9 @@ protected:
         QTest::qWait(50);
     }
     void startRecording() {
+        // A toast over the window would take the click.
+        KXHud::hideHUDForWindow(&window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return shownHudTexts().isEmpty(); }, 3000));
         click(view->shortcutBtn());
         ASSERT_TRUE(QTest::qWaitFor([&] { return view->isRecording(); }, 3000));
         keys.focus(quint32(window.winId()));
@@ -77,6 +85,15 @@ protected:
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
         keys.chord(modifiers, key);
         QTest::qWait(150);
+    }
+    /// The chord is refused as taken, and recording goes on.
+    bool refused(std::initializer_list<quint8> modifiers, quint8 key) {
+        const QString taken =
+            KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system"));
+        KXHud::hideHUDForWindow(&window);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownHudTexts().contains(taken); }, 3000));
+        chord(modifiers, key);
+        return QTest::qWaitFor([&] { return shownHudTexts().contains(taken); }, 3000) && view->isRecording();
     }
 
     QWidget window;
@@ -182,15 +199,6 @@ TEST_F(KXShortcutViewTest, RefusesWhatCannotBeAHotKeyAndWhatAnotherProgramHolds)
 // Every application's editing chords, and the terminals' paste chord, stand in the desktop's main menu: they
 // are refused as taken, and a chord beside them is recorded.
 TEST_F(KXShortcutViewTest, RefusesTheEditingAndPasteChords) {
-    constexpr quint8 kV = 55, kZ = 52;
-    const QString taken =
-        KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system"));
-    const auto refused = [&](std::initializer_list<quint8> modifiers, quint8 key) {
-        KXHud::hideHUDForWindow(&window);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !shownHudTexts().contains(taken); }, 3000));
-        chord(modifiers, key);
-        return QTest::qWaitFor([&] { return shownHudTexts().contains(taken); }, 3000) && view->isRecording();
-    };
     startRecording();
     EXPECT_TRUE(refused({keycode::Control}, kV)) << "Ctrl+V";
     EXPECT_TRUE(refused({keycode::Control, keycode::Shift}, kV)) << "Ctrl+Shift+V";
@@ -200,6 +208,66 @@ TEST_F(KXShortcutViewTest, RefusesTheEditingAndPasteChords) {
     chord({keycode::Control, keycode::Shift}, kA);
     ASSERT_EQ(reports.size(), 1U);
     EXPECT_EQ(reports[0], KQSShortcut(VirtualKey::A, kControl | kShift));
+}
+
+// Which chords are refused, and which end recording, goes by the letter that the key types in the layout in
+// force; what is recorded keeps the key's place.
+TEST_F(KXShortcutViewTest, TheLetterThatAKeyTypesInTheLayoutInForceDecides) {
+    {
+        const LayoutInForce french(QStringLiteral("fr"));
+        ASSERT_TRUE(french.ok());
+        startRecording();
+        EXPECT_TRUE(refused({keycode::Control}, kQ)) << "Ctrl+a, Select All";
+        EXPECT_TRUE(refused({keycode::Control}, kW)) << "Ctrl+z, Undo";
+        EXPECT_TRUE(refused({keycode::Control, keycode::Shift}, kW)) << "Ctrl+Shift+z, Redo";
+        chord({keycode::Control}, kA); // Ctrl+q, the quit chord
+        EXPECT_FALSE(view->isRecording());
+        startRecording();
+        chord({keycode::Control}, kZ); // Ctrl+w, the close chord
+        EXPECT_FALSE(view->isRecording());
+        EXPECT_TRUE(reports.empty());
+    }
+    {
+        const LayoutInForce german(QStringLiteral("de"));
+        ASSERT_TRUE(german.ok());
+        startRecording();
+        EXPECT_TRUE(refused({keycode::Control}, kY)) << "Ctrl+z, Undo";
+        chord({keycode::Control}, kZ); // Ctrl+y
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 3000));
+        EXPECT_EQ(reports, (std::vector<std::optional<KQSShortcut>>{KQSShortcut(VirtualKey::Z, kControl)}));
+        EXPECT_EQ(view->titleString(), QStringLiteral("⌃Y"));
+    }
+}
+
+// A chord held until its key repeats is one press: it is refused once, and recording goes on.
+TEST_F(KXShortcutViewTest, AChordHeldDownIsJudgedOnce) {
+    const LogCapture log;
+    int repeats = 0;
+    bool released = false;
+    const MonitorToken watch = EventMonitor::shared().addLocalMonitor(
+        EventMaskBits::KeyDown | EventMaskBits::KeyUp, &window, [&](const InputEvent &event) {
+            repeats += event.type == EventType::KeyDown && event.isRepeat ? 1 : 0;
+            // Qt marks the let-go between two repeats as a repeat too.
+            released =
+                released || (event.type == EventType::KeyUp && !event.isRepeat && event.nativeKeycode == kV);
+            return true;
+        });
+    startRecording();
+    keys.press(keycode::Control);
+    keys.press(kV);
+    const bool repeated = QTest::qWaitFor([&] { return repeats >= 3; }, 5000);
+    keys.release(kV);
+    keys.release(keycode::Control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return released; }, 3000));
+    EventMonitor::shared().removeMonitor(watch);
+    ASSERT_TRUE(repeated);
+    const QString paste =
+        KQSLocalizedString(
+            QStringLiteral("This shortcut cannot be used because it is already used by the menu item ‘%@’."))
+            .replace(QStringLiteral("%@"), KQSLocalizedString(QStringLiteral("Paste")));
+    EXPECT_EQ(log.entries().filter(paste).size(), 1) << log.all().toStdString();
+    EXPECT_TRUE(view->isRecording());
+    EXPECT_TRUE(reports.empty());
 }
 
 TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {
