@@ -3,6 +3,7 @@
 #include "widgets/hud/Hud.h"
 
 #include "foundation/timing/ManualClock.h"
+#include "support/AccessibleTree.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -210,6 +211,37 @@ TEST_F(HudOnWindow, InstanceHidesAndChanges) {
     clock.advance(0);
     EXPECT_TRUE(text->isHidden()) << "a delay of 0 hides at the next turn";
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(HudOnWindow, AScreenReaderFindsEachToastAsANotificationNamedByItsText) {
+    // From the program's root down, as a screen reader comes to a window that appears.
+    QAccessibleInterface *program = QAccessible::queryAccessibleInterface(qApp);
+    const auto notification = [&](const QString &name) -> QAccessibleInterface * {
+        for (int i = 0; i < program->childCount(); ++i) {
+            QAccessibleInterface *shown = program->child(i);
+            if (shown != nullptr && shown->role() == QAccessible::Notification &&
+                shown->text(QAccessible::Name) == name && !shown->state().invisible) {
+                return shown;
+            }
+        }
+        return nullptr;
+    };
+    QPointer<KXHud> saved = KXHud::showSuccess(QStringLiteral("Save succeed"), window);
+    QPointer<KXHud> ring = KXHud::showProgress(0.25, window);
+    EXPECT_NE(notification(QStringLiteral("Save succeed")), nullptr)
+        << test::describeAccessibleTree(saved->hudWindow()).toStdString();
+    EXPECT_NE(notification(QStringLiteral("25%")), nullptr);
+
+    // A toast that changes its text is named anew.
+    ring->showProgress(0.5, QStringLiteral("Uploading"));
+    EXPECT_NE(notification(QStringLiteral("Uploading")), nullptr);
+    saved->showError(QStringLiteral("Export Failed"));
+    EXPECT_NE(notification(QStringLiteral("Export Failed")), nullptr);
+    EXPECT_EQ(notification(QStringLiteral("Save succeed")), nullptr);
+
+    clock.advance(1000);
+    EXPECT_EQ(notification(QStringLiteral("Export Failed")), nullptr) << "a hidden toast is gone";
+    KXHud::hideHUD(ring);
 }
 
 TEST_F(HudOnWindow, TheWindowBeneathTakesNoClicksAndMovesWithADrag) {

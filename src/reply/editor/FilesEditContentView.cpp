@@ -3,6 +3,7 @@
 #include "foundation/localization/Localization.h"
 #include "reply/editor/ReplyButtons.h"
 #include "reply/picker/KXCTextField.h"
+#include "widgets/access/AccessibleRows.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/PlainButton.h"
@@ -13,6 +14,7 @@
 namespace velmora {
 
 FilesEditContentView::FilesEditContentView(QWidget *parent) : QWidget(parent) {
+    setAccessibleRow(this);
     m_pathLabel = new KXCTextField(this);
     m_pathLabel->setEditable(false);
     m_pathLabel->setFont(Font::system(12));
@@ -37,6 +39,9 @@ void FilesEditContentView::setUrl(const QUrl &url) {
     const QString address = shownAddress(url);
     m_pathLabel->setStringValue(address);
     setToolTip(address);
+    // A screen reader says the file's name; the whole address is the description (the tool tip).
+    const QString name = url.fileName();
+    setAccessibleName(name.isEmpty() ? address : name);
     m_pathLabel->setTextColor(SystemColors::color(isThere(url) ? SystemColor::Label : SystemColor::Red));
 }
 

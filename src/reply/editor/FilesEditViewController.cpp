@@ -2,6 +2,7 @@
 
 #include "foundation/localization/Localization.h"
 #include "reply/editor/FilesEditContentView.h"
+#include "widgets/access/AccessibleRows.h"
 
 #include <QListWidget>
 #include <QPointer>
@@ -13,6 +14,7 @@ FilesEditViewController::FilesEditViewController(QWidget *parent) : BaseViewCont
     setMinimumSize(kSize);
     resize(kSize);
     m_tableView = new QListWidget(this);
+    setAccessibleRowList(m_tableView);
     m_tableView->setSelectionMode(QAbstractItemView::NoSelection);
     m_tableView->setFrameShape(QFrame::NoFrame);
     // Long paths are cut off at the end of their row (the whole path is the row's tool tip).

@@ -4,6 +4,7 @@
 #include "reply/editor/ReplyButtons.h"
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyIcons.h"
+#include "widgets/access/AccessibleRows.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/controls/Font.h"
 #include "widgets/controls/PlainButton.h"
@@ -14,6 +15,7 @@
 namespace velmora {
 
 ReplyGroupContentView::ReplyGroupContentView(QWidget *parent) : QWidget(parent) {
+    setAccessibleRow(this);
     m_titleLabel = new KXCTextField(this);
     m_titleLabel->setEditable(false);
     m_titleLabel->setIgnoresClick(true);
@@ -31,6 +33,7 @@ void ReplyGroupContentView::setGroup(const ReplyGroupModel &group) {
     m_group = group;
     m_titleLabel->setStringValue(group.name);
     m_titleLabel->setAccessibleName(group.name);
+    setAccessibleName(group.name);
 }
 
 void ReplyGroupContentView::setShowDeleteBtn(bool show) {

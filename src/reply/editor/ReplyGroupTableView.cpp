@@ -1,6 +1,7 @@
 #include "reply/editor/ReplyGroupTableView.h"
 
 #include "reply/picker/ReplyTableView.h"
+#include "widgets/access/AccessibleRows.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -9,6 +10,7 @@
 namespace velmora {
 
 ReplyGroupTableView::ReplyGroupTableView(QWidget *parent) : QListWidget(parent) {
+    setAccessibleRowList(this);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setDragEnabled(true);
     setAcceptDrops(true);

@@ -6,8 +6,10 @@
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyIcons.h"
 #include "reply/picker/ReplyPreview.h"
+#include "reply/picker/ReplyTableView.h"
 #include "reply/store/KXCacheTools.h"
 #include "usage/AppCenter.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/ViewGeometry.h"
@@ -22,9 +24,26 @@ namespace {
 const QString kSendEvent = QStringLiteral("快捷回复>点击了快速输入按钮");
 const QString kCopyEvent = QStringLiteral("快捷回复>点击了仅复制按钮");
 
+ReplyTableView *tableOf(const QWidget *card) {
+    for (QWidget *above = card->parentWidget(); above != nullptr; above = above->parentWidget()) {
+        if (auto *table = qobject_cast<ReplyTableView *>(above)) {
+            return table;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ReplyContentView::ReplyContentView(QWidget *parent) : QWidget(parent) {
+    // A screen reader's press picks the row, as a click on the card does.
+    setAccessibleTraits(this, {QAccessible::ListItem,
+                               [this] {
+                                   if (ReplyTableView *table = tableOf(this)) {
+                                       table->selectRow(table->rowOf(this));
+                                   }
+                               },
+                               [this] { return m_select; }});
     m_replyBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("arrow_blue")),
                              KXLocalizedString(QStringLiteral("Send reply")), [this] { send(); });
     m_copBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("copy_icon")),
@@ -55,7 +74,11 @@ void ReplyContentView::setModel(const ReplyModel &model) {
     m_model = model;
     m_textLabel->setAttributedStringValue(ReplyPreview::previewOf(m_model));
     m_textLabel->setToolTip(ReplyPreview::toolTipOf(m_model));
-    setAccessibleName(m_textLabel->stringValue());
+    // Named by the title, else by the text; a titled card's text is its description.
+    const QString preview = m_textLabel->stringValue();
+    const QString title = m_model.title.value_or(QString());
+    setAccessibleName(title.isEmpty() ? preview : title);
+    setAccessibleDescription(title.isEmpty() ? QString() : preview.mid(title.size()).trimmed());
     layoutSubviews();
 }
 
@@ -75,8 +98,12 @@ void ReplyContentView::setEditable(bool editable) {
 }
 
 void ReplyContentView::setSelect(bool select) {
+    const bool changed = select != m_select;
     m_select = select;
     applyVisibility();
+    if (changed) {
+        notifyAccessibleSelection(this);
+    }
 }
 
 void ReplyContentView::applyVisibility() {

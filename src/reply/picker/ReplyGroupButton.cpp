@@ -2,6 +2,7 @@
 
 #include "reply/ReplyHost.h"
 #include "settings/ConfigModel.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/Font.h"
 
@@ -24,6 +25,8 @@ bool switchesOnClick() {
 } // namespace
 
 ReplyGroupButton::ReplyGroupButton(QWidget *parent) : QWidget(parent) {
+    // A screen reader's press switches to the group whether the pointer's click or its hover would.
+    setAccessibleTraits(this, {QAccessible::PageTab, [this] { runSwitch(); }, [this] { return m_select; }});
     setFont(Font::system(12));
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
@@ -44,8 +47,12 @@ void ReplyGroupButton::setColor(const QColor &color) {
 }
 
 void ReplyGroupButton::setSelect(bool select) {
+    const bool changed = select != m_select;
     m_select = select;
     update();
+    if (changed) {
+        notifyAccessibleSelection(this);
+    }
 }
 
 QSize ReplyGroupButton::sizeHint() const {

@@ -4,6 +4,7 @@
 #include "reply/picker/ReplyGroupButton.h"
 #include "reply/picker/StripEdgeFade.h"
 #include "reply/store/KXCacheTools.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/geometry/ViewGeometry.h"
 
 #include <QScrollArea>
@@ -29,6 +30,7 @@ ReplyGroupModel ReplyGroupsView::searchGroup() {
 }
 
 ReplyGroupsView::ReplyGroupsView(KXCacheTools &store, QWidget *parent) : QWidget(parent), m_store(store) {
+    setAccessibleTraits(this, {QAccessible::PageTabList, {}, {}});
     m_scrollView = new QScrollArea(this);
     m_scrollView->setFrameShape(QFrame::NoFrame);
     m_scrollView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

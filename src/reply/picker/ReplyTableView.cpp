@@ -1,11 +1,13 @@
 #include "reply/picker/ReplyTableView.h"
 
+#include "foundation/localization/Localization.h"
 #include "platform/archive/ArchiveObject.h"
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
 #include "reply/picker/ReplyContentView.h"
 #include "reply/picker/ReplyPreview.h"
 #include "reply/picker/ReplyRowView.h"
+#include "widgets/access/AccessibleControl.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -24,13 +26,14 @@ constexpr int kAutoScrollMargin = 14;
 } // namespace
 
 ReplyTableView::ReplyTableView(QWidget *parent) : QAbstractScrollArea(parent) {
+    setAccessibleTraits(this, {QAccessible::List, {}, {}});
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(false);
     viewport()->setAcceptDrops(true);
-    setAccessibleName(QStringLiteral("replies"));
+    setAccessibleName(KXLocalizedString(QStringLiteral("Replies")));
     // A slim bar that keeps to the window's look in light and dark.
     verticalScrollBar()->setStyleSheet(QStringLiteral(
         "QScrollBar:vertical { width: 10px; background: transparent; margin: 2px 2px 2px 0; }"
@@ -119,6 +122,15 @@ QRect ReplyTableView::rectOfRow(qsizetype row) const {
 
 ReplyRowView *ReplyTableView::rowView(qsizetype row) const {
     return m_visible.value(row, nullptr);
+}
+
+qsizetype ReplyTableView::rowOf(const QWidget *widget) const {
+    for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
+        if (it.value() == widget || it.value()->isAncestorOf(widget)) {
+            return it.key();
+        }
+    }
+    return -1;
 }
 
 void ReplyTableView::updateScrollRange() {

@@ -55,6 +55,8 @@ public:
     [[nodiscard]] QRect rectOfRow(qsizetype row) const;
     /// The row's widget while the row is in view, else null.
     [[nodiscard]] ReplyRowView *rowView(qsizetype row) const;
+    /// The row in view whose widget is, or holds, this widget; -1 for none.
+    [[nodiscard]] qsizetype rowOf(const QWidget *widget) const;
 
     /// Rows can be dragged to another place of this list; the drag carries the keyed archive of the dragged
     /// row's index set under this type. Empty: no dragging.

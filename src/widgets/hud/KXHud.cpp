@@ -1,5 +1,6 @@
 #include "widgets/hud/KXHud.h"
 
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/controls/Font.h"
 #include "widgets/geometry/FrameStore.h"
 #include "widgets/hud/HudLayout.h"
@@ -134,10 +135,13 @@ private:
 /// The toast's window: never focused or activated, above the window it belongs to, its corners cut by
 /// its shape.
 class HudWindow : public QWidget {
+    Q_OBJECT
 public:
     explicit HudWindow(QWidget *host)
         : QWidget(host, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                             Qt::NoDropShadowWindowHint) {
+        // Named by its text, a notification is read out when it shows, though it never takes the focus.
+        setAccessibleTraits(this, {QAccessible::Notification, {}, {}});
         setAttribute(Qt::WA_ShowWithoutActivating);
         setAttribute(Qt::WA_X11DoNotAcceptFocus);
         setFocusPolicy(Qt::NoFocus);
@@ -269,6 +273,9 @@ void KXHud::layoutUI() {
     }
     FrameStore::setFrame(m_textLabel, layout.text);
     m_textLabel->setVisible(!m_textLabel->text().isEmpty());
+    if (m_window->accessibleName() != m_textLabel->text()) {
+        m_window->setAccessibleName(m_textLabel->text());
+    }
     FrameStore::setFrame(m_hudView, QRectF(QPointF(0, 0), layout.size));
     const QPointF centre = area().center();
     FrameStore::setFrame(
@@ -464,3 +471,5 @@ void KXHud::hideAfterDelay(double delay, Completion completion) {
 }
 
 } // namespace velmora
+
+#include "KXHud.moc"
