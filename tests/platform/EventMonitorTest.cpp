@@ -6,7 +6,10 @@
 #include "support/OtherClient.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -236,6 +239,78 @@ TEST_F(EventMonitorTest, MonitorsEndWithTheirOwnerEvenFromTheirOwnHandler) {
     QTest::qWait(100);
     EXPECT_EQ(watcherCalls, 1);
     EXPECT_EQ(monitor.count(), 1);
+}
+
+// A menu, a pop-up list and a file dialog keep their own keys, even from a monitor that would swallow
+// them all; once they are gone, the monitors see the keys again.
+TEST_F(EventMonitorTest, AnOpenMenuPopUpListOrFileDialogKeepsItsKeys) {
+    QList<Seen> global, local;
+    const EventMask mask = EventMaskBits::Keys | EventMaskBits::FlagsChanged;
+    monitor.addGlobalMonitor(mask, &owner, [&](const InputEvent &e) { global << seen(e); });
+    monitor.addLocalMonitor(mask, &owner, [&](const InputEvent &e) {
+        local << seen(e);
+        return false;
+    });
+    // Away from where the menu opens, so that no item is under the pointer.
+    other.moveTo(ourCentre() + QPoint(600, 300));
+    other.sync();
+    const auto popupOpen = [] { return QApplication::activePopupWidget() != nullptr; };
+
+    QMenu menu(&target);
+    QAction *one = menu.addAction(QStringLiteral("one"));
+    QAction *two = menu.addAction(QStringLiteral("two"));
+    QAction *chosen = nullptr;
+    QObject::connect(&menu, &QMenu::triggered, [&](QAction *action) { chosen = action; });
+    menu.popup(target.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor(popupOpen, 5000));
+    tap(VirtualKey::DownArrow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() == one; }, 5000));
+    tap(VirtualKey::DownArrow);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu.activeAction() == two; }, 5000));
+    tap(VirtualKey::Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return chosen == two; }, 5000));
+    EXPECT_FALSE(menu.isVisible());
+    menu.popup(target.mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitFor(popupOpen, 5000));
+    tap(VirtualKey::Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 5000));
+
+    QComboBox box(&target);
+    box.addItems({QStringLiteral("first"), QStringLiteral("second")});
+    box.show();
+    box.showPopup();
+    ASSERT_TRUE(QTest::qWaitFor(popupOpen, 5000));
+    tap(VirtualKey::DownArrow);
+    tap(VirtualKey::Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box.currentIndex() == 1 && !popupOpen(); }, 5000));
+
+    QFileDialog dialog(&target);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, 5000));
+    other.focus(static_cast<quint32>(dialog.windowHandle()->winId()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == dialog.windowHandle(); }, 5000));
+    tap(VirtualKey::Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog.isVisible(); }, 5000));
+    // The window manager hands the focus back in its own time: until then an A may go the global way.
+    focusOurs();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            tap(VirtualKey::A);
+            QTest::qWait(50);
+            return local.contains(kDownA);
+        },
+        5000));
+    // The release of a key that closed a menu or the dialog comes after it, to the window under it.
+    const auto onlyA = [](const QList<Seen> &events) {
+        return std::all_of(events.begin(), events.end(), [](const Seen &event) {
+            return event.type != EventType::KeyDown || event == kDownA;
+        });
+    };
+    EXPECT_TRUE(onlyA(local)) << ::testing::PrintToString(local);
+    EXPECT_TRUE(onlyA(global)) << ::testing::PrintToString(global);
+    EXPECT_TRUE(target.keys.isEmpty());
 }
 
 TEST_F(EventMonitorTest, MonitorsNeedAnOwnerAHandlerAndAMask) {

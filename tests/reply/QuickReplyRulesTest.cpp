@@ -118,6 +118,54 @@ TEST(ReplyKeys, WhatEachKeyDoes) {
     for (const quint16 letter : {VirtualKey::A, VirtualKey::V, VirtualKey::Z}) {
         EXPECT_EQ(replyKeyAction(key(letter, control), list), ReplyKeyAction{Kind::Swallow}) << letter;
     }
+
+    // Alt and Super chords mean nothing to the field: with either as the digit modifier, the window's keys
+    // held with it are the window's while the field is edited, as they are out of it. Shift chords select
+    // and type capitals, and stay the field's.
+    constexpr quint64 option = 0x80000;
+    for (const quint64 modifier : {option, command}) {
+        const ReplyKeyState edited{modifier, true, 5, 2, std::nullopt};
+        const QList<Case> held = {
+            {"Tab", key(VirtualKey::Tab, modifier), edited, {Kind::NextGroup}},
+            {"Right", key(VirtualKey::RightArrow, modifier), edited, {Kind::NextGroup}},
+            {"Left", key(VirtualKey::LeftArrow, modifier), edited, {Kind::PreviousGroup}},
+            {"Down", key(VirtualKey::DownArrow, modifier), edited, {Kind::Select, 3}},
+            {"Up", key(VirtualKey::UpArrow, modifier), edited, {Kind::Select, 1}},
+            {"Down without a selection",
+             key(VirtualKey::DownArrow, modifier),
+             {modifier, true, 5, -1, {}},
+             {Kind::Select, 0}},
+            {"a digit", key(VirtualKey::Digit4, modifier), edited, {Kind::Paste, 3}},
+            {"Return", key(VirtualKey::Return, modifier), edited, {Kind::Paste, 2}},
+            {"a letter", key(VirtualKey::A, modifier), edited, {Kind::Swallow}},
+            {"F goes on", key(VirtualKey::F, modifier), edited, {Kind::PassOn}},
+            {"Caps Lock does not count",
+             key(VirtualKey::Tab, modifier | capsLock),
+             edited,
+             {Kind::NextGroup}},
+            {"with Shift too, the field's",
+             key(VirtualKey::LeftArrow, modifier | shift),
+             edited,
+             {Kind::PassOn}},
+            {"with Control, the field's", key(VirtualKey::A, modifier | control), edited, {Kind::PassOn}},
+            {"a plain Down is the field's", key(VirtualKey::DownArrow), edited, {Kind::PassOn}},
+            {"a plain Left is the field's", key(VirtualKey::LeftArrow), edited, {Kind::PassOn}},
+            {"Control-A is the field's", key(VirtualKey::A, control), edited, {Kind::PassOn}},
+            {"a plain 3 is the field's", key(VirtualKey::Digit3), edited, {Kind::PassOn}},
+            {"Esc closes", key(VirtualKey::Escape, modifier), edited, {Kind::Close}},
+        };
+        for (const Case &c : held) {
+            EXPECT_EQ(replyKeyAction(c.event, c.state), c.expected)
+                << (modifier == option ? "Alt, typing: " : "Super, typing: ") << c.name;
+        }
+    }
+    const ReplyKeyState shiftTyping{shift, true, 5, 2, std::nullopt};
+    for (const quint16 code : {VirtualKey::LeftArrow, VirtualKey::RightArrow, VirtualKey::DownArrow,
+                               VirtualKey::Tab, VirtualKey::A}) {
+        EXPECT_EQ(replyKeyAction(key(code, shift), shiftTyping), ReplyKeyAction{Kind::PassOn})
+            << "Shift, typing: " << code;
+    }
+    EXPECT_EQ(replyKeyAction(key(VirtualKey::Digit2, shift), shiftTyping), (ReplyKeyAction{Kind::Paste, 1}));
 }
 
 TEST(ReplyPreview, OneLineOfTitleTextPicturesAndFiles) {

@@ -25,6 +25,7 @@
 #include <QTest>
 
 #include <functional>
+#include <tuple>
 
 namespace velmora::test {
 namespace {
@@ -110,6 +111,55 @@ TEST_F(QuickReplyWindow, TheSearchFieldKeepsItsEditingChordsAndCtrlWithADigitSti
     chord({Keycode::Control, Keycode::digit(2)});
     EXPECT_TRUE(waitForTarget(QStringLiteral("the order is late"))) << target->toPlainText().toStdString();
     EXPECT_TRUE(waitClosed());
+}
+
+// With Alt or Super as the digit modifier the search field has no use for its chords: held with it, the
+// window's keys switch groups, move the selection and paste while the field is edited.
+TEST_F(QuickReplyWindow, WithAltOrSuperForTheDigitsTheWindowsKeysWorkInTheSearchField) {
+    addGroup(QStringLiteral("Greetings"),
+             {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    addGroup(QStringLiteral("Support"), {QStringLiteral("support one")});
+    constexpr quint8 kSuper = 133;
+    for (const auto &[name, flags, modifier] :
+         {std::tuple{"Alt", 0x80000, Keycode::Alt}, std::tuple{"Super", 0x100000, kSuper}}) {
+        SCOPED_TRACE(name);
+        host.settings.numberFlags = static_cast<quint64>(flags);
+        target->clear();
+        makeWindow();
+        ASSERT_NO_FATAL_FAILURE(showQuickReply());
+        ReplyHeadView *head = content().headView();
+        ReplyTableView *table = content().tableView();
+        click(globalCentre(head->searchField()));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return head->isEditing(); }, 3000));
+        const auto group = [&] { return content().currentGroup()->name; };
+
+        chord({modifier, Keycode::Right});
+        EXPECT_EQ(group(), QStringLiteral("Support"));
+        chord({modifier, Keycode::Left});
+        EXPECT_EQ(group(), QStringLiteral("Greetings"));
+        if (modifier == kSuper) { // Alt-Tab is the window manager's
+            chord({modifier, Keycode::Tab});
+            EXPECT_EQ(group(), QStringLiteral("Support"));
+            chord({modifier, Keycode::Left});
+            EXPECT_EQ(group(), QStringLiteral("Greetings"));
+        }
+        chord({modifier, Keycode::Down});
+        chord({modifier, Keycode::Down});
+        chord({modifier, Keycode::Down});
+        chord({modifier, Keycode::Up});
+        EXPECT_EQ(table->selectedRow(), 1);
+        // Without the modifier the keys are still the field's.
+        chord({Keycode::Down});
+        chord({Keycode::Right});
+        EXPECT_EQ(table->selectedRow(), 1);
+        EXPECT_EQ(group(), QStringLiteral("Greetings"));
+        EXPECT_TRUE(head->isEditing());
+        EXPECT_TRUE(target->toPlainText().isEmpty());
+
+        chord({modifier, Keycode::Return});
+        EXPECT_TRUE(waitForTarget(QStringLiteral("second"))) << target->toPlainText().toStdString();
+        EXPECT_TRUE(waitClosed());
+    }
 }
 
 TEST_F(QuickReplyWindow, PagesComeAsTheListIsScrolledAndAShowingStartsAgainAtTheTop) {

@@ -2,6 +2,7 @@
 #include "reply/manager/ReplyWindowLinks.h"
 
 #include "QuickReplyFixture.h"
+#include "platform/paste/PasteSequencer.h"
 #include "reply/editor/ReplyAddViewController.h"
 #include "reply/exchange/BackupEngine.h"
 #include "reply/manager/ReplyManagerViewController.h"
@@ -12,11 +13,15 @@
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
 #include "reply/picker/SearchField.h"
+#include "support/RealPointer.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/text/AttributedTextEdit.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace velmora::test {
@@ -129,6 +134,69 @@ TEST_F(QuickReplyLinks, ACardsEditOpensItsReply) {
     EXPECT_TRUE(waitClosed());
     EXPECT_EQ(editors().first()->editModel()->content.plainText(), QStringLiteral("Hello"));
     delete menu;
+}
+
+// While a card's menu is open its keys are its own: Esc closes only the menu, Down moves in it and Return
+// runs its item, and nothing behind it moves, closes or pastes.
+TEST_F(QuickReplyLinks, ACardsMenuKeepsItsKeys) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello"), QStringLiteral("Thanks")});
+    makeLinkedWindow();
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("the user's own"));
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ReplyTableView *table = content().tableView();
+    chord({Keycode::Down});
+    ASSERT_EQ(table->selectedRow(), 0);
+    const auto openMenu = [&]() -> QMenu * {
+        click(rowCentre(1));
+        if (!RealPointer::click(rowCentre(1), 3) ||
+            !QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000)) {
+            return nullptr;
+        }
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    };
+    // Every paste ends with the sequencer falling idle, whether it got through or was given up.
+    const QSignalSpy pastes(&PasteSequencer::shared(), &PasteSequencer::idle);
+    const auto nothingPasted = [&] {
+        EXPECT_FALSE(PasteSequencer::shared().isBusy());
+        EXPECT_EQ(pastes.count(), 0);
+        EXPECT_TRUE(target->toPlainText().isEmpty());
+        EXPECT_EQ(clipboard->text(), QStringLiteral("the user's own"));
+    };
+
+    QMenu *menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    const qsizetype selected = table->selectedRow();
+    chord({Keycode::Escape});
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
+    QTest::qWait(200);
+    EXPECT_TRUE(controller->isVisible());
+    EXPECT_EQ(table->selectedRow(), selected);
+    nothingPasted();
+    // The window has its keys back.
+    chord({Keycode::Up});
+    EXPECT_EQ(table->selectedRow(), 0);
+
+    menu = openMenu();
+    ASSERT_NE(menu, nullptr);
+    const qsizetype under = table->selectedRow();
+    chord({Keycode::Down});
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(0));
+    chord({Keycode::Down});
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(1));
+    chord({Keycode::Up});
+    EXPECT_EQ(menu->activeAction(), menu->actions().at(0)); // "Edit"
+    EXPECT_EQ(table->selectedRow(), under);
+    chord({Keycode::Return});
+    EXPECT_FALSE(PasteSequencer::shared().isBusy());
+    const bool edited = waitForEditors(1);
+    EXPECT_TRUE(edited);
+    EXPECT_TRUE(waitClosed());
+    QTest::qWait(200);
+    nothingPasted();
+    if (edited) {
+        EXPECT_EQ(editors().first()->editModel()->content.plainText(), QStringLiteral("Thanks"));
+    }
 }
 
 } // namespace

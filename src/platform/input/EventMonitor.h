@@ -21,7 +21,7 @@ class XInputSource;
 ///   (input that a program injects through XTEST counts). It can only watch.
 /// - A local monitor sees what goes to this program's windows, through one application event filter, newest
 ///   monitor first; it answers false to swallow the event, and then older monitors and the window never see
-///   it.
+///   it. The keys of an open menu, pop-up list or file dialog are its own: local monitors do not see them.
 /// - An event reaches one of the two kinds, never both.
 ///
 /// A monitor ends with its owner, or with removeMonitor(). A handler may remove any monitor, add new ones

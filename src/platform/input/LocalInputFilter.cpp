@@ -3,7 +3,8 @@
 #include "platform/input/EventMonitor.h"
 #include "platform/input/KeyCodeTable.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -50,6 +51,12 @@ quint64 flagOfQtKey(int key) {
 }
 
 } // namespace
+
+bool LocalInputFilter::keysBelongToAPopup() {
+    // A menu or list takes every key while it is open, though the window under it is still the active one.
+    return QApplication::activePopupWidget() != nullptr ||
+           qobject_cast<const QFileDialog *>(QApplication::activeWindow()) != nullptr;
+}
 
 LocalInputFilter::LocalInputFilter(EventMonitor &monitor) : m_monitor(monitor) {
     QCoreApplication::instance()->installEventFilter(this);
@@ -155,7 +162,11 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
         if (m_last == sight) {
             break;
         }
-        input = fromKeyEvent(*key, press);
+        // A pop-up list may close on the shortcut check of the Return that chose in it: the key press that
+        // follows, to the window, is the list's key all the same.
+        if (!keysBelongToAPopup()) {
+            input = fromKeyEvent(*key, press);
+        }
         break;
     }
     case QEvent::MouseButtonPress:

@@ -27,6 +27,9 @@ public:
     /// The event as monitors see it; absent for events they never see.
     [[nodiscard]] static std::optional<InputEvent> fromKeyEvent(const QKeyEvent &event, bool press);
     [[nodiscard]] static std::optional<InputEvent> fromMouseEvent(const QMouseEvent &event);
+    /// An open menu, pop-up list, popover or file dialog of ours has the keyboard: its arrows, Return and
+    /// Esc are its own, and no monitor sees them.
+    [[nodiscard]] static bool keysBelongToAPopup();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -69,9 +69,11 @@ ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &stat
                    ? ReplyKeyAction{Kind::Paste, state.selectedRow}
                    : ReplyKeyAction{Kind::Swallow};
     }
-    // The digit modifier is Ctrl as shipped, and so are the field's editing chords (paste, select all, undo,
-    // a word left): while the field has the keyboard, everything but the digits and Return is the field's.
-    if (state.searchEditing) {
+    // Ctrl (as shipped) and Shift chords are the field's own: paste, select all, undo, a word left, a
+    // selection. With Alt or Super as the digit modifier the field has no use for them, and the window
+    // keeps every key of its own.
+    const bool fieldsChords = (state.numberFlags & (ModifierFlag::Control | ModifierFlag::Shift)) != 0;
+    if (state.searchEditing && fieldsChords) {
         return {Kind::PassOn};
     }
     switch (event.keyCode) {

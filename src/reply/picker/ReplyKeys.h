@@ -33,8 +33,9 @@ struct ReplyKeyAction {
 struct ReplyKeyState {
     /// The modifiers held with a digit key to pick a reply; 0 for none.
     quint64 numberFlags = 0;
-    /// The search field has the keyboard: every key is its own but Esc, the trigger key, and a digit 1 to 9
-    /// or Return with exactly the `numberFlags` modifiers.
+    /// The search field has the keyboard: every key is its own but Esc, the trigger key, and the window's
+    /// keys held with exactly the `numberFlags` modifiers (with Ctrl or Shift only a digit 1 to 9 and
+    /// Return).
     bool searchEditing = false;
     qsizetype rows = 0;
     qsizetype selectedRow = -1;
@@ -46,8 +47,9 @@ struct ReplyKeyState {
 /// Esc closes; a digit 1 to 9 with exactly the `numberFlags` modifiers (or none held, when that is 0) types
 /// that row's reply; Return types the selected one; Tab and the arrows switch groups and move the selection;
 /// F and W go on to the window's Find and Close; any other key is swallowed. While the search field has the
-/// keyboard, the keys that do not pick a reply (Ctrl+V and the other editing chords included) are the
-/// field's.
+/// keyboard, only keys with exactly the `numberFlags` modifiers are the window's: with Ctrl or Shift the
+/// digits and Return (the field keeps Ctrl+V, Shift+Left and the other editing chords), with Alt or Super
+/// all of the above.
 [[nodiscard]] ReplyKeyAction replyKeyAction(const InputEvent &event, const ReplyKeyState &state);
 
 /// The keys that every reply list shares: Tab and Right switch to the next group, Left to the previous one;
