@@ -171,7 +171,7 @@ TEST_F(AccountBadge, AClickWhileTheKeyringIsStillAnsweringWaitsForItAWhile) {
     ManualClock clock;
     const Restarted stalled(*store, service, &clock);
     host->showUserCenter(shown.badge);
-    clock.advance(AccountWindows::kSignInWaitMs - 1);
+    clock.advance(AccountWindows::kSignInWait.count() - 1);
     EXPECT_EQ(host->windows.loginWc(), nullptr);
     clock.advance(1);
     EXPECT_NE(host->windows.loginWc(), nullptr);

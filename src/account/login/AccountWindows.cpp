@@ -61,7 +61,7 @@ void AccountWindows::showUserCenter(AccountHost &host, QWidget *view) {
     m_waitingForSignIn = true;
     AccountHost *target = &host;
     const QPointer<QWidget> anchor(view);
-    tokens.whenLoaded(this, kSignInWaitMs, [this, target, anchor] {
+    tokens.whenLoaded(this, kSignInWait, [this, target, anchor] {
         m_waitingForSignIn = false;
         openAccountWindow(*target, anchor.data());
     });

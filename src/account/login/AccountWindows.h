@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -30,12 +31,12 @@ public:
     static void installExpiryNotice();
 
     /// How long a click waits for the keyring to hand over the stored sign-in before it decides.
-    static constexpr qint64 kSignInWaitMs = 3000;
+    static constexpr std::chrono::milliseconds kSignInWait{3000};
 
     /// The badge's click. Signed in: the host fetches the user record again, and the user centre comes to
     /// the front (made first when none is open). Signed out: the host's showLogin with the view's window
     /// (none when the view is in no window). While the stored sign-in is still being read, the click waits
-    /// for it (kSignInWaitMs at most), and further clicks meanwhile add nothing.
+    /// for it (kSignInWait at most), and further clicks meanwhile add nothing.
     void showUserCenter(AccountHost &host, QWidget *view);
     /// The user centre in front and active, made first when none is open.
     void showUserCentreWindow();
