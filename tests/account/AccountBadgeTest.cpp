@@ -41,6 +41,26 @@ QImage filled(QSize size, Qt::GlobalColor color) {
     return image;
 }
 
+/// As after a new start: a store that reads the stored sign-in again, put back whatever happens.
+struct Restarted {
+    TokenManager &kept;
+    std::unique_ptr<TokenManager> store;
+    Restarted(TokenManager &kept, const QString &service, Clock *clock = nullptr)
+        : kept(kept), store(std::make_unique<TokenManager>(service)) {
+        if (clock != nullptr) {
+            store->setClock(*clock);
+        }
+        TokenManager::useShared(store.get());
+    }
+    ~Restarted() {
+        // The login form reads the remembered account from it: the store outlives its keyring jobs.
+        settle(*store);
+        TokenManager::useShared(&kept);
+    }
+    Restarted(const Restarted &) = delete;
+    Restarted &operator=(const Restarted &) = delete;
+};
+
 /// A badge where the preferences window puts it.
 struct BadgeWindow {
     QWidget window;
@@ -136,20 +156,6 @@ TEST_F(AccountBadge, AClickWhileTheKeyringIsStillAnsweringWaitsForItAWhile) {
     signIn();
     BadgeWindow shown;
     ASSERT_TRUE(showAndWait(shown.window));
-    // As after a new start: a store that reads the stored sign-in again, put back whatever happens.
-    struct Restarted {
-        TokenManager &kept;
-        std::unique_ptr<TokenManager> store;
-        Restarted(TokenManager &kept, const QString &service, Clock *clock = nullptr)
-            : kept(kept), store(std::make_unique<TokenManager>(service)) {
-            if (clock != nullptr) {
-                store->setClock(*clock);
-            }
-            TokenManager::useShared(store.get());
-        }
-        ~Restarted() { TokenManager::useShared(&kept); }
-    };
-
     {
         const Restarted restarted(*store, service);
         ASSERT_FALSE(restarted.store->isLoaded());
@@ -171,11 +177,55 @@ TEST_F(AccountBadge, AClickWhileTheKeyringIsStillAnsweringWaitsForItAWhile) {
     ManualClock clock;
     const Restarted stalled(*store, service, &clock);
     host->showUserCenter(shown.badge);
-    clock.advance(AccountWindows::kSignInWaitMs - 1);
+    clock.advance(AccountWindows::kSignInWait.count() - 1);
     EXPECT_EQ(host->windows.loginWc(), nullptr);
     clock.advance(1);
     EXPECT_NE(host->windows.loginWc(), nullptr);
     EXPECT_EQ(host->windows.userWc(), nullptr);
+}
+
+TEST_F(AccountBadge, ALoginFormOpenedForASlowKeyringGivesWayToTheStoredSignIn) {
+    signIn();
+    BadgeWindow shown;
+    ASSERT_TRUE(showAndWait(shown.window));
+    // The wait runs out on a clock of the test's, before the keyring has had a chance to answer.
+    ManualClock clock;
+    {
+        const Restarted slow(*store, service, &clock);
+        host->showUserCenter(shown.badge);
+        clock.advance(AccountWindows::kSignInWait.count());
+        ASSERT_NE(host->windows.loginWc(), nullptr);
+        EXPECT_FALSE(slow.store->isLoaded());
+        EXPECT_EQ(shown.badge->nameLabel()->text(), QStringLiteral("Login"));
+
+        // Then it hands over the sign-in stored before: no form for a signed-in user, and the badge names
+        // them.
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.store->isLoaded(); }, 10000));
+        EXPECT_TRUE(slow.store->isLogin());
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
+        EXPECT_EQ(shown.badge->nameLabel()->text(), host->userInfo()->nickname);
+        EXPECT_NE(shown.badge->nameLabel()->text(), QStringLiteral("Login"));
+        EXPECT_EQ(host->windows.userWc(), nullptr);
+    }
+
+    // A sign-in made in the form before the keyring answers is the form's own: it stays, and the answer
+    // changes nothing.
+    host->setUserInfo(std::nullopt);
+    standIn.clearRequests();
+    const Restarted slow(*store, service, &clock);
+    host->showUserCenter(shown.badge);
+    clock.advance(AccountWindows::kSignInWait.count());
+    ASSERT_NE(host->windows.loginWc(), nullptr);
+    slow.store->setToken(QStringLiteral("typed"), QStringLiteral("typed-refresh"), QStringLiteral("7"),
+                         false);
+    settle(*slow.store);
+    EXPECT_NE(host->windows.loginWc(), nullptr);
+    EXPECT_EQ(*slow.store->token(), QStringLiteral("typed"));
+    EXPECT_FALSE(endpoints().contains(QStringLiteral("user/getUser")));
+    if (BaseWindowController *form = host->windows.loginWc()) {
+        form->window()->close();
+    }
 }
 
 TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {

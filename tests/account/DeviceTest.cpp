@@ -73,35 +73,6 @@ TEST(Device, TheAddressIsOfAnInterfaceThatIsUpAndNotLoopback) {
     }
 }
 
-TEST(Device, ANetworkIsAnInterfaceThatIsUpWithAnAddressBeyondItsLink) {
-    using Entry = Device::InterfaceAddress;
-    const QHostAddress lan(QStringLiteral("192.0.2.7"));
-    const QHostAddress linkOnly(QStringLiteral("fe80::1"));
-    const QHostAddress selfAssigned(QStringLiteral("169.254.3.4"));
-    const QHostAddress global(QStringLiteral("2001:db8::1"));
-    const Entry loopback{"lo", true, true, QHostAddress::LocalHost};
-    struct Case {
-        const char *name;
-        QList<Entry> entries;
-        bool hasNetwork;
-    };
-    const Case cases[] = {
-        {"nothing", {}, false},
-        {"loopback alone", {loopback, Entry{"lo", true, true, QHostAddress::LocalHostIPv6}}, false},
-        {"a cable out", {loopback, Entry{"eth0", false, false, lan}}, false},
-        {"only its own link",
-         {loopback, Entry{"eth0", true, false, linkOnly}, Entry{"eth0", true, false, selfAssigned}},
-         false},
-        {"a local network",
-         {loopback, Entry{"eth0", true, false, linkOnly}, Entry{"eth0", true, false, lan}},
-         true},
-        {"IPv6 alone", {Entry{"wlan0", true, false, global}}, true},
-    };
-    for (const Case &c : cases) {
-        EXPECT_EQ(Device::hasNetwork(c.entries), c.hasNetwork) << c.name;
-    }
-}
-
 TEST(Device, TheDescriptionHasElevenTextsAndNamesThisSystem) {
     const QVariantMap device = HTTP::userDevice();
     EXPECT_EQ(device.keys(), (QStringList{"appVersion", "city", "clientType", "country", "deviceModel",

@@ -12,8 +12,8 @@
 #include "account/login/SegmentControl.h"
 #include "account/login/SetPasswordContentView.h"
 #include "account/login/SlideCheckView.h"
-#include "foundation/localization/Localization.h"
 #include "support/FixedAppearance.h"
+#include "support/FixedLanguage.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/geometry/FrameStore.h"
@@ -100,14 +100,9 @@ TEST_F(LoginWindow, TheRememberedSignInIsFilledInAndForgottenWithThePhone) {
 
 TEST_F(LoginWindow, ItsControlsWithoutATitleAreNamedInTheUsersLanguage) {
     // Made in German, so that every name is seen to come from the string tables.
-    struct German {
-        const QString was = Localization::current();
-        German() { Localization::load(QStringLiteral("de")); }
-        ~German() { Localization::load(was); }
-    };
     std::unique_ptr<LoginContentView> form;
     {
-        const German german;
+        const FixedLanguage german(QStringLiteral("de"));
         form = std::make_unique<LoginContentView>();
     }
     const auto name = [](QWidget *control) {

@@ -5,13 +5,19 @@
 #include "account/service/AccountRequests.h"
 #include "account/service/Device.h"
 #include "foundation/timing/ManualClock.h"
+#include "support/ChildProcess.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/Processes.h"
 #include "support/TestHome.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QTest>
+#include <QThread>
 
+#include <cstdlib>
+#include <sched.h>
 #include <utility>
 
 namespace velmora::test {
@@ -216,6 +222,86 @@ TEST_F(RequestLayer, AMachineWithoutNetworkIsNotAServerThatIsNotFound) {
         EXPECT_EQ(asked, 1);
     }
     session->setNetworkCheck({});
+}
+
+TEST(MachineHasNetwork, AnInterfaceThatIsUpRunningAndRoutedDecidesWhateverTheMonitorSays) {
+    using Interface = Device::NetworkInterface;
+    const Interface loopback{"lo", true, true, true, true};
+    const Interface wired{"eth0", true, true, false, true};
+    Interface cableOut = wired;
+    cableOut.running = false;
+    Interface down = wired;
+    down.up = false;
+    down.running = false;
+    Interface unrouted = wired;
+    unrouted.hasRoute = false;
+    struct Case {
+        const char *name;
+        QList<Interface> interfaces;
+        bool hasNetwork;
+    };
+    const Case cases[] = {
+        {"loopback alone", {loopback}, false},
+        {"a cable out, with its address and default route", {loopback, cableOut}, false},
+        {"switched off", {loopback, down}, false},
+        {"a carrier and no route beyond its own link", {loopback, unrouted}, false},
+        {"a carrier and a route", {loopback, wired}, true},
+        {"one of two", {loopback, cableOut, Interface{"wlan0", true, true, false, true}}, true},
+    };
+    for (const Case &c : cases) {
+        // A monitor that says disconnected (one that manages none of these interfaces) is overruled, and one
+        // that says connected cannot make up for a missing carrier.
+        for (const bool monitorSaysDisconnected : {false, true}) {
+            EXPECT_EQ(HTTPSession::machineHasNetwork(c.interfaces, monitorSaysDisconnected), c.hasNetwork)
+                << c.name << (monitorSaysDisconnected ? ", the monitor saying disconnected" : "");
+        }
+    }
+    // Interfaces that could not be read at all: only then does the monitor's answer count.
+    EXPECT_TRUE(HTTPSession::machineHasNetwork({}, false));
+    EXPECT_FALSE(HTTPSession::machineHasNetwork({}, true));
+}
+
+TEST(MachineHasNetwork, InANetworkOfItsOwnWhoseOnlyLinkHasNoCarrier) {
+    // A child process in a network namespace of its own, whose only interface is up with an address and a
+    // default route: one end of a virtual cable whose other end is down, so that it has no carrier.
+    constexpr int kNoNamespace = 100;
+    constexpr int kNoSetUp = 101;
+    const int outcome = runInChild([] {
+        if (unshare(CLONE_NEWNET) != 0) {
+            return kNoNamespace;
+        }
+        const auto ip = [](const char *arguments) {
+            const QByteArray command = QByteArray("ip ") + arguments + " >/dev/null 2>&1";
+            return std::system(command.constData()) == 0;
+        };
+        if (!ip("link add veth0 type veth peer name veth1") || !ip("link set veth0 up") ||
+            !ip("addr add 192.0.2.10/24 dev veth0") || !ip("route add default via 192.0.2.1 dev veth0")) {
+            return kNoSetUp;
+        }
+        int seen = HTTPSession::machineHasNetwork() ? 1 : 0;
+        // The cable in: the carrier comes a moment later.
+        if (!ip("link set veth1 up")) {
+            return kNoSetUp;
+        }
+        QDeadlineTimer bound(10000);
+        while (!QNetworkInterface::interfaceFromName(QStringLiteral("veth0"))
+                    .flags()
+                    .testFlag(QNetworkInterface::IsRunning) &&
+               !bound.hasExpired()) {
+            QThread::msleep(10);
+        }
+        seen |= HTTPSession::machineHasNetwork() ? 2 : 0;
+        // A carrier, and a route only to its own link: the name servers are out of reach.
+        if (!ip("route del default")) {
+            return kNoSetUp;
+        }
+        seen |= HTTPSession::machineHasNetwork() ? 4 : 0;
+        return seen;
+    });
+    if (outcome == kNoNamespace || outcome == kNoSetUp) {
+        GTEST_SKIP() << "no network namespace of our own can be made here";
+    }
+    EXPECT_EQ(outcome, 2) << "bit 1: without a carrier, 2: with one, 4: without a route";
 }
 
 TEST_F(RequestLayer, EachFailureGivesItsMessage) {

@@ -361,7 +361,7 @@ TEST(BackupArchive, AKillAtAnyPointOfARestoreLeavesOneWholeLibrary) {
     EXPECT_EQ(snapshotOf(home), incoming);
 }
 
-TEST(BackupArchive, AFullDiskFailsTheExportAndTheRestoreAndKeepsTheLibrary) {
+TEST(BackupArchive, AFullDiskFailsTheExportAndKeepsTheRepliesWhileTheSettingsComeBack) {
     LibraryHome home;
     home.fill();
     home.addBulk(400 * 1024);

@@ -11,6 +11,7 @@
 #include "reply/store/ReplyModel.h"
 #include "settings/ConfigModel.h"
 
+#include <QMap>
 #include <QTemporaryDir>
 
 namespace velmora::test {
@@ -19,58 +20,72 @@ namespace {
 using WorkbookCorpus = StoreFixture;
 
 TEST_F(WorkbookCorpus, EveryKeptWorkbookImportsOrIsRefusedWithoutAChange) {
+    // What each kept workbook gives; one found by the fuzzer and kept comes with its own line here.
+    const QMap<QString, QString> expected{
+        {QStringLiteral("hand_stored.xlsx"), QStringLiteral("Import Complete")},
+        {QStringLiteral("openpyxl.xlsx"), QStringLiteral("Import Complete")},
+        {QStringLiteral("parts_sheet_and_strings"), QStringLiteral("Import Complete")},
+    };
     const QList<std::pair<QString, QByteArray>> inputs = fuzzCorpus(QStringLiteral("workbook"));
     ASSERT_FALSE(inputs.isEmpty()) << "the corpus is missing";
     ASSERT_TRUE(store.addReplyGroupWithName(QStringLiteral("kept")));
     QTemporaryDir dir;
     for (const auto &[name, bytes] : inputs) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(expected.contains(name)) << "no outcome is written down for this input";
         const QStringList before = replyRows(store);
         const QStringList groups = groupNames();
         const QString path = dir.filePath(name);
-        ASSERT_TRUE(FuzzPackages::writeWorkbook(path, bytes)) << name.toStdString();
+        ASSERT_TRUE(FuzzPackages::writeWorkbook(path, bytes));
         const ExchangeOutcome outcome = KXExcelTools::importWorkbook(store, path);
+        EXPECT_EQ(outcome.messageKey, expected.value(name));
         if (!outcome.success) {
-            EXPECT_TRUE(QStringList({QStringLiteral("Open file failed"), QStringLiteral("File is empty"),
-                                     QStringLiteral("File content error")})
-                            .contains(outcome.messageKey))
-                << name.toStdString() << ": " << outcome.messageKey.toStdString();
-            EXPECT_EQ(replyRows(store), before) << name.toStdString();
-            EXPECT_EQ(groupNames(), groups) << name.toStdString();
+            EXPECT_EQ(replyRows(store), before);
+            EXPECT_EQ(groupNames(), groups);
         }
     }
 }
 
 TEST(BackupCorpus, EveryKeptArchiveRestoresOrIsRefusedWithoutAChange) {
+    struct Expected {
+        QString message;
+        bool replies;
+        bool settings;
+    };
+    // What each kept archive gives, and which parts of the library it brings back.
+    const QMap<QString, Expected> expected{
+        // Python's zipfile, which stores no file type with its entries.
+        {QStringLiteral("all_backup"), {QStringLiteral("Import Complete"), true, true}},
+        {QStringLiteral("config_only"), {QStringLiteral("Import Complete"), false, true}},
+        // The database is in a folder of the archive, not where a backup keeps it.
+        {QStringLiteral("in_a_folder"), {QStringLiteral("Import Failed"), false, false}},
+        {QStringLiteral("parts_both"), {QStringLiteral("Import Complete"), true, true}},
+        {QStringLiteral("parts_database_only"), {QStringLiteral("Import Complete"), true, false}},
+    };
     const QList<std::pair<QString, QByteArray>> inputs = fuzzCorpus(QStringLiteral("backup"));
     ASSERT_FALSE(inputs.isEmpty()) << "the corpus is missing";
     LibraryHome home;
     home.fill();
     QTemporaryDir dir;
     for (const auto &[name, bytes] : inputs) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(expected.contains(name)) << "no outcome is written down for this input";
+        const Expected &outcome = expected[name];
         const LibrarySnapshot before = snapshotOf(home);
         const QString path = dir.filePath(name);
-        ASSERT_TRUE(FuzzPackages::writeBackup(path, bytes)) << name.toStdString();
-        const ExchangeOutcome outcome = BackupArchive::importFromUrl(home.library(), path, BackupItems{});
-        // Whole ones: one archive of Python's zipfile, which stores no file type with its entries, and one
-        // packed from its parts.
-        if (name == QLatin1String("all_backup") || name == QLatin1String("parts_both")) {
-            EXPECT_TRUE(outcome.success) << outcome.detail.toStdString();
+        ASSERT_TRUE(FuzzPackages::writeBackup(path, bytes));
+        const ExchangeOutcome restored = BackupArchive::importFromUrl(home.library(), path, BackupItems{});
+        EXPECT_EQ(restored.messageKey, outcome.message);
+        EXPECT_EQ(restored.restoredDatabase, outcome.replies);
+        EXPECT_EQ(restored.restoredConfig, outcome.settings);
+        // A part that does not come back is left as it was.
+        const LibrarySnapshot after = snapshotOf(home);
+        if (!outcome.replies) {
+            EXPECT_EQ(after.groups, before.groups);
+            EXPECT_EQ(after.replies, before.replies);
         }
-        if (!outcome.success) {
-            // A part refused is left as it was; the other may still have come back, and the message says so.
-            const QString expected =
-                outcome.restoredDatabase ? QStringLiteral("Replies imported, settings unchanged")
-                : outcome.restoredConfig ? QStringLiteral("Settings imported, replies unchanged")
-                                         : QStringLiteral("Import Failed");
-            EXPECT_EQ(outcome.messageKey, expected) << name.toStdString();
-            const LibrarySnapshot after = snapshotOf(home);
-            if (!outcome.restoredDatabase) {
-                EXPECT_EQ(after.groups, before.groups) << name.toStdString();
-                EXPECT_EQ(after.replies, before.replies) << name.toStdString();
-            }
-            if (!outcome.restoredConfig) {
-                EXPECT_EQ(after.config, before.config) << name.toStdString();
-            }
+        if (!outcome.settings) {
+            EXPECT_EQ(after.config, before.config);
         }
     }
 }

@@ -62,9 +62,29 @@ void AccountWindows::showUserCenter(AccountHost &host, QWidget *view) {
     m_waitingForSignIn = true;
     AccountHost *target = &host;
     const QPointer<QWidget> anchor(view);
-    tokens.whenLoaded(this, kSignInWaitMs, [this, target, anchor] {
+    const QPointer<TokenManager> store(&tokens);
+    tokens.whenLoaded(this, kSignInWait, [this, target, anchor, store] {
         m_waitingForSignIn = false;
         openAccountWindow(*target, anchor.data());
+        if (store && !store->isLoaded()) {
+            closeLoginOnStoredSignIn(*target, *store);
+        }
+    });
+}
+
+void AccountWindows::closeLoginOnStoredSignIn(AccountHost &host, TokenManager &tokens) {
+    AccountHost *target = &host;
+    const QPointer<TokenManager> store(&tokens);
+    const quint64 signIn = tokens.signInGeneration();
+    tokens.whenLoaded(this, [this, target, store, signIn] {
+        // A sign-in made in the form, or a sign-out, since: the form goes its own way.
+        if (store.isNull() || store->signInGeneration() != signIn || !store->isLogin()) {
+            return;
+        }
+        if (m_loginWc && m_loginWc->window() != nullptr) {
+            m_loginWc->window()->close();
+        }
+        target->refreshUserInfo();
     });
 }
 

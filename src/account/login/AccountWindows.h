@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -13,6 +14,7 @@ namespace velmora {
 
 class AccountHost;
 class LoginViewController;
+class TokenManager;
 class UserWindowController;
 
 /// The account windows of the application controller. The controller keeps one of these and calls it from
@@ -30,12 +32,14 @@ public:
     static void installExpiryNotice();
 
     /// How long a click waits for the keyring to hand over the stored sign-in before it decides.
-    static constexpr qint64 kSignInWaitMs = 3000;
+    static constexpr std::chrono::milliseconds kSignInWait{3000};
 
     /// The badge's click. Signed in: the host fetches the user record again, and the user centre comes to
     /// the front (made first when none is open). Signed out: the host's showLogin with the view's window
     /// (none when the view is in no window). While the stored sign-in is still being read, the click waits
-    /// for it (kSignInWaitMs at most), and further clicks meanwhile add nothing.
+    /// for it (kSignInWait at most), and further clicks meanwhile add nothing. When the keyring answers only
+    /// after the login window has opened, and with a stored sign-in, the window closes again and the host
+    /// fetches the user record, unless a sign-in or sign-out has been made meanwhile.
     void showUserCenter(AccountHost &host, QWidget *view);
     /// The user centre in front and active, made first when none is open.
     void showUserCentreWindow();
@@ -55,6 +59,7 @@ public:
 
 private:
     void openAccountWindow(AccountHost &host, QWidget *view);
+    void closeLoginOnStoredSignIn(AccountHost &host, TokenManager &tokens);
 
     bool m_waitingForSignIn = false;
     QPointer<BaseWindowController> m_loginWc;

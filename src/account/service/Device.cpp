@@ -1,6 +1,7 @@
 #include "account/service/Device.h"
 
 #include "platform/core/BundleInfo.h"
+#include "platform/network/NetworkRoutes.h"
 
 #include <QFile>
 #include <QMessageAuthenticationCode>
@@ -99,10 +100,22 @@ QString localIPv4(const QList<InterfaceAddress> &addresses) {
     return {};
 }
 
-bool hasNetwork(const QList<InterfaceAddress> &addresses) {
-    return std::any_of(addresses.cbegin(), addresses.cend(), [](const InterfaceAddress &entry) {
-        return entry.up && !entry.loopback && !entry.address.isNull() && !entry.address.isLoopback() &&
-               !entry.address.isLinkLocal();
+QList<NetworkInterface> networkInterfaces() {
+    const std::optional<QSet<QString>> routed = NetworkRoutes::interfacesWithRoute();
+    QList<NetworkInterface> result;
+    for (const QNetworkInterface &interface : QNetworkInterface::allInterfaces()) {
+        const auto flags = interface.flags();
+        result << NetworkInterface{interface.name(), flags.testFlag(QNetworkInterface::IsUp),
+                                   flags.testFlag(QNetworkInterface::IsRunning),
+                                   flags.testFlag(QNetworkInterface::IsLoopBack),
+                                   !routed || routed->contains(interface.name())};
+    }
+    return result;
+}
+
+bool hasNetwork(const QList<NetworkInterface> &interfaces) {
+    return std::any_of(interfaces.cbegin(), interfaces.cend(), [](const NetworkInterface &interface) {
+        return interface.up && interface.running && !interface.loopback && interface.hasRoute;
     });
 }
 

@@ -91,9 +91,22 @@ struct InterfaceAddress {
 [[nodiscard]] QList<InterfaceAddress> interfaceAddresses();
 /// The first IPv4 address of an interface that is up and not loopback; empty when there is none.
 [[nodiscard]] QString localIPv4(const QList<InterfaceAddress> &addresses);
-/// Whether another host can be reached at all: some interface that is up and not loopback has an address
-/// beyond its own link.
-[[nodiscard]] bool hasNetwork(const QList<InterfaceAddress> &addresses);
+/// One network interface as far as reaching another host goes.
+struct NetworkInterface {
+    QString name;
+    bool up = false;
+    /// It has a carrier: a cable in, a link to an access point.
+    bool running = false;
+    bool loopback = false;
+    /// A default route, or one that covers a name server, goes through it.
+    bool hasRoute = false;
+};
+/// The machine's interfaces in the system's order; empty when they cannot be read. Where the routing table
+/// cannot be read, every interface counts as having a route.
+[[nodiscard]] QList<NetworkInterface> networkInterfaces();
+/// Whether another host can be reached at all: some interface that is not loopback is up, has a carrier and
+/// has a route.
+[[nodiscard]] bool hasNetwork(const QList<NetworkInterface> &interfaces);
 
 } // namespace Device
 

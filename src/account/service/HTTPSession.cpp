@@ -150,7 +150,7 @@ Transfer outcome(QNetworkReply *reply, const Flight &flight, const HTTPSession::
 
 HTTPSession::HTTPSession(QObject *parent)
     : QObject(parent), m_manager(new QNetworkAccessManager(this)), m_clock(&Clock::system()),
-      m_networkCheck(&HTTPSession::machineHasNetwork) {
+      m_networkCheck([] { return machineHasNetwork(); }) {
     // No cookie survives the process, and the jar is empty at start.
     m_manager->setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
 }
@@ -162,11 +162,18 @@ void HTTPSession::setClock(Clock &clock) {
 }
 
 void HTTPSession::setNetworkCheck(NetworkCheck check) {
-    m_networkCheck = check ? std::move(check) : NetworkCheck(&HTTPSession::machineHasNetwork);
+    m_networkCheck = check ? std::move(check) : NetworkCheck([] { return machineHasNetwork(); });
 }
 
 bool HTTPSession::machineHasNetwork() {
-    return !NetworkReachability::saysDisconnected() && Device::hasNetwork(Device::interfaceAddresses());
+    const QList<Device::NetworkInterface> interfaces = Device::networkInterfaces();
+    // The monitor is asked only where its answer counts.
+    return machineHasNetwork(interfaces, interfaces.isEmpty() && NetworkReachability::saysDisconnected());
+}
+
+bool HTTPSession::machineHasNetwork(const QList<Device::NetworkInterface> &interfaces,
+                                    bool monitorSaysDisconnected) {
+    return interfaces.isEmpty() ? !monitorSaysDisconnected : Device::hasNetwork(interfaces);
 }
 
 void HTTPSession::addTrustedCertificates(const QList<QSslCertificate> &certificates) {

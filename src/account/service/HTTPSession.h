@@ -1,5 +1,6 @@
 #pragma once
 
+#include "account/service/Device.h"
 #include "account/service/HTTPCode.h"
 
 #include <QByteArray>
@@ -72,9 +73,15 @@ public:
     /// failure; tests hand in the answer.
     using NetworkCheck = std::function<bool()>;
     void setNetworkCheck(NetworkCheck check);
-    /// The check in use unless another is handed in: the system's network monitor where it says
-    /// disconnected, else the interfaces (see Device::hasNetwork).
+    /// The check in use unless another is handed in, over this machine's interfaces and its network
+    /// monitor.
     [[nodiscard]] static bool machineHasNetwork();
+    /// The rule beneath it. The interfaces decide (see Device::hasNetwork): a monitor that says disconnected
+    /// while an interface has a carrier and a route is wrong (one that is not told about every interface),
+    /// and one that says connected while none has is too. Only when the interfaces could not be read at all
+    /// (an empty list) does the monitor's answer count.
+    [[nodiscard]] static bool machineHasNetwork(const QList<Device::NetworkInterface> &interfaces,
+                                                bool monitorSaysDisconnected);
 
     /// Further certificate authorities to trust besides the system's: for a test server's own certificate.
     /// Connections are kept per host, so this holds for hosts not contacted yet.

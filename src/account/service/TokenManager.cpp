@@ -155,7 +155,8 @@ void TokenManager::whenLoaded(const QObject *context, std::function<void()> acti
     });
 }
 
-void TokenManager::whenLoaded(const QObject *context, qint64 limitMs, std::function<void()> action) {
+void TokenManager::whenLoaded(const QObject *context, std::chrono::milliseconds limit,
+                              std::function<void()> action) {
     auto pending = std::make_shared<std::function<void()>>(guarded(context, std::move(action)));
     auto runOnce = [pending] {
         if (auto run = std::exchange(*pending, {})) {
@@ -167,7 +168,7 @@ void TokenManager::whenLoaded(const QObject *context, qint64 limitMs, std::funct
         deadline->cancel();
         runOnce();
     });
-    *deadline = m_clock->callAfter(limitMs, this, runOnce);
+    *deadline = m_clock->callAfter(limit.count(), this, runOnce);
 }
 
 void TokenManager::whenKeychainIdle(const QObject *context, std::function<void()> action) {

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -52,9 +53,9 @@ public:
     [[nodiscard]] bool isLoaded() const { return m_loaded; }
     /// Runs the action once the store is loaded: later on the event loop, never inside this call.
     void whenLoaded(const QObject *context, std::function<void()> action);
-    /// As above, but waits `limitMs` at most on the store's clock; the action then runs once, with whatever
+    /// As above, but waits `limit` at most on the store's clock; the action then runs once, with whatever
     /// the store holds by then.
-    void whenLoaded(const QObject *context, qint64 limitMs, std::function<void()> action);
+    void whenLoaded(const QObject *context, std::chrono::milliseconds limit, std::function<void()> action);
     /// Runs the action once every keyring operation asked for so far has been answered.
     void whenKeychainIdle(const QObject *context, std::function<void()> action);
 
