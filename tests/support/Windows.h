@@ -10,6 +10,15 @@ namespace velmora::test {
 /// is still starting can be passed over, so it is mapped once more when it does not come up soon.
 [[nodiscard]] bool showAndWait(QWidget &window);
 
+/// Waits until this process has read and handled every event that the X server sent it so far (what other
+/// clients' input and requests made, up to now): a message of its own, sent to it through the server, comes
+/// after them.
+void catchUpWithServer();
+
+/// Draws every shown window of this process at once and waits until the server has what they drew: for a
+/// picture of the screen taken next.
+void drawNow();
+
 /// The middle of a widget in the coordinates of `window`, one of its ancestors.
 [[nodiscard]] QPoint centreIn(const QWidget *window, const QWidget *widget);
 
