@@ -97,14 +97,15 @@ void QuickReplyFixture::drag(QPoint from, QPoint to) {
     ASSERT_TRUE(xdotool.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
     ASSERT_EQ(xdotool.exitCode(), 0);
-    QTest::qWait(100);
+    catchUpWithServer();
 }
 
 void QuickReplyFixture::doubleClick(QPoint where) {
     ASSERT_TRUE(RealPointer::moveTo(where));
     keyboard.click(where);
     keyboard.click(where);
-    QTest::qWait(50);
+    keyboard.sync();
+    catchUpWithServer();
 }
 
 void QuickReplyFixture::chord(const QList<quint8> &keys) {
@@ -114,7 +115,8 @@ void QuickReplyFixture::chord(const QList<quint8> &keys) {
     for (auto it = keys.crbegin(); it != keys.crend(); ++it) {
         keyboard.release(*it);
     }
-    QTest::qWait(30);
+    keyboard.sync();
+    catchUpWithServer();
 }
 
 QStringList QuickReplyFixture::listedTexts() const {

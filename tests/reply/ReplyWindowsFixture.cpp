@@ -5,6 +5,7 @@
 #include "reply/store/SqliteDatabase.h"
 #include "support/Processes.h"
 #include "support/RealPointer.h"
+#include "support/Windows.h"
 #include "widgets/alert/AlertDialog.h"
 #include "widgets/hud/KXHud.h"
 #include "widgets/hud/KXHudImageView.h"
@@ -39,7 +40,7 @@ void ReplyWindowsFixture::TearDown() {
     }
     host.replyGroupWC.reset();
     // Toasts and closed windows go on the next turns of the loop.
-    QTest::qWait(50);
+    catchUpWithServer();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -92,7 +93,7 @@ ReplyAddViewController *shown(ReplyAddWindowController *controller, QList<QPoint
     // Clear of the test's input window in the middle of the screen.
     controller->window()->move(40, 40);
     EXPECT_TRUE(QTest::qWaitFor([&] { return controller->window()->pos() == QPoint(40, 40); }, 3000));
-    QTest::qWait(50);
+    catchUpWithServer();
     return controller->contentViewController();
 }
 
@@ -116,7 +117,7 @@ void ReplyWindowsFixture::click(const QWidget *widget) {
 
 void ReplyWindowsFixture::click(QPoint where) {
     ASSERT_TRUE(RealPointer::click(where));
-    QTest::qWait(50);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::type(const QString &text) {
@@ -124,7 +125,7 @@ void ReplyWindowsFixture::type(const QString &text) {
                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text})
                   .exitCode,
               0);
-    QTest::qWait(100);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::chord(const QList<quint8> &keys) {
@@ -135,18 +136,18 @@ void ReplyWindowsFixture::chord(const QList<quint8> &keys) {
         keyboard.release(*it);
     }
     keyboard.sync();
-    QTest::qWait(60);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::key(const QString &name) {
     ASSERT_EQ(runProcess(QStringLiteral("xdotool"), {QStringLiteral("key"), name}).exitCode, 0);
-    QTest::qWait(60);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::drag(QPoint from, QPoint to) {
     ASSERT_TRUE(RealPointer::dragInTheBackground(from, to));
     // The gesture takes 0.8 s of the other program's time; the drop is handled once it ends.
-    QTest::qWait(1300);
+    ASSERT_TRUE(RealPointer::waitForDragInTheBackground());
 }
 
 ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, int timeoutMs) {
