@@ -153,6 +153,11 @@ protected:
         const QString token = standIn.requests(QStringLiteral("user/getUser")).value(0).token();
         EXPECT_FALSE(token.isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(QStringLiteral("Token")) == token; }, 15000));
+        // The rest of the sign-in is kept as well before a test ends the program.
+        for (const QString &key : {QStringLiteral("RefreshToken"), QStringLiteral("UserId")}) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(key).has_value(); }, 15000))
+                << key.toStdString();
+        }
         return token;
     }
 

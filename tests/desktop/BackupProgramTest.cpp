@@ -189,13 +189,14 @@ protected:
             return {};
         }
         target.activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(&target, 5000));
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+        const QStringList before = shownWindows(program.processId());
         input.chord({keycode::Control, kAlt}, keycode::K);
         input.sync();
         // The quick-reply window is up when it has the keyboard; the digit key goes to it then.
-        if (waitForKeyboardOf(program.processId()).isEmpty()) {
-            return {};
-        }
+        const QString quick = newWindow(program, before);
+        EXPECT_FALSE(quick.isEmpty()) << "no quick-reply window";
+        EXPECT_TRUE(waitForKeyboard(quick)) << "the quick-reply window did not get the keyboard";
         RealKeyboard::key(QStringLiteral("ctrl+1"));
         static_cast<void>(QTest::qWaitFor([&] { return !target.toPlainText().isEmpty(); }, 8000));
         return target.toPlainText();

@@ -8,6 +8,10 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
 namespace velmora::test {
 
 namespace {
@@ -91,6 +95,35 @@ bool showAndWait(QWidget &window) {
     window.activateWindow();
     static_cast<void>(QTest::qWaitForWindowActive(&window, 2000));
     return true;
+}
+
+bool isPlaced(QWidget &window) {
+    auto *x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (x11 == nullptr || !window.isWindow() || !window.isVisible()) {
+        return true;
+    }
+    xcb_connection_t *connection = x11->connection();
+    const auto id = xcb_window_t(window.winId());
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> at(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0),
+                                        nullptr),
+        &std::free);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> size(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!at || !size) {
+        return false;
+    }
+    // The server counts device pixels; a fraction of one is rounding.
+    const qreal ratio = window.devicePixelRatioF();
+    const QRect wanted = window.geometry();
+    const auto near = [](qreal a, int b) { return std::abs(a - b) <= 1; };
+    return near(wanted.x() * ratio, at->dst_x) && near(wanted.y() * ratio, at->dst_y) &&
+           near(wanted.width() * ratio, size->width) && near(wanted.height() * ratio, size->height);
+}
+
+bool waitPlaced(QWidget &window, int timeoutMs) {
+    return QTest::qWaitFor([&] { return isPlaced(window); }, timeoutMs);
 }
 
 void drawNow() {
