@@ -36,7 +36,8 @@ protected:
         QWidget *window = host.replyGroupWC->window();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
         window->move(40, 40);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(40, 40); }, 3000));
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->pos() == QPoint(40, 40) && isPlaced(*window); }, 3000));
         catchUpWithServer();
         return host.replyGroupWC->contentViewController();
     }

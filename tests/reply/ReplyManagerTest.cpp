@@ -49,7 +49,9 @@ protected:
         manager->showWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(manager->window(), 5000));
         manager->window()->move(40, 40);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return manager->window()->pos() == QPoint(40, 40); }, 3000));
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return manager->window()->pos() == QPoint(40, 40) && isPlaced(*manager->window()); },
+            3000));
         catchUpWithServer();
         return manager->contentViewController();
     }

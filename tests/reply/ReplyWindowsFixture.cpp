@@ -92,7 +92,9 @@ ReplyAddViewController *shown(ReplyAddWindowController *controller, QList<QPoint
     EXPECT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
     // Clear of the test's input window in the middle of the screen.
     controller->window()->move(40, 40);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->window()->pos() == QPoint(40, 40); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return controller->window()->pos() == QPoint(40, 40) && isPlaced(*controller->window()); },
+        3000));
     catchUpWithServer();
     return controller->contentViewController();
 }
