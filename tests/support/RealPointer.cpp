@@ -82,10 +82,6 @@ bool RealPointer::moveTo(QPoint global) {
     // Over a window of this process, until Qt has the move: a busy process reads it later, and a click then
     // could come before the hover that shows what is to be clicked.
     const bool moves = QCursor::pos() != global;
-    // A window of this process that the window manager is still moving is not yet where Qt has it.
-    if (QWidget *window = QApplication::topLevelAt(global)) {
-        static_cast<void>(waitPlaced(*window));
-    }
     MoveWatch watch;
     const bool ok =
         xdotool({QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())});

@@ -122,10 +122,6 @@ bool isPlaced(QWidget &window) {
            near(wanted.width() * ratio, size->width) && near(wanted.height() * ratio, size->height);
 }
 
-bool waitPlaced(QWidget &window, int timeoutMs) {
-    return QTest::qWaitFor([&] { return isPlaced(window); }, timeoutMs);
-}
-
 void drawNow() {
     // What changed reaches the widgets through posted events first.
     QCoreApplication::processEvents();

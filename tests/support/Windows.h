@@ -15,12 +15,10 @@ namespace velmora::test {
 /// after them.
 void catchUpWithServer();
 
-/// Waits until the X server has the window (a top-level one, shown) where Qt has it: a window that was just
-/// moved or shown is where it was asked to be at once for Qt, but on the screen only once the window manager
-/// has placed it. False when it was not there in time.
-bool waitPlaced(QWidget &window, int timeoutMs = 5000);
-/// Whether the X server has the window where Qt has it now. After a move, Qt may still read where the window
-/// was before; so the wanted place and this, then catchUpWithServer, tell that the window has come to rest.
+/// Whether the X server has the window (a top-level one, shown) where Qt has it now. A window that was just
+/// moved is where it was asked to be at once for Qt, but on the screen only once the window manager has
+/// moved it, and Qt may still read where it was before: the wanted place and this, then catchUpWithServer,
+/// tell that the window has come to rest.
 [[nodiscard]] bool isPlaced(QWidget &window);
 
 /// Draws every shown window of this process at once and waits until the server has what they drew: for a
