@@ -188,8 +188,7 @@ protected:
         if (!showAndWait(target)) {
             return {};
         }
-        target.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+        EXPECT_TRUE(activateAndWait(target));
         const QStringList before = shownWindows(program.processId());
         input.chord({keycode::Control, kAlt}, keycode::K);
         input.sync();

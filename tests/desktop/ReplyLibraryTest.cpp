@@ -41,8 +41,7 @@ TEST_F(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicat
     };
 
     // The quick-reply window of an empty library, and its add button at the right of its head bar.
-    target.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+    ASSERT_TRUE(activateAndWait(target));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 1; }, 5000));
     const QRect quick = windowArea(shownWindows(program.processId()).first());
@@ -76,8 +75,7 @@ TEST_F(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicat
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).isEmpty(); }, 10000));
 
     // Found by a search, and pasted with the first row's digit key.
-    target.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+    ASSERT_TRUE(activateAndWait(target));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 1; }, 5000));
     ASSERT_TRUE(waitForKeyboard(shownWindows(program.processId()).first()));

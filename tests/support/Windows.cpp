@@ -2,6 +2,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -120,6 +121,19 @@ bool isPlaced(QWidget &window) {
     const auto near = [](qreal a, int b) { return std::abs(a - b) <= 1; };
     return near(wanted.x() * ratio, at->dst_x) && near(wanted.y() * ratio, at->dst_y) &&
            near(wanted.width() * ratio, size->width) && near(wanted.height() * ratio, size->height);
+}
+
+bool activateAndWait(QWidget &window, int timeoutMs) {
+    QElapsedTimer waited;
+    waited.start();
+    do {
+        window.raise();
+        window.activateWindow();
+        if (QTest::qWaitForWindowActive(&window, 1000)) {
+            return true;
+        }
+    } while (waited.elapsed() < timeoutMs);
+    return false;
 }
 
 void drawNow() {

@@ -25,6 +25,10 @@ void catchUpWithServer();
 /// picture of the screen taken next.
 void drawNow();
 
+/// Raises and activates a shown window and waits until it is the active one; the request is made again while
+/// it is not, since a window manager may pass over one that comes as another window has just been shown.
+[[nodiscard]] bool activateAndWait(QWidget &window, int timeoutMs = 10000);
+
 /// The middle of a widget in the coordinates of `window`, one of its ancestors.
 [[nodiscard]] QPoint centreIn(const QWidget *window, const QWidget *widget);
 
