@@ -53,8 +53,7 @@ void QuickReplyFixture::makeWindow() {
 
 void QuickReplyFixture::showQuickReply() {
     ASSERT_TRUE(controller);
-    target->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(target.get(), 5000));
+    ASSERT_TRUE(activateAndWait(*target));
     host.target(*target);
     controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));

@@ -10,7 +10,9 @@
 #include "widgets/hud/KXHud.h"
 #include "widgets/hud/KXHudImageView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -198,8 +200,32 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
         }
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        // A completion list that the folder's listing brings up late would take the Return for itself.
+        name->setCompleter(nullptr);
         name->setFocus();
-        QTest::keyClicks(name, names.join(QLatin1Char(' ')));
+        // The panel's own look at the folder, made in the background, can clear the field after the typing:
+        // typed again then, and confirmed once the panel takes the name.
+        const QString typed = names.join(QLatin1Char(' '));
+        const auto *box = dialog->findChild<QDialogButtonBox *>();
+        ASSERT_NE(box, nullptr);
+        const auto takes = [&] {
+            for (QAbstractButton *button : box->buttons()) {
+                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled()) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (name->text() != typed) {
+                    name->clear();
+                    QTest::keyClicks(name, typed);
+                }
+                return name->text() == typed && takes();
+            },
+            5000))
+            << name->text().toStdString();
         QTest::keyClick(name, Qt::Key_Return);
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
