@@ -188,9 +188,22 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
         },
         5000));
     ASSERT_FALSE(paths.isEmpty());
+    // The panel looks at a folder in the background; its button takes a choice once it has, and is clicked
+    // then (a Return goes to whichever button is the default at that moment).
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    ASSERT_NE(box, nullptr);
+    QAbstractButton *confirm = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            confirm = button;
+        }
+    }
+    ASSERT_NE(confirm, nullptr);
+    const auto takes = [&] { return confirm->isEnabled(); };
     if (QFileInfo(paths.first()).isDir()) {
         dialog->setDirectory(paths.first());
-        QTest::keyClick(dialog, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(takes, 5000));
+        QTest::mouseClick(confirm, Qt::LeftButton);
     } else {
         dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
         QStringList names;
@@ -206,16 +219,6 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
         // The panel's own look at the folder, made in the background, can clear the field after the typing:
         // typed again then, and confirmed once the panel takes the name.
         const QString typed = names.join(QLatin1Char(' '));
-        const auto *box = dialog->findChild<QDialogButtonBox *>();
-        ASSERT_NE(box, nullptr);
-        const auto takes = [&] {
-            for (QAbstractButton *button : box->buttons()) {
-                if (box->buttonRole(button) == QDialogButtonBox::AcceptRole && button->isEnabled()) {
-                    return true;
-                }
-            }
-            return false;
-        };
         ASSERT_TRUE(QTest::qWaitFor(
             [&] {
                 if (name->text() != typed) {
@@ -226,9 +229,12 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
             },
             5000))
             << name->text().toStdString();
-        QTest::keyClick(name, Qt::Key_Return);
+        QTest::mouseClick(confirm, Qt::LeftButton);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000))
+        << "still open in " << dialog->directory().path().toStdString() << " with "
+        << dialog->selectedFiles().join(QLatin1Char(' ')).toStdString()
+        << (takes() ? ", taking it" : ", refusing it");
 }
 
 QWidget *ReplyWindowsFixture::waitForAlert(QWidget *window, int timeoutMs) {
