@@ -263,7 +263,7 @@ TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {
             ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.image().isNull(); }, 10000));
             EXPECT_EQ(view.image().size(), *c.image);
         } else {
-            QTest::qWait(300);
+            QTest::qWait(300); // kept fixed: what is shown is that no picture comes
             EXPECT_TRUE(view.image().isNull());
         }
     }
@@ -295,7 +295,7 @@ TEST_F(AccountBadge, AWebAvatarComesWithoutTheTokenAndOnlyTheLatestShows) {
     setAvatar(&view, pictures.url(QStringLiteral("/missing.png")).toString());
     setAvatar(&view, {});
     ASSERT_TRUE(pictures.waitForRequests(2));
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that no picture comes
     EXPECT_TRUE(view.isTemplate());
 }
 

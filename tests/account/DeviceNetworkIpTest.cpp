@@ -144,7 +144,7 @@ TEST_F(NetworkIpLookup, AServerThatNeverAnswersIsGivenUpOnInTime) {
         }
         ASSERT_TRUE(server.waitForRequests(++sent));
         clock.advance(c.limit - 1);
-        QTest::qWait(50);
+        QTest::qWait(50); // kept fixed: what is shown is that nothing ends before the limit
         EXPECT_FALSE(done);
         clock.advance(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));

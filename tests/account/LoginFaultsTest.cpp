@@ -70,7 +70,8 @@ TEST_F(LoginFaults, ARequestDroppedWithItsSignInTakesTheSpinnerAlong) {
     LoginViewController *controller = openLoginWindow();
     ASSERT_NE(controller, nullptr);
     ASSERT_TRUE(standIn.waitForRequests(1));
-    QTest::qWait(200);
+    // The window's region list has arrived once it is kept.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return regions->readCache().has_value(); }, 10000));
     controller->showForgetPasswordView();
     ForgetPasswordContentView *forget = controller->forgetView();
     forget->setPhone(kPhone);
@@ -120,7 +121,7 @@ TEST_F(LoginFaults, AUserRecordThatComesAfterSignOutIsNotShown) {
     store->logout();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !store->isLogin(); }, 10000));
     ASSERT_TRUE(standIn.release(QStringLiteral("user/getUser")));
-    QTest::qWait(500);
+    QTest::qWait(500); // kept fixed: what is shown is that the late answer changes nothing
     EXPECT_EQ(host->userInfoSets, 0);
     EXPECT_FALSE(host->userInfo());
     EXPECT_TRUE(shownToast().isEmpty());
@@ -199,7 +200,7 @@ TEST_F(LoginFaults, AWindowClosedWithItsRequestUnderWayDoesNoHarm) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 5000));
     ASSERT_TRUE(standIn.release(QStringLiteral("passwordsVerification")));
-    QTest::qWait(500);
+    QTest::qWait(500); // kept fixed: what is shown is that the late answer signs nobody in
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(host->userInfo());
     EXPECT_EQ(endpoints(),

@@ -35,7 +35,7 @@ TEST_F(LoginGallery, EveryFormLightAndDark) {
     };
     for (const auto &[name, show] : forms) {
         show();
-        QTest::qWait(200);
+        QTest::qWait(200); // kept fixed, for the picture alone: the tabs' line slides into place
         camera.photograph(name);
     }
 }

@@ -140,7 +140,9 @@ TEST_F(LoginRows, TheTabsSelectOnlyATabThatIsThereAndNew) {
     EXPECT_TRUE(clicked.isEmpty());
     tabs.select(1, true);
     EXPECT_EQ(clicked, QList<qint64>{1});
-    QTest::qWait(400);
+    // The line slides over.
+    static_cast<void>(
+        QTest::qWaitFor([&] { return FrameStore::frame(tabs.lineView()).x() == second.x(); }, 3000));
     EXPECT_EQ(FrameStore::frame(tabs.lineView()).x(), second.x());
     tabs.setTitles({QStringLiteral("Only")});
     EXPECT_EQ(tabs.selectedIndex(), 0);

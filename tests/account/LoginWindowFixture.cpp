@@ -8,6 +8,7 @@
 #include "support/Processes.h"
 #include "support/RealKeyboard.h"
 #include "support/RealPointer.h"
+#include "support/Windows.h"
 #include "widgets/alert/AlertDialog.h"
 #include "widgets/hud/KXHud.h"
 
@@ -36,7 +37,7 @@ void LoginWindowFixture::TearDown() {
     PhoneRegionCache::useShared(nullptr);
     regions.reset();
     // Windows and toasts go before the session they used.
-    QTest::qWait(50);
+    catchUpWithServer();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     AccountFixture::TearDown();
 }
@@ -63,23 +64,22 @@ void LoginWindowFixture::click(const QWidget *widget, std::optional<QPoint> at) 
     ASSERT_NE(widget, nullptr);
     // A toast over the window takes its clicks while it shows.
     ASSERT_TRUE(waitForNoHud());
+    // The server has unmapped the toast's window too, and where the window manager put the window is known.
+    catchUpWithServer();
     ASSERT_TRUE(widget->isVisible());
     const QPoint global = widget->mapToGlobal(at.value_or(widget->rect().center()));
     ASSERT_TRUE(RealPointer::click(global));
-    QTest::qWait(50);
 }
 
 void LoginWindowFixture::typeInto(QLineEdit *field, const QString &text) {
     click(field);
     ASSERT_TRUE(QTest::qWaitFor([field] { return field->hasFocus(); }, 5000));
     ASSERT_TRUE(RealKeyboard::type(text));
-    QTest::qWait(50);
 }
 
 void LoginWindowFixture::drag(const QWidget *widget, int dx) {
     const QPoint from = widget->mapToGlobal(widget->rect().center());
     ASSERT_TRUE(RealPointer::drag(from, from + QPoint(dx, 0)));
-    QTest::qWait(50);
 }
 
 void LoginWindowFixture::passSlideCheck(const SlideCheckView *check) {
@@ -168,7 +168,7 @@ void LoginWindowFixture::screenshot(const QString &name) {
     if (folder.isEmpty()) {
         return;
     }
-    QTest::qWait(300);
+    drawNow();
     QDir().mkpath(folder);
     static_cast<void>(
         runProcess(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),

@@ -66,7 +66,7 @@ TEST_F(LoginWindow, EveryFormStandsInItsPlaceAndStaysLightOnADarkDesktop) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name.toStdString());
         c.show();
-        QTest::qWait(100);
+        static_cast<void>(QTest::qWaitFor([&] { return FrameStore::frame(c.form) == c.frame; }, 3000));
         EXPECT_EQ(FrameStore::frame(c.form), c.frame);
         for (const Case &other : cases) {
             EXPECT_EQ(other.form->isVisible(), other.form == c.form);

@@ -188,7 +188,7 @@ TEST_F(RequestLayer, WithoutAServerNothingIsSent) {
         EXPECT_EQ(answered.response->code, HTTPCode::cannotFindHost);
         EXPECT_EQ(loginFailureText(answered), QStringLiteral("No address for the account server is set."));
     }
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no request comes
     EXPECT_TRUE(standIn.requests().isEmpty());
 }
 
@@ -370,7 +370,7 @@ TEST_F(RequestLayer, EachFailureGivesItsMessage) {
                                            QStringLiteral("pw"), &owner, silent.callback());
     ASSERT_TRUE(standIn.waitForRequests(1));
     clock.advance(HTTPSession::kRequestTimeoutMs - 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no answer comes before the limit
     EXPECT_EQ(silent.calls, 0);
     clock.advance(1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return silent.calls == 1; }, 5000));
@@ -428,7 +428,7 @@ TEST_F(RequestLayer, TheTokenFollowsNoRedirectToAnotherHost) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return away.calls == 1; }, 30000));
     EXPECT_FALSE(away.success);
     EXPECT_FALSE(away.response);
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no request comes
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 
     // Within the same server a redirect is followed, and the token goes along.
@@ -452,7 +452,7 @@ TEST_F(RequestLayer, ACallbackDiesWithItsContext) {
         AccountRequests::areaCodeList(&window, answered.callback());
     }
     ASSERT_TRUE(standIn.waitForRequests(1));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(answered.calls, 0);
 }
 

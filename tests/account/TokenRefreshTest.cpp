@@ -125,7 +125,7 @@ TEST_F(TokenRefresh, AFailedRefreshSignsOutAndDropsWhatWaits) {
         EXPECT_FALSE(store->isLogin());
         settle(*store);
         EXPECT_FALSE(keychainItem(service, QStringLiteral("Token")));
-        QTest::qWait(200);
+        QTest::qWait(200); // kept fixed: what is shown is that no call comes
         EXPECT_EQ(first.calls + second.calls, 0);
         EXPECT_EQ(standIn.requests(QStringLiteral("refresh/token")).size(), 1) << "no second refresh";
         logouts = 0;
@@ -199,7 +199,7 @@ TEST_F(TokenRefresh, ARefreshAnswerAfterSignOutDoesNotSignBackIn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
     EXPECT_EQ(dropped.size(), 1) << "what waited for the refresh ends with the sign-in";
     ASSERT_TRUE(standIn.release(QStringLiteral("refresh/token"))); // the stand-in hands out fresh tokens now
-    QTest::qWait(500);
+    QTest::qWait(500); // kept fixed: what is shown is that the late answer signs nobody in
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(store->token());
     EXPECT_EQ(answered.calls, 0);
@@ -218,7 +218,7 @@ TEST_F(TokenRefresh, ALateUserRecordDoesNotShowASignedOutUser) {
     store->logout();
     ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
     ASSERT_TRUE(standIn.release(QStringLiteral("user/getUser")));
-    QTest::qWait(500);
+    QTest::qWait(500); // kept fixed: what is shown is that the late answer stores nothing
     EXPECT_TRUE(host.stored.isEmpty());
 }
 
@@ -252,7 +252,7 @@ TEST_F(TokenRefresh, StartUpFetchesTheRecordOfAStoredSignIn) {
     AccountOperations::refreshUserInfo(nobody, &owner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nobody.stored.size() == 1; }, 30000));
     EXPECT_FALSE(nobody.stored.first());
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no request comes
     EXPECT_TRUE(standIn.requests().isEmpty());
     TokenManager::useShared(store.get());
 }
@@ -272,7 +272,7 @@ TEST_F(TokenRefresh, TwoSignOutsWithinASecondAreOne) {
     clock.advance(50);
     EXPECT_EQ(logouts, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return standIn.requests(QStringLiteral("exit")).size() == 2; }, 30000));
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no third comes
     EXPECT_EQ(standIn.requests(QStringLiteral("exit")).size(), 2);
 }
 

@@ -43,6 +43,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSysInfo>
 #include <QTest>
 #include <QUrlQuery>
@@ -148,7 +149,7 @@ TEST_F(UserCentre, FromTheBadgeThroughSignInToTheCentreAndSignOut) {
     AlertDialog *alert = waitForAlert();
     ASSERT_NE(alert, nullptr);
     click(alert->buttons().at(1));
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that nobody is signed out
     EXPECT_TRUE(store->isLogin());
     EXPECT_NE(host->windows.userWc(), nullptr);
 
@@ -206,7 +207,7 @@ TEST_F(UserCentre, AnInstalledEntryMovesItsRowAndStartsOnceAndOtherRowsOpenTheir
 
     // Opening, focusing and reloading opened and started nothing.
     page->reloadData();
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that nothing is opened or started
     EXPECT_TRUE(opener.opened().isEmpty());
     EXPECT_EQ(gimp.starts(), 0);
     screenshot(QStringLiteral("user-centre-installed"));
@@ -226,7 +227,7 @@ TEST_F(UserCentre, AnInstalledEntryMovesItsRowAndStartsOnceAndOtherRowsOpenTheir
     // The same tile again opens the page again.
     click(inkscape);
     EXPECT_EQ(opener.waitForOpened(2).size(), 2);
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that nothing more starts
     EXPECT_EQ(gimp.starts(), 1);
     // The pointer rests on the tile: it is lifted, whole.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -290,7 +291,7 @@ TEST_F(UserCentre, TheAccountPageAddressIsEncodedAndNeverLogged) {
     store->deleteToken();
     settle(*store);
     click(page->userInfoView()->editBtn());
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that nothing is opened or said
     EXPECT_EQ(opener.opened().size(), 2);
     EXPECT_TRUE(shownToast().isEmpty());
 }
@@ -334,7 +335,9 @@ TEST_F(UserCentre, TheWindowKeepsItsLayoutAtEverySizeAndIsBuiltAfreshAfterClosin
         EXPECT_EQ(FrameStore::frame(page->shortcutFuncsView()).x(), s.actionsX);
     }
     window->showMaximized();
-    QTest::qWait(500);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return window->frameGeometry().width() == window->screen()->availableGeometry().width(); },
+        5000));
     screenshot(QStringLiteral("user-centre-maximised"));
 
     // Opened again while open: the same window. Closed and opened: a new one.
@@ -477,7 +480,7 @@ TEST_F(UserCentre, CardsLiftUnderThePointerBeyondTheirOwnEdges) {
     EXPECT_EQ(card->graphicsEffect(), nullptr);
     EXPECT_FALSE(card->isHighlighted());
     EXPECT_EQ(outside(), QColor(Qt::black));
-    QTest::qWait(400);
+    QTest::qWait(400); // kept fixed: what is shown is that the other card stays down
     EXPECT_EQ(still->liftProgress(), 0);
     EXPECT_FALSE(still->isHighlighted());
 }

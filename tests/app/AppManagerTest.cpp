@@ -221,8 +221,8 @@ TEST_F(AppManagerTest, ARestoredRecordArmsOrStopsTheOneCloudBackupTimer) {
 TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
     manager->load();
     manager->changeConfig([](ConfigModel &config) { config.shortcutFnHotkey = VirtualKey::F5; });
-    QTest::qWait(50); // the window is made once the loop is idle
-    ASSERT_NE(reply, nullptr);
+    // The window is made once the loop is idle.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply != nullptr; }, 5000));
     // Keys come through XTEST, as typed; the other program's window is in front when they do.
     test::OtherClient user;
     ASSERT_TRUE(user.isOpen());
@@ -248,10 +248,10 @@ TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
 
     // In our own window the function key arrives there, and closes it once however long it is held.
     user.press(keycode::F5);
-    QTest::qWait(800);
+    QTest::qWait(800); // kept fixed: this is how long the key is held, while the server repeats it
     user.release(keycode::F5);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !visible(); }, 3000));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that it does not open again
     EXPECT_FALSE(visible());
     EXPECT_EQ(reply->closed, 1);
 
@@ -282,7 +282,7 @@ TEST_F(AppManagerTest, AHotKeyHeldElsewhereAtStartIsTakenOnceItIsLetGo) {
         return line.contains(QStringLiteral("held by another"));
     }));
     other.ungrab(keycode::S, xmask::Control);
-    QTest::qWait(1500);
+    ASSERT_TRUE(other.waitHeld(keycode::S, xmask::Control));
 
     test::OtherClient user;
     ASSERT_TRUE(user.isOpen());

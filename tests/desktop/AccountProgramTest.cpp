@@ -120,10 +120,7 @@ protected:
             waitForWindow({QStringLiteral("--name"), QStringLiteral("^Velmora Preferences$")}, {}, 15000);
         return window.isEmpty() ? std::nullopt : std::optional(windowArea(window));
     }
-    static void click(QPoint global) {
-        RealPointer::click(global);
-        QTest::qWait(300);
-    }
+    static void click(QPoint global) { RealPointer::click(global); }
 
     /// Signs in through the program's badge and login window; gives the token that the program then holds.
     QString signInThroughTheBadge(const QProcess &program, const AccountStandIn::Account &account) {
@@ -141,8 +138,9 @@ protected:
         if (loginWindow.isEmpty()) {
             return {};
         }
+        // What is typed goes to its fields once it has the keyboard.
+        EXPECT_TRUE(waitForKeyboard(loginWindow));
         const std::optional<QRect> login = windowArea(loginWindow);
-        QTest::qWait(300);
         click(login->topLeft() + layout.phone);
         EXPECT_TRUE(RealKeyboard::type(account.phone));
         click(login->topLeft() + layout.password);
@@ -155,6 +153,11 @@ protected:
         const QString token = standIn.requests(QStringLiteral("user/getUser")).value(0).token();
         EXPECT_FALSE(token.isEmpty());
         EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(QStringLiteral("Token")) == token; }, 15000));
+        // The rest of the sign-in is kept as well before a test ends the program.
+        for (const QString &key : {QStringLiteral("RefreshToken"), QStringLiteral("UserId")}) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return keychainItem(key).has_value(); }, 15000))
+                << key.toStdString();
+        }
         return token;
     }
 

@@ -23,6 +23,7 @@
 #include "support/Windows.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -50,19 +51,20 @@ QString windowSized(const QProcess &program, QSize size) {
                          [size](QRect area) { return area.size() == size; });
 }
 
-void keys(const QString &chord) {
-    RealKeyboard::key(chord);
-    QTest::qWait(200);
-}
-
-void type(const QString &text) {
-    RealKeyboard::type(text);
-    QTest::qWait(200);
-}
-
-void click(QPoint global) {
-    RealPointer::click(global);
-    QTest::qWait(300);
+/// A window of the program that was not among `before`, once it shows; empty when none came in time.
+QString newWindow(const QProcess &program, const QStringList &before) {
+    QString found;
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            for (const QString &window : shownWindows(program.processId())) {
+                if (!before.contains(window)) {
+                    found = window;
+                }
+            }
+            return !found.isEmpty();
+        },
+        10000));
+    return found;
 }
 
 /// Where the Backup page's controls lie in the preferences window: the window laid out here, in this process
@@ -78,7 +80,6 @@ public:
         controller.settingVc()->setBackupPage(page, {});
         controller.showWindow(1);
         static_cast<void>(QTest::qWaitForWindowExposed(controller.window(), 5000));
-        QTest::qWait(200);
         QWidget *window = controller.window();
         const auto at = [window](QWidget *widget) { return centreIn(window, widget); };
         for (MenuButton *button : controller.settingVc()->menuView()->buttons()) {
@@ -130,7 +131,6 @@ protected:
         }
         xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), window, QStringLiteral("0"),
                  QStringLiteral("0")});
-        QTest::qWait(300);
         return windowArea(window).topLeft();
     }
 
@@ -140,28 +140,16 @@ protected:
         const QStringList before = shownWindows(program.processId());
         input.chord({keycode::Control}, keycode::S);
         input.sync();
-        QString quick;
-        static_cast<void>(QTest::qWaitFor(
-            [&] {
-                for (const QString &window : shownWindows(program.processId())) {
-                    if (!before.contains(window)) {
-                        quick = window;
-                    }
-                }
-                return !quick.isEmpty();
-            },
-            5000));
-        if (quick.isEmpty()) {
+        const QString quick = newWindow(program, before);
+        if (quick.isEmpty() || !waitForKeyboard(quick)) {
             return {};
         }
         const QRect at = windowArea(quick);
-        QTest::qWait(300);
         input.click(QPoint(at.right() + 1 - 81, at.top() + 25));
         const QString manager = windowSized(program, QSize(500, 700));
         if (!manager.isEmpty()) {
             xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), manager, QStringLiteral("930"),
                      QStringLiteral("100")});
-            QTest::qWait(500);
         }
         return manager;
     }
@@ -171,9 +159,28 @@ protected:
         return QGuiApplication::primaryScreen()->grabWindow(window.toULongLong()).toImage();
     }
 
+    /// What the window shows, once it has not changed for a while: another process's window can only be seen
+    /// to be drawn.
+    static QImage settledPicture(const QString &window) {
+        QImage last = picture(window);
+        QElapsedTimer unchanged;
+        unchanged.start();
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                QImage now = picture(window);
+                if (now != last) {
+                    last = std::move(now);
+                    unchanged.restart();
+                }
+                return unchanged.elapsed() >= 300;
+            },
+            10000));
+        return last;
+    }
+
     /// Presses the restored hot key over a window of the test's own and picks the first reply with its digit
     /// key: answers what arrived there.
-    QString pasteFirstReply() {
+    QString pasteFirstReply(const QProcess &program) {
         QTextEdit target;
         target.setWindowTitle(QStringLiteral("target"));
         target.resize(360, 160);
@@ -181,12 +188,15 @@ protected:
         if (!showAndWait(target)) {
             return {};
         }
-        target.activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(&target, 5000));
+        EXPECT_TRUE(activateAndWait(target));
+        const QStringList before = shownWindows(program.processId());
         input.chord({keycode::Control, kAlt}, keycode::K);
         input.sync();
-        QTest::qWait(800);
-        keys(QStringLiteral("ctrl+1"));
+        // The quick-reply window is up when it has the keyboard; the digit key goes to it then.
+        const QString quick = newWindow(program, before);
+        EXPECT_FALSE(quick.isEmpty()) << "no quick-reply window";
+        EXPECT_TRUE(waitForKeyboard(quick)) << "the quick-reply window did not get the keyboard";
+        RealKeyboard::key(QStringLiteral("ctrl+1"));
         static_cast<void>(QTest::qWaitFor([&] { return !target.toPlainText().isEmpty(); }, 8000));
         return target.toPlainText();
     }
@@ -208,7 +218,7 @@ protected:
             << r.program->readAllStandardError().toStdString();
         r.manager = openManager(*r.program);
         EXPECT_FALSE(r.manager.isEmpty());
-        r.emptyManager = picture(r.manager);
+        r.emptyManager = settledPicture(r.manager);
         return r;
     }
 
@@ -221,7 +231,7 @@ protected:
         EXPECT_EQ(snapshotOf(target), library);
         EXPECT_TRUE(QTest::qWaitFor([&] { return picture(r.manager) != r.emptyManager; }, 5000))
             << "the manager did not reload";
-        EXPECT_EQ(pasteFirstReply(), library.replies[0][0].content.plainText());
+        EXPECT_EQ(pasteFirstReply(*r.program), library.replies[0][0].content.plainText());
     }
 
     OtherClient input;
@@ -237,13 +247,13 @@ TEST_F(BackupProgramTest, AnArchiveExportedInOneHomeRestoresInAnotherWithItsHotK
     ASSERT_TRUE(waitHeld(keycode::K, kRestoredModifiers));
     const std::optional<QPoint> origin = preferencesAtTopLeft(first);
     ASSERT_TRUE(origin);
-    click(*origin + layout.menu);
-    const qsizetype windows = shownWindows(first.processId()).size();
-    click(*origin + layout.exportButton);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return shownWindows(first.processId()).size() == windows + 1; }, 10000));
-    QTest::qWait(500);
-    keys(QStringLiteral("Return"));
+    RealPointer::click(*origin + layout.menu);
+    const QStringList windows = shownWindows(first.processId());
+    RealPointer::click(*origin + layout.exportButton);
+    const QString folderPanel = newWindow(first, windows);
+    ASSERT_FALSE(folderPanel.isEmpty());
+    ASSERT_TRUE(waitForKeyboard(folderPanel));
+    RealKeyboard::key(QStringLiteral("Return"));
     QString archive;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
@@ -262,17 +272,18 @@ TEST_F(BackupProgramTest, AnArchiveExportedInOneHomeRestoresInAnotherWithItsHotK
     const QString targetDesktop = target.folder(QStringLiteral("Desktop"));
     ASSERT_TRUE(QFile::copy(archive, targetDesktop + QStringLiteral("/") + QFileInfo(archive).fileName()));
     const Restoring second = startRestoring();
-    click(second.origin + layout.menu);
-    const qsizetype before = shownWindows(second.program->processId()).size();
-    click(second.origin + layout.importButton);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return shownWindows(second.program->processId()).size() == before + 1; }, 10000));
-    QTest::qWait(500);
-    type(QFileInfo(archive).fileName());
-    keys(QStringLiteral("Return"));
-    // A first Return may only close the completion list under the name.
-    if (!QTest::qWaitFor([&] { return shownWindows(second.program->processId()).size() == before; }, 1500)) {
-        keys(QStringLiteral("Return"));
+    RealPointer::click(second.origin + layout.menu);
+    const QStringList before = shownWindows(second.program->processId());
+    RealPointer::click(second.origin + layout.importButton);
+    const QString panel = newWindow(*second.program, before);
+    ASSERT_FALSE(panel.isEmpty());
+    ASSERT_TRUE(waitForKeyboard(panel));
+    RealKeyboard::type(QFileInfo(archive).fileName());
+    RealKeyboard::key(QStringLiteral("Return"));
+    // A first Return may only close the completion list under the name; the panel then stays.
+    const auto panelShown = [&] { return shownWindows(second.program->processId()).contains(panel); };
+    if (!QTest::qWaitFor([&] { return !panelShown(); }, 3000) && panelShown() && hasKeyboard(panel)) {
+        RealKeyboard::key(QStringLiteral("Return"));
     }
     expectRestored(second, source, target);
 }
@@ -288,8 +299,8 @@ TEST_F(BackupProgramTest, ACloudCopyUploadedInOneHomeRestoresInAnotherOnceItsFil
     ASSERT_TRUE(waitHeld(keycode::K, kRestoredModifiers));
     const std::optional<QPoint> origin = preferencesAtTopLeft(first);
     ASSERT_TRUE(origin);
-    click(*origin + layout.menu);
-    click(*origin + layout.uploadButton);
+    RealPointer::click(*origin + layout.menu);
+    RealPointer::click(*origin + layout.uploadButton);
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return QFile::exists(documents + QStringLiteral("/backup_date")); }, 20000));
     stop(first);
@@ -304,8 +315,10 @@ TEST_F(BackupProgramTest, ACloudCopyUploadedInOneHomeRestoresInAnotherOnceItsFil
     // The sync client is still writing a newer database beside the old one: the download waits for it.
     const QString partial = documents + QStringLiteral("/.reply.sqlite.part");
     ASSERT_TRUE(QFile::copy(documents + QStringLiteral("/reply.sqlite"), partial));
-    click(second.origin + layout.menu);
-    click(second.origin + layout.downloadButton);
+    RealPointer::click(second.origin + layout.menu);
+    RealPointer::click(second.origin + layout.downloadButton);
+    // Kept fixed: a download that waits shows nothing, and what is shown is that the library is not replaced
+    // for a good while.
     QTest::qWait(5000);
     EXPECT_TRUE(held(keycode::S, xmask::Control)) << "restored while the copy was still arriving";
     ASSERT_TRUE(QFile::remove(partial));

@@ -85,10 +85,6 @@ QString xdotoolSays(const QStringList &arguments) {
     return QString::fromUtf8(runProcess(QStringLiteral("xdotool"), arguments, 5000).output).trimmed();
 }
 
-QString activeWindow() {
-    return xdotoolSays({QStringLiteral("getactivewindow")});
-}
-
 /// The window with the keyboard focus, or the top-level window that holds it.
 QString focusedWindow() {
     return xdotoolSays({QStringLiteral("getwindowfocus")});
@@ -449,10 +445,20 @@ TEST_F(PasteTargetsProgram, AReplyCopiedJustBeforeTheProgramQuitsStaysWithAHisto
     ASSERT_TRUE(xdotool({QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--class"),
                          QStringLiteral("parcellite")}))
         << "parcellite showed no window; " << seen();
-    ASSERT_EQ(
-        runProcess(QStringLiteral("xclip"), {"-selection", "clipboard", "-i"}, 5000, "older copy").exitCode,
-        0);
-    QTest::qWait(1000); // the keeper has the older copy
+    // The older copy, from a program that says when it has been asked for it: then the keeper has it.
+    QProcess older;
+    older.setProcessChannelMode(QProcess::MergedChannels);
+    older.start(QStringLiteral("xclip"), {"-verbose", "-selection", "clipboard", "-i"});
+    older.write("older copy");
+    older.closeWriteChannel();
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += older.readAll();
+            return said.contains("request number 2");
+        },
+        10000))
+        << "the history keeper did not read the older copy: " << said.constData() << "; " << seen();
     ASSERT_NO_FATAL_FAILURE(copyTheFirstReplyAndQuit());
     // The keeper takes the clipboard over once the program is gone.
     EXPECT_TRUE(
@@ -498,10 +504,11 @@ TEST_F(PasteTargetsProgram, GalleryOfABrowserAndAFileManager) {
     const QString page = startTarget(QStringLiteral("chromium"), browser,
                                      {QStringLiteral("--name"), QStringLiteral("editable")});
     ASSERT_FALSE(page.isEmpty());
-    QTest::qWait(4000); // the page is up, with the keyboard in its editable part
+    // The window has the page's title once the page is read, and its script has put the keyboard in its
+    // editable part; the paste gives the window the keyboard.
     pasteRow(page, 1);
-    QTest::qWait(500);
     pasteRow(page, 2);
+    // Kept fixed, for the picture alone: nothing tells when another program has drawn what it received.
     QTest::qWait(1500);
     EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                            out + QStringLiteral("/paste-browser.png")}),
@@ -513,7 +520,6 @@ TEST_F(PasteTargetsProgram, GalleryOfABrowserAndAFileManager) {
     const QString manager = startTarget(QStringLiteral("pcmanfm"), {folder},
                                         {QStringLiteral("--class"), QStringLiteral("pcmanfm")});
     ASSERT_FALSE(manager.isEmpty());
-    QTest::qWait(1000);
     pasteRow(manager, 3);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -521,6 +527,7 @@ TEST_F(PasteTargetsProgram, GalleryOfABrowserAndAFileManager) {
                    QFile::exists(folder + QStringLiteral("/invoice 12.txt"));
         },
         8000));
+    // Kept fixed, for the picture alone: nothing tells when the file manager has drawn the new files.
     QTest::qWait(1000);
     EXPECT_EQ(QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                            out + QStringLiteral("/paste-file-manager.png")}),

@@ -76,19 +76,36 @@ protected:
         return other.waitHeld(key, modifiers, wanted);
     }
 
-    /// The top-left corner of the program's preferences window on the screen.
+    /// The top-left corner of the program's preferences window on the screen, once it has the keyboard.
     static std::optional<QPoint> windowOrigin() {
         const QString window =
             waitForWindow({QStringLiteral("--name"), QStringLiteral("^Velmora Preferences$")});
-        return window.isEmpty() ? std::nullopt : std::optional(windowArea(window).topLeft());
+        return window.isEmpty() || !waitForKeyboard(window) ? std::nullopt
+                                                            : std::optional(windowArea(window).topLeft());
     }
-    static void click(QPoint global) {
-        RealPointer::click(global);
-        QTest::qWait(200);
-    }
+    static void click(QPoint global) { RealPointer::click(global); }
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
         keys.chord(modifiers, key);
-        QTest::qWait(300);
+        keys.sync();
+    }
+
+    /// The hot key that the programs have stored in the settings file; false when it has no record yet.
+    static bool storedHotKey(std::optional<HotkeyModel> &hotKey) {
+        const DefaultsStore written(Folders::config() + QStringLiteral("/defaults.plist"));
+        const std::optional<ConfigModel> stored =
+            ConfigModel::fromArchive(written.value(ConfigModel::kDefaultsKey).toData());
+        hotKey = stored ? stored->shortcutHotKey : std::nullopt;
+        return stored.has_value();
+    }
+    /// Waits until the settings file holds the hot key (none when not given).
+    static bool waitStored(std::optional<qint64> keyCode) {
+        return QTest::qWaitFor(
+            [&] {
+                std::optional<HotkeyModel> hotKey;
+                return storedHotKey(hotKey) &&
+                       (hotKey ? std::optional(hotKey->keyCode) : std::nullopt) == keyCode;
+            },
+            10000);
     }
 
     OtherClient keys;
@@ -115,13 +132,16 @@ TEST_F(PreferencesProgramTest, ARecordedHotKeyWorksAtOnceAndAfterARestartAndACle
     // The old combination reaches other programs again.
     EXPECT_TRUE(waitHeld(keycode::S, xmask::Control, false));
 
-    // One that another program holds is refused, and the hot key stays as it was.
+    // One that another program holds is refused, with a toast, and the hot key stays as it was.
     ASSERT_TRUE(other.grab(keycode::F5, xmask::Control));
     click(*origin + layout.recorder);
+    const qsizetype windows = shownWindows(first.processId()).size();
     chord({keycode::Control}, keycode::F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(first.processId()).size() > windows; }, 10000));
     chord({keycode::Shift}, keycode::Escape);
     other.ungrab(keycode::F5, xmask::Control);
-    EXPECT_TRUE(held(keycode::K, xmask::Control | xmask::Shift));
+    EXPECT_TRUE(waitHeld(keycode::K, xmask::Control | xmask::Shift));
+    EXPECT_TRUE(waitStored(VirtualKey::K));
 
     first.kill();
     ASSERT_TRUE(first.waitForFinished(5000));
@@ -134,10 +154,13 @@ TEST_F(PreferencesProgramTest, ARecordedHotKeyWorksAtOnceAndAfterARestartAndACle
     click(*again + layout.recorder);
     chord({keycode::Shift}, 22);
     EXPECT_TRUE(waitHeld(keycode::K, xmask::Control | xmask::Shift, false));
+    EXPECT_TRUE(waitStored(std::nullopt));
     second.kill();
     ASSERT_TRUE(second.waitForFinished(5000));
     start();
-    QTest::qWait(2000);
+    // Kept fixed, once the window is up: what is shown is that no combination is taken after the start.
+    EXPECT_TRUE(windowOrigin());
+    QTest::qWait(1000);
     EXPECT_FALSE(held(keycode::K, xmask::Control | xmask::Shift));
     EXPECT_FALSE(held(keycode::S, xmask::Control));
 }
@@ -196,8 +219,9 @@ TEST_F(PreferencesProgramTest, ALanguageAndRestartLeaveOneProcessInThatLanguageW
     constexpr quint8 kReturn = 36;
     click(*origin + layout.language);
     chord({}, kEnd);
+    const QString preferences = activeWindow();
     chord({}, kReturn);
-    QTest::qWait(700);
+    ASSERT_FALSE(waitForKeyboardOf(first.processId(), preferences).isEmpty());
     chord({}, kReturn);
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
@@ -205,6 +229,7 @@ TEST_F(PreferencesProgramTest, ALanguageAndRestartLeaveOneProcessInThatLanguageW
     EXPECT_TRUE(waitHeld(keycode::S, xmask::Control));
     EXPECT_FALSE(
         waitForWindow({QStringLiteral("--name"), QStringLiteral("^Velmora-Einstellungen$")}).isEmpty());
+    // Kept fixed: what is shown is that no further copy starts.
     QTest::qWait(1000);
     EXPECT_EQ(othersStarted().size(), 1U);
 }

@@ -46,6 +46,7 @@ TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
     QProcess &first = start({QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(waitUntilArmed());
     EXPECT_EQ(runToEnd({QStringLiteral("velmoraoffline://")}), 0);
+    // Kept fixed: what is shown is that no window comes, and nothing tells when the first has heard.
     QTest::qWait(300);
     EXPECT_EQ(shownWindowCount(first), 0);
     // A second start by the user opens the running one's window (the quick-reply window, while there is no
@@ -72,6 +73,7 @@ TEST_F(ProgramTest, ASecondStartReachesTheFirstAndEnds) {
 TEST_F(ProgramTest, AStartThroughTheSchemeOpensNoWindowAndAStartByTheUserDoes) {
     QProcess &login = start({QStringLiteral("velmoraoffline://")});
     ASSERT_TRUE(waitUntilArmed());
+    // Kept fixed: what is shown is that no window comes after the start.
     QTest::qWait(700);
     EXPECT_EQ(shownWindowCount(login), 0);
     EXPECT_TRUE(stillRunning(login));
@@ -99,10 +101,12 @@ TEST_F(ProgramTest, TheHotKeyOpensTheQuickReplyWindowAndClosesIt) {
     // Held down, it toggles once.
     keys.press(keycode::Control);
     keys.press(keycode::S);
+    // Kept fixed: this is how long the key is held, while the server repeats it.
     QTest::qWait(800);
     keys.release(keycode::S);
     keys.release(keycode::Control);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindowCount(process) == 0; }, 5000));
+    // Kept fixed: what is shown is that the window does not come back.
     QTest::qWait(300);
     EXPECT_EQ(shownWindowCount(process), 0);
     pressHotKey();

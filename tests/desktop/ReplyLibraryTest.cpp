@@ -22,27 +22,6 @@ using namespace test;
 
 using ReplyLibrary = ProgramFixture;
 
-/// Waits until the window has the keyboard focus: keys typed before then would reach the window before it.
-bool waitForFocus(const QString &window) {
-    return QTest::qWaitFor(
-        [&] {
-            return QString::fromUtf8(
-                       runProcess(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")}).output)
-                       .trimmed() == window;
-        },
-        10000);
-}
-
-void type(const QString &text) {
-    RealKeyboard::type(text);
-    QTest::qWait(100);
-}
-
-void keys(const QString &chord) {
-    RealKeyboard::key(chord);
-    QTest::qWait(100);
-}
-
 TEST_F(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplication) {
     QTextEdit target;
     target.setWindowTitle(QStringLiteral("target"));
@@ -62,13 +41,12 @@ TEST_F(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicat
     };
 
     // The quick-reply window of an empty library, and its add button at the right of its head bar.
-    target.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+    ASSERT_TRUE(activateAndWait(target));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 1; }, 5000));
     const QRect quick = windowArea(shownWindows(program.processId()).first());
     ASSERT_TRUE(quick.isValid());
-    ASSERT_TRUE(waitForFocus(shownWindows(program.processId()).first()));
+    ASSERT_TRUE(waitForKeyboard(shownWindows(program.processId()).first()));
     input.click(QPoint(quick.right() + 1 - 109, quick.top() + 25));
 
     // The editor comes up in the group the window showed, with the keyboard in its title.
@@ -84,27 +62,26 @@ TEST_F(ReplyLibrary, AReplyWrittenInTheEditorIsFoundAndPastedIntoAnotherApplicat
     xdotool({QStringLiteral("windowmove"), QStringLiteral("--sync"), editorWindow, QStringLiteral("420"),
              QStringLiteral("40")});
     const QRect editor = windowArea(editorWindow);
-    ASSERT_TRUE(waitForFocus(editorWindow));
-    type(QStringLiteral("Greeting"));
-    keys(QStringLiteral("Tab"));
-    type(QStringLiteral("Hello from the editor"));
+    ASSERT_TRUE(waitForKeyboard(editorWindow));
+    RealKeyboard::type(QStringLiteral("Greeting"));
+    RealKeyboard::key(QStringLiteral("Tab"));
+    RealKeyboard::type(QStringLiteral("Hello from the editor"));
     // Save, at the bottom right (Ctrl+S is the program's own hot key here).
     input.click(QPoint(editor.left() + 532, editor.top() + 365));
-    QTest::qWait(1500); // the toast over the editor goes
-    keys(QStringLiteral("ctrl+w"));
+    // Saved once its toast shows, over the editor, which keeps the keyboard.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 2; }, 10000));
+    RealKeyboard::key(QStringLiteral("ctrl+w"));
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).isEmpty(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).isEmpty(); }, 10000));
 
     // Found by a search, and pasted with the first row's digit key.
-    target.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&target, 5000));
+    ASSERT_TRUE(activateAndWait(target));
     hotKey();
     ASSERT_TRUE(QTest::qWaitFor([&] { return shownWindows(program.processId()).size() == 1; }, 5000));
-    ASSERT_TRUE(waitForFocus(shownWindows(program.processId()).first()));
-    keys(QStringLiteral("ctrl+f"));
-    type(QStringLiteral("editor"));
-    QTest::qWait(300);
-    keys(QStringLiteral("ctrl+1"));
+    ASSERT_TRUE(waitForKeyboard(shownWindows(program.processId()).first()));
+    RealKeyboard::key(QStringLiteral("ctrl+f"));
+    RealKeyboard::type(QStringLiteral("editor"));
+    RealKeyboard::key(QStringLiteral("ctrl+1"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return target.toPlainText() == QLatin1String("Hello from the editor"); }, 8000))
         << target.toPlainText().toStdString();

@@ -104,8 +104,8 @@ TEST(Bookkeeping, DistributedSendersAreTexts) {
                                [&](const Notification &n) { seen << n.object.toString(); });
     postDistributedNotification(QStringLiteral("app.velmora.sender"), QStringLiteral("someone"));
     postDistributedNotification(QStringLiteral("app.velmora.sender"), QStringLiteral("helper"));
+    // Posted first, the other one would have come first.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, 5000));
-    QTest::qWait(50);
     EXPECT_EQ(seen, QStringList{QStringLiteral("helper")});
 }
 

@@ -277,7 +277,7 @@ TEST_F(Applications, LaunchesWithoutAShellAndKnowsWhatRuns) {
     bool found = false;
     RunAppWithName(QStringLiteral("Velmora Waiter"), 0, [&] { found = true; });
     EXPECT_TRUE(found);
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that no second copy starts
     EXPECT_EQ(readLines(root + QStringLiteral("/waiter.pids")).size(), 1);
 
     result.reset();
@@ -298,7 +298,7 @@ TEST_F(Applications, DropsTheCompletionOfAGoneContext) {
     RunAppWithBundleID(
         quick, std::nullopt, false, [&](bool) { called = true; }, context);
     delete context;
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no completion comes
     EXPECT_FALSE(called);
 
     bool later = false;

@@ -80,7 +80,7 @@ TEST_F(Opener, OpensAddressesAndNeverLogsTheirQuery) {
         EXPECT_FALSE(OpenUrl(c.address)) << c.name;
     }
     EXPECT_FALSE(OpenUrl(QUrl()));
-    QTest::qWait(200); // a wrongly started opener would have written by now
+    QTest::qWait(200); // kept fixed: a wrongly started opener would have written by now
     EXPECT_EQ(readLines(record).size(), 2);
 
     const QString logged = log.all();

@@ -143,7 +143,7 @@ TEST(NotificationBus, PostsStayOnThisUsersBus) {
 
         KXCFNotificationManager::share().postCFNotificationWithName(name);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !here.isEmpty(); }, 10000));
-        QTest::qWait(200);
+        QTest::qWait(200); // kept fixed: what is shown is that nothing reaches the other session
         EXPECT_EQ(there, 0);
         KXCFNotificationManager::share().removeObserver(&mine);
     }

@@ -330,7 +330,7 @@ TEST(ScriptRunnerSandboxed, DISABLED_AScriptThatCannotStartOrInstallIsToldAndAns
     KXAppleScript::executeScriptWithFile(QStringLiteral("nowhere"), QStringLiteral("x"), {}, record);
     chooseFolder(KXAppleScript::getScriptLocalURL()->toLocalFile());
     EXPECT_TRUE(toastSays(QStringLiteral("Install failed")));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no outcome comes
     EXPECT_FALSE(outcome.has_value());
 }
 

@@ -196,7 +196,7 @@ TEST_F(UpdateChecker, WithoutAnAddressOrAnIdentifierNothingIsAsked) {
     manager->checkForUpdatesWithPrompt(true);
     EXPECT_FALSE(manager->appUpdateUrl().has_value());
     EXPECT_FALSE(manager->appStoreUrl().has_value());
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that no request comes
     EXPECT_TRUE(server.requests().isEmpty());
 
     // An identifier is one query value, whatever it holds.

@@ -167,7 +167,7 @@ TEST_F(InstallationTest, TheInstalledHelperStartsTheProgramThroughTheInstalledEn
     ASSERT_TRUE(QTest::qWaitFor([&] { return installedProgramsRunning().size() == 1; }, 30000))
         << helper.readAll().toStdString();
     const qint64 pid = installedProgramsRunning().front();
-    QTest::qWait(700);
+    QTest::qWait(700); // kept fixed: what is shown is that no window comes
     EXPECT_TRUE(shownWindows(pid).isEmpty());
     EXPECT_TRUE(hotKeyOpensAWindow(pid, 0)) << helper.readAll().toStdString();
 }

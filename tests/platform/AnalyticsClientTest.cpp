@@ -68,7 +68,7 @@ TEST(AnalyticsClient, WithoutAnEndpointNothingIsSentOrQueued) {
         client.trackEvent(QStringLiteral("Area>Action"), {{QStringLiteral("status"), QStringLiteral("yes")}});
     }
     client.flush();
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that nothing is sent
 
     EXPECT_FALSE(client.isEnabled());
     EXPECT_TRUE(client.queuedEvents().isEmpty());

@@ -219,7 +219,7 @@ TEST(DefaultsStore, AProcessKilledWhileWritingLeavesOldOrNew) {
         QByteArray output;
         ASSERT_TRUE(test::waitForChildLine(child, output, "wrote 1", 60000))
             << output.constData() << child.readAllStandardError().constData();
-        QTest::qWait(static_cast<int>(random.bounded(5, 120)));
+        QTest::qWait(static_cast<int>(random.bounded(5, 120))); // kept fixed: a moment at random is the point
         child.kill();
         ASSERT_TRUE(child.waitForFinished(30000));
 

@@ -236,7 +236,7 @@ TEST_F(EventMonitorTest, MonitorsEndWithTheirOwnerEvenFromTheirOwnHandler) {
     tap(VirtualKey::A);
     ASSERT_TRUE(QTest::qWaitFor([&] { return watcherCalls == 1; }, 5000));
     tap(VirtualKey::S);
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no second call comes
     EXPECT_EQ(watcherCalls, 1);
     EXPECT_EQ(monitor.count(), 1);
 }

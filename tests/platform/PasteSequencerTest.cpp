@@ -62,7 +62,7 @@ void xdotool(const QStringList &arguments) {
 void setLayout(const QStringList &arguments) {
     const test::ProcessResult result = runProcess(QStringLiteral("setxkbmap"), arguments);
     ASSERT_EQ(result.exitCode, 0) << result.errors.constData();
-    QTest::qWait(100); // let Qt read the new keymap before keys come
+    test::catchUpWithServer(); // Qt has read the new keymap before keys come
 }
 
 /// The real desktop, counting how often the user's clipboard is put back.
@@ -189,7 +189,7 @@ TEST_F(PasteSequencerTest, ATargetThatIsGoneOrNeverActiveGetsNoKeyAndTheClipboar
         bringToFront(front);
         front.keys.clear();
         EXPECT_EQ(pasteAndWait(request), PasteOutcome::TargetNotActive);
-        QTest::qWait(100);
+        QTest::qWait(100); // kept fixed: what is shown is that no key comes
         EXPECT_TRUE(front.keys.isEmpty());
         EXPECT_TRUE(editor.keys.isEmpty());
         EXPECT_TRUE(

@@ -4,6 +4,7 @@
 #include "platform/x11/XConnection.h"
 #include "support/Pictures.h"
 #include "support/Processes.h"
+#include "support/Windows.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -47,7 +48,7 @@ void copyWithQt(const QString &text, const QString &html, const QImage &image) {
     mime->setHtml(html);
     mime->setImageData(image);
     QGuiApplication::clipboard()->setMimeData(mime);
-    QTest::qWait(50);
+    test::catchUpWithServer(); // the server has made this process the owner
 }
 
 class PasteboardTest : public ::testing::Test {
@@ -203,7 +204,7 @@ TEST_F(PasteboardTest, AHungOwnerDelaysASaveOnlyBriefly) {
 TEST_F(PasteboardTest, ACopyByTheUserEndsOurHold) {
     ASSERT_TRUE(pasteboard.write(PasteboardContent::fromText(QStringLiteral("reply"))));
     EXPECT_TRUE(pasteboard.holdsOurs());
-    QTest::qWait(20);
+    QTest::qWait(20); // kept fixed: what is shown is that the change of owner is not taken for the user's
     EXPECT_TRUE(pasteboard.holdsOurs()); // our own change of owner does not count
     QGuiApplication::clipboard()->setText(QStringLiteral("the user's"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !pasteboard.holdsOurs(); }, 5000));
@@ -241,7 +242,7 @@ TEST_F(PasteboardTest, WhenFetchedWaitsForTheReceiverNotForAnotherReader) {
     pasteboard.whenFetched(
         &context, std::chrono::seconds(60), [&] { fetched = true; }, quint32(receiverWindow.winId()));
     EXPECT_EQ(fetch(QStringLiteral("UTF8_STRING")), "the reply");
-    QTest::qWait(std::chrono::milliseconds(Pasteboard::kQuiet).count() * 4);
+    QTest::qWait(std::chrono::milliseconds(Pasteboard::kQuiet).count() * 4); // kept fixed: no end comes
     EXPECT_FALSE(fetched);
     // Then the receiver's own program reads it, while a clipboard watcher goes on reading without pause
     // (three processes at once, for longer than the test waits): the receiver's quiet is what ends the wait.
@@ -271,7 +272,7 @@ TEST_F(PasteboardTest, WhenFetchedGivesUpAtItsLimit) {
     bool calledGone = false;
     pasteboard.whenFetched(gone.get(), std::chrono::milliseconds(50), [&] { calledGone = true; });
     gone.reset();
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no call comes
     EXPECT_FALSE(calledGone);
 }
 

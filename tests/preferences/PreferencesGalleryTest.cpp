@@ -35,16 +35,12 @@ TEST(PreferencesGallery, EveryPageLightAndDark) {
                                                      {3, "preferences-apps"},
                                                      {4, "preferences-contact"}};
     for (const auto &[index, name] : pages) {
-        camera.photograph(name, [&, index = index] {
-            controller.settingVc()->switchToIndex(index);
-            QTest::qWait(100);
-        });
+        camera.photograph(name, [&, index = index] { controller.settingVc()->switchToIndex(index); });
     }
     // The recorder while it records, too: its title on the tinted bezel.
     camera.photograph("preferences-general-recording", [&] {
         controller.settingVc()->switchToIndex(0);
         recorder->setRecording(true);
-        QTest::qWait(100);
     });
     recorder->setRecording(false);
 }

@@ -85,7 +85,7 @@ protected:
     void click(QWidget *target, QPoint at = {-1, -1}) {
         const QPoint local = at == QPoint(-1, -1) ? target->rect().center() : at;
         ASSERT_TRUE(RealPointer::click(target->mapToGlobal(local)));
-        QTest::qWait(100);
+        test::catchUpWithServer();
     }
     [[nodiscard]] SettingVC &vc() const { return *controller->settingVc(); }
     [[nodiscard]] GeneralViewController &general() const { return *vc().generalPage(); }
@@ -372,7 +372,12 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     const test::RecordingOpener opener;
 
     vc().switchToIndex(3);
-    QTest::qWait(200);
+    static_cast<void>(QTest::qWaitFor(
+        [&] {
+            auto *apps = qobject_cast<FreeAppsViewController *>(vc().page(3));
+            return apps != nullptr && apps->item(1) != nullptr && apps->item(1)->view()->isVisible();
+        },
+        5000));
     auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->item(1), nullptr);
@@ -400,7 +405,7 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     EXPECT_TRUE(opener.opened().first().contains(QStringLiteral("gimp.org")))
         << opener.opened().first().toStdString();
     click(page->item(1)->view());
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that the page is not opened again
     EXPECT_EQ(opener.opened().size(), 1) << opener.opened().join(QLatin1Char(' ')).toStdString();
 }
 

@@ -416,7 +416,7 @@ TEST_F(BackupPage, TheSpreadsheetButtonsExportATemplateAndImport) {
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Direct import"), QStringLiteral("Download template"),
                                    QStringLiteral("Cancel")}));
     answerAlert(&window, QStringLiteral("Cancel"));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no file panel opens
     EXPECT_EQ(window.findChild<QFileDialog *>(), nullptr);
 
     const QString templates = home.folder(QStringLiteral("templates"));
@@ -552,7 +552,7 @@ TEST_F(BackupPage, TheCloudButtonsShowWhatWentWrong) {
     }
     const qsizetype count = hud.shown.size();
     page->iCloudBackup();
-    QTest::qWait(300);
+    QTest::qWait(300); // kept fixed: what is shown is that nothing is shown
     EXPECT_EQ(hud.shown.size(), count) << "the automatic backup shows nothing";
     EXPECT_FALSE(QFileInfo::exists(root));
     page->hide();
@@ -587,7 +587,12 @@ TEST_F(BackupPage, TheAutomaticBackupShowsNothingAndUpdatesTheLines) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return QFileInfo::exists(documents + QStringLiteral("/backup_date")) && !engine.isRunning(); },
         30000));
-    QTest::qWait(100);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return page->timeLabel()->text() ==
+                   QString::fromUtf8(bytesOf(documents + QStringLiteral("/backup_date")));
+        },
+        5000));
     EXPECT_TRUE(hud.shown.isEmpty());
     EXPECT_EQ(page->timeLabel()->text(),
               QString::fromUtf8(bytesOf(documents + QStringLiteral("/backup_date"))));

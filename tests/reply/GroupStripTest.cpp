@@ -94,12 +94,12 @@ TEST_F(GroupStrip, TheSettingSaysWhetherPointingOrClickingSwitches) {
     // Tabs made anew under the resting pointer switch nothing until it moves.
     strip->reloadData();
     strip->setDefaultGroup(std::nullopt);
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no switch comes
     EXPECT_EQ(told, (QStringList{"two", "one"}));
 
     host.settings.segmentClickToChange = true;
     ASSERT_TRUE(RealPointer::moveTo(centre(2)));
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no switch comes
     EXPECT_EQ(told, (QStringList{"two", "one"}));
     ASSERT_TRUE(RealPointer::press());
     ASSERT_TRUE(RealPointer::release());
@@ -136,8 +136,7 @@ TEST_F(GroupStrip, AnEdgeWithTabsBehindItFades) {
     EXPECT_EQ(shown(), (QList<bool>{false, true}));
     // Tabs that fit: no fade at all.
     strip.resize(900, 25);
-    QTest::qWait(50);
-    EXPECT_EQ(shown(), (QList<bool>{false, false}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown() == QList<bool>{false, false}; }, 3000));
 }
 
 } // namespace

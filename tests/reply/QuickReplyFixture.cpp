@@ -53,8 +53,7 @@ void QuickReplyFixture::makeWindow() {
 
 void QuickReplyFixture::showQuickReply() {
     ASSERT_TRUE(controller);
-    target->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(target.get(), 5000));
+    ASSERT_TRUE(activateAndWait(*target));
     host.target(*target);
     controller->showWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
@@ -97,14 +96,15 @@ void QuickReplyFixture::drag(QPoint from, QPoint to) {
     ASSERT_TRUE(xdotool.waitForStarted());
     ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
     ASSERT_EQ(xdotool.exitCode(), 0);
-    QTest::qWait(100);
+    catchUpWithServer();
 }
 
 void QuickReplyFixture::doubleClick(QPoint where) {
     ASSERT_TRUE(RealPointer::moveTo(where));
     keyboard.click(where);
     keyboard.click(where);
-    QTest::qWait(50);
+    keyboard.sync();
+    catchUpWithServer();
 }
 
 void QuickReplyFixture::chord(const QList<quint8> &keys) {
@@ -114,7 +114,8 @@ void QuickReplyFixture::chord(const QList<quint8> &keys) {
     for (auto it = keys.crbegin(); it != keys.crend(); ++it) {
         keyboard.release(*it);
     }
-    QTest::qWait(30);
+    keyboard.sync();
+    catchUpWithServer();
 }
 
 QStringList QuickReplyFixture::listedTexts() const {

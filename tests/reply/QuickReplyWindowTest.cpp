@@ -45,7 +45,7 @@ void type(const QString &text) {
                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
                   .exitCode,
               0);
-    QTest::qWait(100);
+    catchUpWithServer();
 }
 
 void setLayout(const QStringList &arguments) {
@@ -172,7 +172,7 @@ TEST_F(QuickReplyWindow, PagesComeAsTheListIsScrolledAndAShowingStartsAgainAtThe
     // The wheel, as a user turns it, down to the end of each page.
     for (int turn = 0; turn < 400 && content().dataArr().size() < 250; ++turn) {
         keyboard.click(list, 5);
-        QTest::qWait(5);
+        catchUpWithServer();
     }
     EXPECT_EQ(content().dataArr().size(), 250);
     EXPECT_EQ(content().page(), 3);
@@ -233,7 +233,8 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
             [&] {
                 target->clear();
                 keyboard.tap(60);
-                QTest::qWait(50);
+                keyboard.sync();
+                catchUpWithServer();
                 return target->toPlainText() == letter;
             },
             10000);
@@ -258,7 +259,7 @@ TEST_F(QuickReplyWindow, DigitKeysPasteWithTheirModifierWhateverTheLocksAndTheLa
         }
         keyboard.release(c.keys.last());
         if (c.expected.isEmpty()) {
-            QTest::qWait(400);
+            QTest::qWait(400); // kept fixed: what is shown is that nothing is pasted
             EXPECT_TRUE(controller->isVisible());
             EXPECT_TRUE(target->toPlainText().isEmpty());
         } else {
@@ -325,7 +326,7 @@ TEST_F(QuickReplyWindow, ADoubleClickPastesAndThePinKeepsTheWindowOpen) {
     EXPECT_TRUE(pin->isChecked());
     doubleClick(rowCentre(1));
     EXPECT_TRUE(waitForTarget(QStringLiteral("second")));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that the pinned window does not close
     EXPECT_TRUE(controller->isVisible());
 
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
@@ -358,7 +359,7 @@ TEST_F(QuickReplyWindow, CopyPutsTheReplyOnTheClipboardGivesTheKeyboardBackAndPo
     // The user goes on typing where the quick-reply window was opened, as after a paste.
     const auto targetWindow = static_cast<quint32>(target->winId());
     EXPECT_TRUE(QTest::qWaitFor([&] { return Workspace::shared().hasFocus(targetWindow); }, 5000));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no key is posted
     EXPECT_TRUE(target->keys.isEmpty());
     EXPECT_TRUE(target->toPlainText().isEmpty());
 }
@@ -474,7 +475,7 @@ TEST_F(QuickReplyWindow, APasteIntoATargetThatClosedTypesNothingAnywhere) {
     const ReplyRowView *row = content().tableView()->rowView(0);
     ASSERT_NE(row, nullptr);
     click(globalCentre(row->card()->replyBtn()));
-    QTest::qWait(1500);
+    QTest::qWait(1500); // kept fixed: what is shown is that nothing is typed while the target is away
     EXPECT_TRUE(target->keys.isEmpty());
     EXPECT_TRUE(target->toPlainText().isEmpty());
     EXPECT_TRUE(QTest::qWaitFor(
@@ -621,7 +622,7 @@ TEST_F(QuickReplyWindow, AHoverEndsWithTheShowing) {
     ASSERT_TRUE(waitClosed());
     ASSERT_TRUE(RealPointer::moveTo(controller->window()->frameGeometry().bottomRight() + QPoint(60, 60)));
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no hover is left over
     EXPECT_FALSE(row->isHovered());
 }
 

@@ -419,7 +419,7 @@ TEST_F(ReplyEditor, PicturesAndFilesComeThroughTheirPanels) {
     // Bytes that are no picture insert nothing.
     click(editor->picBtn());
     ASSERT_NO_FATAL_FAILURE(confirmPanel(fake));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that nothing is inserted
     EXPECT_EQ(editor->textView()->attributedText(), text);
 
     click(editor->fileBtn());

@@ -9,6 +9,7 @@
 #include "reply/editor/ReplyGroupEditViewController.h"
 #include "reply/editor/ReplyGroupReorder.h"
 #include "reply/editor/ReplyGroupTableView.h"
+#include "support/Windows.h"
 #include "widgets/controls/PlainButton.h"
 
 #include <QLineEdit>
@@ -35,8 +36,9 @@ protected:
         QWidget *window = host.replyGroupWC->window();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window, 5000));
         window->move(40, 40);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window->pos() == QPoint(40, 40); }, 3000));
-        QTest::qWait(50);
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return window->pos() == QPoint(40, 40) && isPlaced(*window); }, 3000));
+        catchUpWithServer();
         return host.replyGroupWC->contentViewController();
     }
     QPoint rowCentre(ReplyGroupEditViewController *editor, int row) {

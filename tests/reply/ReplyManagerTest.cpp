@@ -19,6 +19,7 @@
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
 #include "support/RealPointer.h"
+#include "support/Windows.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/text/AttributedTextEdit.h"
 
@@ -48,8 +49,10 @@ protected:
         manager->showWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(manager->window(), 5000));
         manager->window()->move(40, 40);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return manager->window()->pos() == QPoint(40, 40); }, 3000));
-        QTest::qWait(50);
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return manager->window()->pos() == QPoint(40, 40) && isPlaced(*manager->window()); },
+            3000));
+        catchUpWithServer();
         return manager->contentViewController();
     }
     QPoint rowCentre(qsizetype row) const {
@@ -110,18 +113,18 @@ TEST_F(ReplyManager, PagesComeAsTheListIsScrolledAndADeletionStartsAgain) {
     for (int expected : {200, 250}) {
         for (int turn = 0; turn < 400 && content->dataArr().size() < expected; ++turn) {
             keyboard.click(list, 5); // the wheel, turned down
-            QTest::qWait(5);
+            catchUpWithServer();
         }
         EXPECT_EQ(content->dataArr().size(), expected);
     }
     for (int turn = 0; turn < 50; ++turn) {
         keyboard.click(list, 5);
-        QTest::qWait(5);
+        catchUpWithServer();
     }
     EXPECT_EQ(content->dataArr().size(), 250) << "nothing beyond the last page";
 
     content->tableView()->scrollRowToVisible(240);
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return content->tableView()->rowView(240) != nullptr; }, 5000));
     ReplyTableView *table = content->tableView();
     const qsizetype row = 240;
     table->selectRow(row);
@@ -389,7 +392,7 @@ TEST_F(ReplyManager, SpreadsheetsGoOutAndComeInThroughTheButtons) {
     waitForToastsGone(manager->window());
     click(content->importBtn());
     ASSERT_NO_FATAL_FAILURE(answerImportQuestion(QStringLiteral("Cancel")));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no file panel opens
     for (QWidget *top : QApplication::topLevelWidgets()) {
         EXPECT_FALSE(qobject_cast<QFileDialog *>(top) && top->isVisible());
     }

@@ -5,11 +5,14 @@
 #include "reply/store/SqliteDatabase.h"
 #include "support/Processes.h"
 #include "support/RealPointer.h"
+#include "support/Windows.h"
 #include "widgets/alert/AlertDialog.h"
 #include "widgets/hud/KXHud.h"
 #include "widgets/hud/KXHudImageView.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -39,7 +42,7 @@ void ReplyWindowsFixture::TearDown() {
     }
     host.replyGroupWC.reset();
     // Toasts and closed windows go on the next turns of the loop.
-    QTest::qWait(50);
+    catchUpWithServer();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -91,8 +94,10 @@ ReplyAddViewController *shown(ReplyAddWindowController *controller, QList<QPoint
     EXPECT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
     // Clear of the test's input window in the middle of the screen.
     controller->window()->move(40, 40);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return controller->window()->pos() == QPoint(40, 40); }, 3000));
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return controller->window()->pos() == QPoint(40, 40) && isPlaced(*controller->window()); },
+        3000));
+    catchUpWithServer();
     return controller->contentViewController();
 }
 
@@ -116,7 +121,7 @@ void ReplyWindowsFixture::click(const QWidget *widget) {
 
 void ReplyWindowsFixture::click(QPoint where) {
     ASSERT_TRUE(RealPointer::click(where));
-    QTest::qWait(50);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::type(const QString &text) {
@@ -124,7 +129,7 @@ void ReplyWindowsFixture::type(const QString &text) {
                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text})
                   .exitCode,
               0);
-    QTest::qWait(100);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::chord(const QList<quint8> &keys) {
@@ -135,18 +140,18 @@ void ReplyWindowsFixture::chord(const QList<quint8> &keys) {
         keyboard.release(*it);
     }
     keyboard.sync();
-    QTest::qWait(60);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::key(const QString &name) {
     ASSERT_EQ(runProcess(QStringLiteral("xdotool"), {QStringLiteral("key"), name}).exitCode, 0);
-    QTest::qWait(60);
+    catchUpWithServer();
 }
 
 void ReplyWindowsFixture::drag(QPoint from, QPoint to) {
     ASSERT_TRUE(RealPointer::dragInTheBackground(from, to));
     // The gesture takes 0.8 s of the other program's time; the drop is handled once it ends.
-    QTest::qWait(1300);
+    ASSERT_TRUE(RealPointer::waitForDragInTheBackground());
 }
 
 ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, int timeoutMs) {
@@ -183,9 +188,22 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
         },
         5000));
     ASSERT_FALSE(paths.isEmpty());
+    // The panel looks at a folder in the background; its button takes a choice once it has, and is clicked
+    // then (a Return goes to whichever button is the default at that moment).
+    const auto *box = dialog->findChild<QDialogButtonBox *>();
+    ASSERT_NE(box, nullptr);
+    QAbstractButton *confirm = nullptr;
+    for (QAbstractButton *button : box->buttons()) {
+        if (box->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+            confirm = button;
+        }
+    }
+    ASSERT_NE(confirm, nullptr);
+    const auto takes = [&] { return confirm->isEnabled(); };
     if (QFileInfo(paths.first()).isDir()) {
         dialog->setDirectory(paths.first());
-        QTest::keyClick(dialog, Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor(takes, 5000));
+        QTest::mouseClick(confirm, Qt::LeftButton);
     } else {
         dialog->setDirectory(QFileInfo(paths.first()).absolutePath());
         QStringList names;
@@ -195,11 +213,28 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
         }
         auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(name, nullptr);
+        // A completion list that the folder's listing brings up late would take the Return for itself.
+        name->setCompleter(nullptr);
         name->setFocus();
-        QTest::keyClicks(name, names.join(QLatin1Char(' ')));
-        QTest::keyClick(name, Qt::Key_Return);
+        // The panel's own look at the folder, made in the background, can clear the field after the typing:
+        // typed again then, and confirmed once the panel takes the name.
+        const QString typed = names.join(QLatin1Char(' '));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                if (name->text() != typed) {
+                    name->clear();
+                    QTest::keyClicks(name, typed);
+                }
+                return name->text() == typed && takes();
+            },
+            5000))
+            << name->text().toStdString();
+        QTest::mouseClick(confirm, Qt::LeftButton);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->isVisible(); }, 5000))
+        << "still open in " << dialog->directory().path().toStdString() << " with "
+        << dialog->selectedFiles().join(QLatin1Char(' ')).toStdString()
+        << (takes() ? ", taking it" : ", refusing it");
 }
 
 QWidget *ReplyWindowsFixture::waitForAlert(QWidget *window, int timeoutMs) {

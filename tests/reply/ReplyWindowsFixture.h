@@ -70,7 +70,7 @@ protected:
     void drag(QPoint from, QPoint to);
 
     /// Confirms the file panel that is up as a user would: a folder by standing in it, files of one folder by
-    /// typing their names; then Return.
+    /// typing their names; then its button, once it takes them.
     static void confirmPanel(const QStringList &paths);
     static void confirmPanel(const QString &path) { confirmPanel(QStringList{path}); }
 

@@ -66,10 +66,11 @@ TEST_F(ReplyWindowsGallery, TheWindowsLightAndDark) {
     ReplyAddViewController *editor = openEditor(store->getAllReplysWithGroup(greetings).first());
     // Clear of the test's own input window, which stands in the middle of the screen.
     editor->window()->move(1040, 740);
-    QTest::qWait(300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return editor->window()->pos() == QPoint(1040, 740) && isPlaced(*editor->window()); }, 3000));
     editor->showFiles();
 
-    photographer.photograph("reply-windows", [] { QTest::qWait(500); });
+    photographer.photograph("reply-windows");
 }
 
 } // namespace

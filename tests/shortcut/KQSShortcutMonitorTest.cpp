@@ -63,7 +63,7 @@ protected:
     }
 
     /// Nothing more happens: real time has to pass for that.
-    void settle() { QTest::qWait(300); }
+    void settle() { QTest::qWait(300); } // kept fixed: what is shown is that nothing comes
 
     KQSShortcutMonitor monitor;
     test::OtherClient user;
@@ -101,7 +101,7 @@ TEST_F(KQSShortcutMonitorTest, AHeldKeyFiresOnce) {
     user.press(keycode::Control);
     user.press(keycode::S);
     // The server's own repeats, and presses of a key that is down, are repeats.
-    QTest::qWait(900);
+    QTest::qWait(900); // kept fixed: this is how long the key is held
     user.press(keycode::S);
     user.press(keycode::S);
     user.release(keycode::S);
@@ -244,7 +244,7 @@ TEST_F(KQSShortcutMonitorTest, KeysAreTakenAgainAfterTheKeymapChanges) {
             test::runProcess(QStringLiteral("setxkbmap"), QStringList{QStringLiteral("-layout")} + layout)
                 .exitCode,
             0);
-        QTest::qWait(200);
+        QTest::qWait(200); // kept fixed: the grabs' own connection hears of the layout, which nothing shows
         const int before = fired;
         pressControlS();
         EXPECT_TRUE(QTest::qWaitFor([&] { return fired == before + 1; }, 3000));

@@ -162,7 +162,7 @@ protected:
 
     void click(QWidget *target, QPoint where) {
         ASSERT_TRUE(RealPointer::click(target->mapToGlobal(where)));
-        QTest::qWait(50);
+        catchUpWithServer();
     }
     void startRecording() {
         click(view, QPoint(20, view->height() / 2));
@@ -171,7 +171,8 @@ protected:
     }
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
         keys.chord(modifiers, key);
-        QTest::qWait(150);
+        keys.sync();
+        catchUpWithServer();
     }
 
     QWidget window;
@@ -335,7 +336,8 @@ TEST(KQSShortcutBinder, HotKeysFollowTheStoredShortcuts) {
     const auto press = [&](quint8 keycode) {
         user.chord({keycode::Control, keycode::Shift}, keycode);
         user.sync();
-        QTest::qWait(150);
+        const int before = fired;
+        static_cast<void>(QTest::qWaitFor([&] { return fired != before; }, 5000));
     };
 
     defaults->setValue(QStringLiteral("hotkey"), archives.reverseTransformedValue(first));

@@ -71,7 +71,7 @@ protected:
 
     void click(QWidget *target) {
         ASSERT_TRUE(RealPointer::click(target->mapToGlobal(target->rect().center())));
-        QTest::qWait(50);
+        catchUpWithServer();
     }
     void startRecording() {
         // A toast over the window would take the click.
@@ -84,7 +84,8 @@ protected:
     /// Holds the modifiers, taps the key, lets go, and lets the events arrive.
     void chord(std::initializer_list<quint8> modifiers, quint8 key) {
         keys.chord(modifiers, key);
-        QTest::qWait(150);
+        keys.sync();
+        catchUpWithServer();
     }
     /// The chord is refused as taken, and recording goes on.
     bool refused(std::initializer_list<quint8> modifiers, quint8 key) {
@@ -307,7 +308,8 @@ TEST_F(KXShortcutViewTest, IconsFollowTheScheme) {
     test::FixedAppearance desktop;
     const QImage light = view->recoverBtn()->icon().pixmap(12, 15).toImage();
     desktop.setScheme(ColorScheme::Dark);
-    QTest::qWait(50);
+    static_cast<void>(
+        QTest::qWaitFor([&] { return view->recoverBtn()->icon().pixmap(12, 15).toImage() != light; }, 3000));
     const QImage dark = view->recoverBtn()->icon().pixmap(12, 15).toImage();
     EXPECT_NE(light, dark);
     view->setStyle(2);

@@ -2,6 +2,7 @@
 
 #include "foundation/localization/Localization.h"
 #include "support/FixedAppearance.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ void photographLightAndDark(const QString &folder, const char *what, Desktop &de
         if (before) {
             before();
         }
-        QTest::qWait(300);
+        drawNow();
         const QString stem =
             QStringLiteral("%1/%2-%3-x%4-%5")
                 .arg(folder, QLatin1String(what), QLatin1String(name), scale, Localization::current());

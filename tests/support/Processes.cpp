@@ -1,5 +1,7 @@
 #include "support/Processes.h"
 
+#include "support/Windows.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -31,7 +33,7 @@ ProcessResult runProcess(const QString &program, const QStringList &arguments, i
 
 bool xdotool(const QStringList &arguments) {
     const bool ok = runProcess(QStringLiteral("xdotool"), arguments).exitCode == 0;
-    QTest::qWait(50);
+    catchUpWithServer();
     return ok;
 }
 

@@ -1,15 +1,22 @@
 #include "support/RealPointer.h"
 
 #include "support/Processes.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QProcess>
 #include <QTest>
 
+#include <cerrno>
+#include <csignal>
+
 namespace velmora::test {
 
 namespace {
+
+/// The xdotool of the last drag in the background.
+qint64 backgroundDrag = 0;
 
 /// Notes whether a move of the pointer has reached a window of this process: by then Qt has also sent the
 /// widgets beneath their enter, leave and hover events.
@@ -114,7 +121,16 @@ bool RealPointer::dragInTheBackground(QPoint from, QPoint to) {
     }
     arguments << QStringLiteral("sleep") << QStringLiteral("0.2") << QStringLiteral("mouseup")
               << QStringLiteral("1");
-    return QProcess::startDetached(QStringLiteral("xdotool"), arguments);
+    return QProcess::startDetached(QStringLiteral("xdotool"), arguments, {}, &backgroundDrag);
+}
+
+bool RealPointer::waitForDragInTheBackground(int timeoutMs) {
+    // Started detached, it is no child of this process: it has ended once its number is free.
+    const bool ended = QTest::qWaitFor(
+        [] { return backgroundDrag <= 0 || (::kill(pid_t(backgroundDrag), 0) != 0 && errno == ESRCH); },
+        timeoutMs);
+    catchUpWithServer();
+    return ended;
 }
 
 } // namespace velmora::test

@@ -18,6 +18,9 @@ bool drag(QPoint from, QPoint to);
 /// The same drag, made by a process of its own while this one goes on: for a drag that runs a loop of its
 /// own (a drag and drop) and returns only once the button is released. Answers whether it started.
 bool dragInTheBackground(QPoint from, QPoint to);
+/// Waits until the last drag in the background has ended and this process has handled its release; false
+/// when it has not ended within the time.
+bool waitForDragInTheBackground(int timeoutMs = 15000);
 } // namespace RealPointer
 
 } // namespace velmora::test

@@ -88,7 +88,7 @@ TEST(Alert, EscapeAndAFourthButtonAnswerNothing) {
     AlertDialog *dialog = openAlert(&window);
     ASSERT_NE(dialog, nullptr);
     QTest::mouseClick(dialog->buttons().at(3), Qt::LeftButton);
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no answer comes
     EXPECT_EQ(answers, 0);
 
     Alert::show(&window, QStringLiteral("Kind tips"), {}, nullptr, {QStringLiteral("Sure")},
@@ -96,7 +96,7 @@ TEST(Alert, EscapeAndAFourthButtonAnswerNothing) {
     dialog = openAlert(&window);
     ASSERT_NE(dialog, nullptr);
     QTest::keyClick(dialog, Qt::Key_Escape);
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no answer comes
     EXPECT_EQ(answers, 0);
     EXPECT_EQ(window.findChild<AlertDialog *>(), nullptr) << "closed and gone";
 }

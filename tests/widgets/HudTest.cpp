@@ -120,7 +120,7 @@ TEST_F(HudOnWindow, ASuccessShowsCentredTakesNoFocusAndHidesOnceAfterASecond) {
     EXPECT_FALSE(toast->testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_FALSE(toast->mask().contains(QPoint(0, 0)));
     EXPECT_TRUE(toast->mask().contains(toast->rect().center()));
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that the window stays active
     EXPECT_TRUE(window->isActiveWindow());
     EXPECT_TRUE(field->hasFocus());
     // Keys still reach the field while the toast shows.
@@ -261,7 +261,7 @@ TEST_F(HudOnWindow, TheWindowBeneathTakesNoClicksAndMovesWithADrag) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return centredOver(hud, window); }));
 
     KXHud::hideHUD(hud);
-    QTest::qWait(50);
+    test::catchUpWithServer(); // the server has unmapped it
     ASSERT_TRUE(test::RealPointer::click(button->mapToGlobal(button->rect().center())));
     EXPECT_TRUE(QTest::qWaitFor([&] { return clicks == 1; })) << "clicks arrive again once it has gone";
 }

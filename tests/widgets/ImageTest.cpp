@@ -83,7 +83,7 @@ TEST(ImageTools, AspectFillReplacesThePictureLaterOrNotAtAll) {
     QImage other(10, 10, QImage::Format_ARGB32_Premultiplied);
     other.fill(Qt::yellow);
     label.setPixmap(QPixmap::fromImage(other));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that the late picture does not replace it
     EXPECT_EQ(label.pixmap().size(), QSize(10, 10));
 
     auto *doomed = new QLabel;
@@ -91,5 +91,5 @@ TEST(ImageTools, AspectFillReplacesThePictureLaterOrNotAtAll) {
     doomed->setPixmap(QPixmap::fromImage(striped));
     aspectFill(doomed);
     delete doomed;
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that the late picture does no harm
 }

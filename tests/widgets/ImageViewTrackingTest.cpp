@@ -145,7 +145,8 @@ TEST_F(Tracked, EnteredAndExitedByDefaultAndMovesWhenAskedFor) {
 
     // Hidden with the pointer over it: cancelled, and no exit after it.
     view->hide();
-    QTest::qWait(50);
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return !second.isEmpty() && second.last() == KXMouseTrackingPhase::cancelled; }, 3000));
     EXPECT_EQ(second.last(), KXMouseTrackingPhase::cancelled);
     view->show();
 
@@ -155,7 +156,7 @@ TEST_F(Tracked, EnteredAndExitedByDefaultAndMovesWhenAskedFor) {
     const qsizetype before = second.size();
     ASSERT_TRUE(test::RealPointer::moveTo(outside()));
     ASSERT_TRUE(test::RealPointer::moveTo(inside()));
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(second.size(), before);
 }
 
@@ -168,7 +169,7 @@ TEST_F(Tracked, AHandlerMayStopItsOwnTrackingAndAViewMayGoWithATracker) {
     ASSERT_TRUE(test::RealPointer::moveTo(inside()));
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 1; }));
     ASSERT_TRUE(test::RealPointer::moveTo(outside()));
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(calls, 1);
 
     // A view of its own type, going with the pointer over it and its tracker in place.
@@ -189,6 +190,6 @@ TEST_F(Tracked, AHandlerMayStopItsOwnTrackingAndAViewMayGoWithATracker) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return calls == 2; }));
     delete card;
     ASSERT_TRUE(test::RealPointer::moveTo(outside()));
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(calls, 2);
 }

@@ -32,7 +32,7 @@ TEST(EventMonitors, ListedOnTheOwnerEndedByEitherNameAndWithTheOwner) {
     ASSERT_EQ(eventMonitors(&owner)->size(), 2);
     ASSERT_TRUE(postKeyboardEvent(0));
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen == 1; })) << "one of the two sees a key, never both";
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that the other does not see it
     EXPECT_EQ(seen, 1);
 
     const MonitorToken elsewhere = EventMonitor::shared().addLocalMonitor(
@@ -47,7 +47,7 @@ TEST(EventMonitors, ListedOnTheOwnerEndedByEitherNameAndWithTheOwner) {
     ASSERT_TRUE(eventMonitors(&owner).has_value());
     EXPECT_TRUE(eventMonitors(&owner)->isEmpty());
     ASSERT_TRUE(postKeyboardEvent(0));
-    QTest::qWait(150);
+    QTest::qWait(150); // kept fixed: what is shown is that no monitor sees it
     EXPECT_EQ(seen, 1) << "the kit's remove-all ended the account side's monitors";
 
     MonitorToken pending;
@@ -86,7 +86,7 @@ TEST(ThemeObservation, OneSlotPerFamilyCalledOnChangesOnly) {
     setAppThemeChangedHandler(owner.get(), {});
     EXPECT_FALSE(static_cast<bool>(appThemeChangedHandler(owner.get())));
     desktop.setScheme(ColorScheme::Light);
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(calls.size(), 1);
 
     setAppThemeChangedHandler(owner.get(),
@@ -97,6 +97,6 @@ TEST(ThemeObservation, OneSlotPerFamilyCalledOnChangesOnly) {
 
     owner.reset();
     desktop.setScheme(ColorScheme::Light);
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no call comes
     EXPECT_EQ(calls.size(), 2) << "gone with its object";
 }

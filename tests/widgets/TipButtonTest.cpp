@@ -83,7 +83,7 @@ TEST_F(TipButtons, TakingTheFocusShowsTheTipAndLosingItHidesIt) {
 TEST_F(TipButtons, TheClassWideSwitchAndTheButtonsOwn) {
     KXTipButton::setDefaultIsShowTip(false);
     ASSERT_TRUE(hover());
-    QTest::qWait(100);
+    QTest::qWait(100); // kept fixed: what is shown is that no tip comes
     EXPECT_EQ(button->tipWindow(), nullptr);
     EXPECT_EQ(button->contentTintColor(), SystemColors::color(SystemColor::ControlAccent))
         << "the image is tinted even when no tip shows";

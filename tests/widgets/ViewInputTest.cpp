@@ -54,7 +54,7 @@ TEST_F(OnScreen, ATrackingAreaReportsThePointerComingInAndGoingOut) {
 
     removeAllTrackingAreas(view);
     test::RealPointer::moveTo(global({10, 10}));
-    QTest::qWait(50);
+    QTest::qWait(50); // kept fixed: what is shown is that no report comes
     EXPECT_EQ(seen.size(), 2) << "removed areas report nothing";
 }
 
@@ -163,10 +163,10 @@ TEST(PendingOwners, GoQuietly) {
                            [&](qint64) { count(); });
         SavePanel::present(&window, {}, [&](PanelResponse, const std::optional<QUrl> &) { count(); });
         press->setMinimumPressDuration(10000);
-        QTest::qWait(20);
+        test::catchUpWithServer();
     }
     gone = true;
     test::RealPointer::moveTo({5, 5});
-    QTest::qWait(250);
+    QTest::qWait(250); // kept fixed: what is shown is that nothing runs
     EXPECT_EQ(runs, 0);
 }

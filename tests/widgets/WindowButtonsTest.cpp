@@ -332,7 +332,7 @@ TEST(PendingOwners, WindowButtonsGoQuietly) {
         KXWindowOperateView row(QList<Type>{Type::fullScreen});
         row.setClock(clock);
         row.show();
-        QTest::qWait(20);
+        static_cast<void>(QTest::qWaitForWindowExposed(&row, 5000));
     }
     clock.advance(1000);
     EXPECT_EQ(clock.pendingCount(), 0);
