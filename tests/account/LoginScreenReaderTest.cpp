@@ -16,6 +16,7 @@
 #include "widgets/controls/PlainButton.h"
 
 #include <QAccessibleValueInterface>
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 
@@ -171,8 +172,9 @@ TEST_F(LoginScreenReader, TheSlideCheckIsASliderThatTheKeyboardAndItsValueSlideH
     EXPECT_FALSE(check->checkSuccess());
     // Reached by Tab from the phone field, past the field's own buttons.
     for (int tabs = 0; tabs < 4 && !check->hasFocus(); ++tabs) {
+        const QWidget *before = QApplication::focusWidget();
         ASSERT_TRUE(RealKeyboard::key(QStringLiteral("Tab")));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor([before] { return QApplication::focusWidget() != before; }, 5000));
     }
     ASSERT_TRUE(check->hasFocus());
     screenshot(QStringLiteral("slide-check-focused"));
@@ -213,7 +215,7 @@ TEST_F(LoginScreenReader, TheSlideCheckIsASliderThatTheKeyboardAndItsValueSlideH
         // Home once: nothing more to press.
         EXPECT_FALSE(pressAccessible(slider));
     }
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that no further code is asked for
     EXPECT_EQ(standIn.requests(QStringLiteral("sendCode")).size(), requested);
 }
 

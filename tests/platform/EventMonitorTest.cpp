@@ -298,7 +298,7 @@ TEST_F(EventMonitorTest, AnOpenMenuPopUpListOrFileDialogKeepsItsKeys) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             tap(VirtualKey::A);
-            QTest::qWait(50);
+            QTest::qWait(50); // kept fixed: a tap goes out again this often until one reaches us
             return local.contains(kDownA);
         },
         5000));

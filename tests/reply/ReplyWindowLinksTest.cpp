@@ -169,7 +169,7 @@ TEST_F(QuickReplyLinks, ACardsMenuKeepsItsKeys) {
     const qsizetype selected = table->selectedRow();
     chord({Keycode::Escape});
     ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 5000));
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that the window stays and nothing is pasted
     EXPECT_TRUE(controller->isVisible());
     EXPECT_EQ(table->selectedRow(), selected);
     nothingPasted();
@@ -192,7 +192,7 @@ TEST_F(QuickReplyLinks, ACardsMenuKeepsItsKeys) {
     const bool edited = waitForEditors(1);
     EXPECT_TRUE(edited);
     EXPECT_TRUE(waitClosed());
-    QTest::qWait(200);
+    QTest::qWait(200); // kept fixed: what is shown is that nothing is pasted
     nothingPasted();
     if (edited) {
         EXPECT_EQ(editors().first()->editModel()->content.plainText(), QStringLiteral("Thanks"));
