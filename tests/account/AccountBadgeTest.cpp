@@ -11,8 +11,10 @@
 #include "widgets/geometry/FrameStore.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -39,6 +41,25 @@ QImage filled(QSize size, Qt::GlobalColor color) {
     QImage image(size, QImage::Format_ARGB32);
     image.fill(color);
     return image;
+}
+
+/// Waits until the loader has answered every view that asked for this avatar: a request for the same picture
+/// joins the one under way, and is answered after those that came before it.
+void waitForAvatarAnswer(const QString &avatar) {
+    bool answered = false;
+    QObject context;
+    const auto done = [&answered](const QImage &) { answered = true; };
+    const qsizetype marker = avatar.indexOf(QLatin1String(";base64,"));
+    if (marker >= 0) {
+        // The loader keeps a decoded picture under the digest of its text.
+        const QString payload = avatar.mid(marker + 8);
+        const QString key = QString::fromLatin1(
+            QCryptographicHash::hash(payload.toUtf8(), QCryptographicHash::Sha256).toHex());
+        AvatarLoader::shared().decode(payload.toLatin1(), key, &context, done);
+    } else {
+        AvatarLoader::shared().load(QUrl(avatar, QUrl::StrictMode), &context, done);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&answered] { return answered; }, 10000));
 }
 
 /// As after a new start: a store that reads the stored sign-in again, put back whatever happens.
@@ -263,7 +284,7 @@ TEST_F(AccountBadge, AvatarsOfEveryKindAndThoseThatDoNotDecode) {
             ASSERT_TRUE(QTest::qWaitFor([&view] { return !view.image().isNull(); }, 10000));
             EXPECT_EQ(view.image().size(), *c.image);
         } else {
-            QTest::qWait(300); // kept fixed: what is shown is that no picture comes
+            waitForAvatarAnswer(c.avatar);
             EXPECT_TRUE(view.image().isNull());
         }
     }
@@ -295,7 +316,7 @@ TEST_F(AccountBadge, AWebAvatarComesWithoutTheTokenAndOnlyTheLatestShows) {
     setAvatar(&view, pictures.url(QStringLiteral("/missing.png")).toString());
     setAvatar(&view, {});
     ASSERT_TRUE(pictures.waitForRequests(2));
-    QTest::qWait(300); // kept fixed: what is shown is that no picture comes
+    waitForAvatarAnswer(pictures.url(QStringLiteral("/missing.png")).toString());
     EXPECT_TRUE(view.isTemplate());
 }
 

@@ -4,9 +4,12 @@
 #include "account/service/LoginRecord.h"
 #include "platform/core/Services.h"
 
+#include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTest>
+
+#include <algorithm>
 
 namespace velmora::test {
 
@@ -26,6 +29,18 @@ void settle(TokenManager &store) {
     bool idle = false;
     store.whenLoaded(&store, [&store, &idle] { store.whenKeychainIdle(&store, [&idle] { idle = true; }); });
     ASSERT_TRUE(QTest::qWaitFor([&] { return idle; }, 30000));
+}
+
+void settleTransfers(const HTTPSession &session, TokenManager &store) {
+    const auto ended = [&session] {
+        const QList<QNetworkReply *> replies = session.findChildren<QNetworkReply *>();
+        return std::all_of(replies.cbegin(), replies.cend(),
+                           [](const QNetworkReply *r) { return r->isFinished(); });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ended, 30000));
+    // An answer given without a transfer (no server set, no network) comes on the event loop.
+    QCoreApplication::processEvents();
+    settle(store);
 }
 
 std::optional<QString> keychainItem(const QString &service, const QString &key) {

@@ -22,6 +22,10 @@ void setAccountServer(const QString &address);
 [[nodiscard]] QString uniqueKeychainService();
 /// Runs the event loop until the store has read the keyring and answered everything asked of it.
 void settle(TokenManager &store);
+/// Runs the event loop until every transfer of the session has ended and its answer has been handled, and
+/// then the store's keyring work: what a late answer does is done by then, and every request that was sent
+/// has reached its server.
+void settleTransfers(const HTTPSession &session, TokenManager &store);
 /// Reads one item straight from the keyring; none when missing or unreadable.
 [[nodiscard]] std::optional<QString> keychainItem(const QString &service, const QString &key);
 

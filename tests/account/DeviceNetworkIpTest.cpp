@@ -5,6 +5,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/ServicesFile.h"
 
+#include <QCoreApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,7 +145,8 @@ TEST_F(NetworkIpLookup, AServerThatNeverAnswersIsGivenUpOnInTime) {
         }
         ASSERT_TRUE(server.waitForRequests(++sent));
         clock.advance(c.limit - 1);
-        QTest::qWait(50); // kept fixed: what is shown is that nothing ends before the limit
+        // The clock runs what is due inside advance(); what that posted is handled here.
+        QCoreApplication::processEvents();
         EXPECT_FALSE(done);
         clock.advance(1);
         ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));

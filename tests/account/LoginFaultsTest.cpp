@@ -121,7 +121,7 @@ TEST_F(LoginFaults, AUserRecordThatComesAfterSignOutIsNotShown) {
     store->logout();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !store->isLogin(); }, 10000));
     ASSERT_TRUE(standIn.release(QStringLiteral("user/getUser")));
-    QTest::qWait(500); // kept fixed: what is shown is that the late answer changes nothing
+    settleTransfers(*session, *store);
     EXPECT_EQ(host->userInfoSets, 0);
     EXPECT_FALSE(host->userInfo());
     EXPECT_TRUE(shownToast().isEmpty());
@@ -200,7 +200,7 @@ TEST_F(LoginFaults, AWindowClosedWithItsRequestUnderWayDoesNoHarm) {
     ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&window] { return window.isNull(); }, 5000));
     ASSERT_TRUE(standIn.release(QStringLiteral("passwordsVerification")));
-    QTest::qWait(500); // kept fixed: what is shown is that the late answer signs nobody in
+    settleTransfers(*session, *store);
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(host->userInfo());
     EXPECT_EQ(endpoints(),

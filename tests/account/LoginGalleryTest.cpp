@@ -7,7 +7,10 @@
 #include "account/login/SegmentControl.h"
 #include "support/Photographer.h"
 
+#include <QAbstractAnimation>
 #include <QTest>
+
+#include <algorithm>
 
 namespace velmora::test {
 namespace {
@@ -35,7 +38,15 @@ TEST_F(LoginGallery, EveryFormLightAndDark) {
     };
     for (const auto &[name, show] : forms) {
         show();
-        QTest::qWait(200); // kept fixed, for the picture alone: the tabs' line slides into place
+        // The tabs' line slides into place before the picture.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] {
+                const auto moving = loginWindow()->findChildren<QAbstractAnimation *>();
+                return std::none_of(moving.cbegin(), moving.cend(), [](const QAbstractAnimation *a) {
+                    return a->state() == QAbstractAnimation::Running;
+                });
+            },
+            5000));
         camera.photograph(name);
     }
 }

@@ -215,7 +215,7 @@ TEST_F(LoginScreenReader, TheSlideCheckIsASliderThatTheKeyboardAndItsValueSlideH
         // Home once: nothing more to press.
         EXPECT_FALSE(pressAccessible(slider));
     }
-    QTest::qWait(200); // kept fixed: what is shown is that no further code is asked for
+    settleTransfers(*session, *store);
     EXPECT_EQ(standIn.requests(QStringLiteral("sendCode")).size(), requested);
 }
 

@@ -188,7 +188,7 @@ TEST_F(RequestLayer, WithoutAServerNothingIsSent) {
         EXPECT_EQ(answered.response->code, HTTPCode::cannotFindHost);
         EXPECT_EQ(loginFailureText(answered), QStringLiteral("No address for the account server is set."));
     }
-    QTest::qWait(100); // kept fixed: what is shown is that no request comes
+    settleTransfers(*session, *store);
     EXPECT_TRUE(standIn.requests().isEmpty());
 }
 
@@ -428,7 +428,7 @@ TEST_F(RequestLayer, TheTokenFollowsNoRedirectToAnotherHost) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return away.calls == 1; }, 30000));
     EXPECT_FALSE(away.success);
     EXPECT_FALSE(away.response);
-    QTest::qWait(100); // kept fixed: what is shown is that no request comes
+    settleTransfers(*session, *store);
     EXPECT_TRUE(elsewhere.requests().isEmpty());
 
     // Within the same server a redirect is followed, and the token goes along.

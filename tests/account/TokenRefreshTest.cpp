@@ -199,7 +199,7 @@ TEST_F(TokenRefresh, ARefreshAnswerAfterSignOutDoesNotSignBackIn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return logouts == 1; }, 30000));
     EXPECT_EQ(dropped.size(), 1) << "what waited for the refresh ends with the sign-in";
     ASSERT_TRUE(standIn.release(QStringLiteral("refresh/token"))); // the stand-in hands out fresh tokens now
-    QTest::qWait(500); // kept fixed: what is shown is that the late answer signs nobody in
+    settleTransfers(*session, *store);
     EXPECT_FALSE(store->isLogin());
     EXPECT_FALSE(store->token());
     EXPECT_EQ(answered.calls, 0);
@@ -252,7 +252,7 @@ TEST_F(TokenRefresh, StartUpFetchesTheRecordOfAStoredSignIn) {
     AccountOperations::refreshUserInfo(nobody, &owner);
     ASSERT_TRUE(QTest::qWaitFor([&] { return nobody.stored.size() == 1; }, 30000));
     EXPECT_FALSE(nobody.stored.first());
-    QTest::qWait(100); // kept fixed: what is shown is that no request comes
+    settleTransfers(*session, empty);
     EXPECT_TRUE(standIn.requests().isEmpty());
     TokenManager::useShared(store.get());
 }
