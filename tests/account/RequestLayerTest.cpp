@@ -296,12 +296,19 @@ TEST(MachineHasNetwork, InANetworkOfItsOwnWhoseOnlyLinkHasNoCarrier) {
             return kNoSetUp;
         }
         seen |= HTTPSession::machineHasNetwork() ? 4 : 0;
+        // Its only default route in a table of its own, which a rule sends every lookup to, as VPNs and
+        // machines with two links keep it.
+        if (!ip("route add default via 192.0.2.1 dev veth0 table 100") || !ip("rule add lookup 100")) {
+            return kNoSetUp;
+        }
+        seen |= HTTPSession::machineHasNetwork() ? 8 : 0;
         return seen;
     });
     if (outcome == kNoNamespace || outcome == kNoSetUp) {
         GTEST_SKIP() << "no network namespace of our own can be made here";
     }
-    EXPECT_EQ(outcome, 2) << "bit 1: without a carrier, 2: with one, 4: without a route";
+    EXPECT_EQ(outcome, 2 | 8) << "bit 1: without a carrier, 2: with one, 4: without a route, 8: with one in "
+                                 "another table";
 }
 
 TEST_F(RequestLayer, EachFailureGivesItsMessage) {

@@ -1,73 +1,144 @@
-// Which interfaces the routing table lets reach beyond this machine, read from the kernel's own text.
+// Which interfaces the routing tables let reach beyond this machine, read from the kernel's own messages.
 #include "platform/network/NetworkRoutes.h"
 
+#include <QtEndian>
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <linux/rtnetlink.h>
+#include <sys/socket.h>
 
 namespace velmora {
 namespace {
 
-const QByteArray kIpv4Header =
-    "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
-
-QSet<QString> routed(const QByteArray &ipv4, const QByteArray &ipv6, const QList<QHostAddress> &to = {}) {
-    return NetworkRoutes::interfacesWithRoute(kIpv4Header + ipv4, ipv6, to);
+template <typename T> QByteArray bytesOf(const T &value) {
+    return {reinterpret_cast<const char *>(&value), qsizetype(sizeof(value))};
 }
 
-TEST(NetworkRoutes, ADefaultRouteOrOneThatCoversTheDestinationCounts) {
-    // 192.168.1.0/24 on eth0 with a default route through 192.168.1.1; 10.8.0.0/16 alone on tun0.
-    const QByteArray lan = "eth0\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-                           "eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n";
-    const QByteArray vpn = "tun0\t0000080A\t00000000\t0001\t0\t0\t0\t0000FFFF\t0\t0\t0\n";
-    const QHostAddress inVpn(QStringLiteral("10.8.3.4"));
-    const QHostAddress elsewhere(QStringLiteral("10.9.0.1"));
-    EXPECT_EQ(routed(lan + vpn, {}), QSet<QString>{QStringLiteral("eth0")});
-    EXPECT_EQ(routed(vpn, {}, {elsewhere, inVpn}), QSet<QString>{QStringLiteral("tun0")});
-    EXPECT_EQ(routed(vpn, {}, {elsewhere}), QSet<QString>());
-    // Only its own link: a name server beyond it is out of reach.
-    EXPECT_EQ(routed("eth0\t0001A8C0\t00000000\t0001\t0\t0\t100\t00FFFFFF\t0\t0\t0\n", {},
-                     {QHostAddress(QStringLiteral("9.9.9.9"))}),
-              QSet<QString>());
-    // A route that is down, or that rejects, carries nothing.
-    EXPECT_EQ(routed("eth0\t00000000\t0101A8C0\t0002\t0\t0\t100\t00000000\t0\t0\t0\n"
-                     "eth1\t00000000\t00000000\t0201\t0\t0\t100\t00000000\t0\t0\t0\n",
-                     {}),
-              QSet<QString>());
+QByteArray attribute(unsigned short type, const QByteArray &value) {
+    const rtattr header{static_cast<unsigned short>(RTA_LENGTH(value.size())), type};
+    QByteArray bytes = bytesOf(header) + value;
+    bytes.resize(qsizetype(RTA_ALIGN(bytes.size())), '\0');
+    return bytes;
 }
 
-TEST(NetworkRoutes, IPv6RoutesCountTheSame) {
-    // As the kernel writes them: eth0's prefix, its link, a default route through fd00::1, its own address
-    // and multicast; and the rejecting default route that every table has on lo.
-    const QByteArray table =
-        "fd000000000000000000000000000000 40 00000000000000000000000000000000 00 "
-        "00000000000000000000000000000000 00000100 00000001 00000000 00000001     eth0\n"
-        "fe800000000000000000000000000000 40 00000000000000000000000000000000 00 "
-        "00000000000000000000000000000000 00000100 00000002 00000000 00000001     eth0\n"
-        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-        "fd000000000000000000000000000001 00000400 00000002 00000000 00000003     eth0\n"
-        "ff000000000000000000000000000000 08 00000000000000000000000000000000 00 "
-        "00000000000000000000000000000000 00000100 00000003 00000000 00000001     wlan0\n"
-        "00000000000000000000000000000000 00 00000000000000000000000000000000 00 "
-        "00000000000000000000000000000000 ffffffff 00000001 00000000 00200200       lo\n";
-    EXPECT_EQ(routed({}, table), QSet<QString>{QStringLiteral("eth0")});
-    // Without its default route eth0 still reaches a name server in its prefix, and wlan0's multicast none.
-    const QByteArray withoutDefault = table.split('\n')[0] + '\n' + table.split('\n')[3] + '\n';
-    EXPECT_EQ(routed({}, withoutDefault, {QHostAddress(QStringLiteral("fd00::53"))}),
-              QSet<QString>{QStringLiteral("eth0")});
-    EXPECT_EQ(routed({}, withoutDefault, {QHostAddress(QStringLiteral("2001:db8::53"))}), QSet<QString>());
+QByteArray addressBytes(const QHostAddress &address) {
+    if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+        return bytesOf(qToBigEndian(address.toIPv4Address()));
+    }
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    return {reinterpret_cast<const char *>(bytes.c), 16};
 }
 
-TEST(NetworkRoutes, DamagedLinesArePassedOver) {
-    const QByteArray ipv4 = "eth0\tnothex\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n"
-                            "eth1\t00000000\n"
-                            // A mask that is not ones then zeroes.
-                            "eth2\t00000000\t0101A8C0\t0003\t0\t0\t100\t00FF00FF\t0\t0\t0\n"
-                            "\n"
-                            "eth3\t00000000\t0101A8C0\t0003\t0\t0\t100\t00000000\t0\t0\t0\n";
-    const QByteArray ipv6 = "00 00 eth4\n"
-                            "0000000000000000000000000000000g 00 00000000000000000000000000000000 00 "
-                            "00000000000000000000000000000000 00000100 00000001 00000000 00000003 eth5\n";
-    EXPECT_EQ(routed(ipv4, ipv6), QSet<QString>{QStringLiteral("eth3")});
-    EXPECT_EQ(NetworkRoutes::interfacesWithRoute({}, {}, {}), QSet<QString>());
+QByteArray nexthops(const QList<std::pair<int, unsigned char>> &hops) {
+    QByteArray bytes;
+    for (const auto &[index, flags] : hops) {
+        bytes += bytesOf(rtnexthop{sizeof(rtnexthop), flags, 0, index});
+    }
+    return attribute(RTA_MULTIPATH, bytes);
+}
+
+// One route as the kernel answers a dump with it: a default route has no destination attribute, and a
+// table above 255 is only in the table attribute.
+struct Route {
+    const char *destination = "0.0.0.0/0";
+    int interface = 2;
+    unsigned table = RT_TABLE_MAIN;
+    unsigned char type = RTN_UNICAST;
+    unsigned flags = 0;
+    QByteArray attributes;
+};
+
+QByteArray message(const Route &route, const std::function<void(nlmsghdr &, rtmsg &)> &alter = {}) {
+    const auto [network, prefix] = QHostAddress::parseSubnet(QString::fromLatin1(route.destination));
+    rtmsg header{};
+    header.rtm_family = network.protocol() == QAbstractSocket::IPv4Protocol ? AF_INET : AF_INET6;
+    header.rtm_dst_len = static_cast<unsigned char>(prefix);
+    header.rtm_table = static_cast<unsigned char>(route.table < 256 ? route.table : RT_TABLE_COMPAT);
+    header.rtm_type = route.type;
+    header.rtm_flags = route.flags;
+    QByteArray body = attribute(RTA_TABLE, bytesOf(route.table));
+    if (prefix > 0) {
+        body += attribute(RTA_DST, addressBytes(network));
+    }
+    if (route.interface != 0) {
+        body += attribute(RTA_OIF, bytesOf(route.interface));
+    }
+    body += route.attributes;
+    nlmsghdr outer{};
+    outer.nlmsg_type = RTM_NEWROUTE;
+    outer.nlmsg_flags = NLM_F_MULTI;
+    if (alter) {
+        alter(outer, header);
+    }
+    body.prepend(bytesOf(header));
+    outer.nlmsg_len = quint32(NLMSG_HDRLEN + body.size());
+    return bytesOf(outer) + body;
+}
+
+QByteArray dumpOf(const QList<Route> &routes) {
+    QByteArray dump;
+    for (const Route &route : routes) {
+        dump += message(route);
+    }
+    return dump + message({}, [](nlmsghdr &outer, rtmsg &) { outer.nlmsg_type = NLMSG_DONE; });
+}
+
+const QList<QHostAddress> kServers{QHostAddress(QStringLiteral("192.0.2.53")),
+                                   QHostAddress(QStringLiteral("2001:db8::53"))};
+
+TEST(NetworkRoutes, ADefaultRouteOfAnyTableOrOneThatCoversANameServerCounts) {
+    struct Case {
+        const char *name;
+        QList<Route> routes;
+        QSet<int> routed;
+    };
+    const Case cases[] = {
+        {"a default route in the main table", {{"0.0.0.0/0", 2}}, {2}},
+        {"the only default route in a table of its own, as policy routing keeps it",
+         {{"0.0.0.0/0", 3, 100}},
+         {3}},
+        {"a table past 255", {{"0.0.0.0/0", 3, 1000}}, {3}},
+        {"a route to the name server's network", {{"192.0.2.0/24", 4}, {"10.8.0.0/16", 5}}, {4}},
+        {"only its own link, the name servers beyond it", {{"10.8.0.0/16", 5}, {"fd00::/64", 5}}, {}},
+        {"IPv6 alike", {{"::/0", 6}, {"2001:db8::/64", 7}, {"fe80::/64", 8}}, {6, 7}},
+        {"the local table's own addresses, broadcasts and multicast, even one that is the name server",
+         {{"192.0.2.53/32", 2, RT_TABLE_LOCAL, RTN_LOCAL},
+          {"192.0.2.255/32", 2, RT_TABLE_LOCAL, RTN_BROADCAST},
+          {"ff00::/8", 2, RT_TABLE_LOCAL, RTN_MULTICAST}},
+         {}},
+        {"default routes that reject",
+         {{"0.0.0.0/0", 2, 100, RTN_UNREACHABLE},
+          {"0.0.0.0/0", 3, RT_TABLE_MAIN, RTN_BLACKHOLE},
+          {"::/0", 4, RT_TABLE_MAIN, RTN_PROHIBIT}},
+         {}},
+        {"a dead one", {{"0.0.0.0/0", 2, RT_TABLE_MAIN, RTN_UNICAST, RTNH_F_DEAD}}, {}},
+        {"one over two links, of which one is dead",
+         {{"0.0.0.0/0", 0, RT_TABLE_MAIN, RTN_UNICAST, 0, nexthops({{3, 0}, {4, RTNH_F_DEAD}})}},
+         {3}},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(NetworkRoutes::interfacesWithRoute(dumpOf(c.routes), kServers), c.routed) << c.name;
+    }
+}
+
+TEST(NetworkRoutes, DamagedMessagesArePassedOver) {
+    const QByteArray notARoute =
+        message({"0.0.0.0/0", 5}, [](nlmsghdr &outer, rtmsg &) { outer.nlmsg_type = RTM_NEWLINK; });
+    const QByteArray multicastFamily =
+        message({"0.0.0.0/0", 6}, [](nlmsghdr &, rtmsg &route) { route.rtm_family = RTNL_FAMILY_IPMR; });
+    const QByteArray longPrefix =
+        message({"192.0.2.0/24", 7}, [](nlmsghdr &, rtmsg &route) { route.rtm_dst_len = 33; });
+    // An interface attribute that says it is longer than its message.
+    QByteArray overrun = message({"0.0.0.0/0", 0});
+    overrun += bytesOf(rtattr{200, RTA_OIF}) + bytesOf(8);
+    overrun.replace(0, 4, bytesOf(quint32(overrun.size())));
+    const QByteArray routes = dumpOf({{"0.0.0.0/0", 2}}) + notARoute + multicastFamily + longPrefix +
+                              overrun + dumpOf({{"::/0", 3}}) + message({"0.0.0.0/0", 4}).chopped(6);
+    EXPECT_EQ(NetworkRoutes::interfacesWithRoute(routes, kServers), (QSet<int>{2, 3}));
+    EXPECT_EQ(NetworkRoutes::interfacesWithRoute({}, kServers), QSet<int>());
+    EXPECT_EQ(NetworkRoutes::interfacesWithRoute(QByteArray("\x10\x00", 2), kServers), QSet<int>());
 }
 
 TEST(NetworkRoutes, TheNameServersOfResolvConf) {

@@ -98,10 +98,10 @@ struct NetworkInterface {
     /// It has a carrier: a cable in, a link to an access point.
     bool running = false;
     bool loopback = false;
-    /// A default route, or one that covers a name server, goes through it.
+    /// A default route, or one that covers a name server, goes through it, in whichever routing table.
     bool hasRoute = false;
 };
-/// The machine's interfaces in the system's order; empty when they cannot be read. Where the routing table
+/// The machine's interfaces in the system's order; empty when they cannot be read. Where the routing tables
 /// cannot be read, every interface counts as having a route.
 [[nodiscard]] QList<NetworkInterface> networkInterfaces();
 /// Whether another host can be reached at all: some interface that is not loopback is up, has a carrier and

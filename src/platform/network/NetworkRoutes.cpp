@@ -1,82 +1,159 @@
 #include "platform/network/NetworkRoutes.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QtEndian>
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <linux/netlink.h>
+#include <linux/rtnetlink.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace velmora::NetworkRoutes {
 namespace {
 
-// Route flags as the kernel writes them.
-constexpr quint32 kRouteUp = 0x0001;
-constexpr quint32 kRouteReject = 0x0200;
+// A machine with the whole internet's routes holds tens of megabytes of them; rather than read those, it is
+// taken to have a network as its interfaces say.
+constexpr qsizetype kDumpLimit = 16 * 1024 * 1024;
+constexpr int kDumpTimeoutMs = 1000;
 
-struct Route {
-    QString interface;
-    QHostAddress network;
-    int prefixLength = 0;
-    quint32 flags = 0;
-};
-
-std::optional<quint32> hex32(const QByteArray &text) {
-    bool ok = false;
-    const quint32 value = text.toUInt(&ok, 16);
-    return ok && text.size() == 8 ? std::optional<quint32>(value) : std::nullopt;
+template <typename T> std::optional<T> readAt(QByteArrayView bytes, qsizetype offset) {
+    if (offset < 0 || bytes.size() - offset < qsizetype(sizeof(T))) {
+        return std::nullopt;
+    }
+    T value;
+    std::memcpy(&value, bytes.data() + offset, sizeof(T));
+    return value;
 }
 
-// "Iface Destination Gateway Flags RefCnt Use Metric Mask ...": the addresses are the bytes of the address in
-// network order, printed as one number of this machine's byte order.
-QList<Route> ipv4Routes(const QByteArray &table) {
-    QList<Route> routes;
-    const QList<QByteArray> lines = table.split('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QList<QByteArray> fields = lines[i].simplified().split(' ');
-        if (fields.size() < 8) {
-            continue;
+// Messages, their attributes and the next hops of a route are laid out alike: a header whose first field is
+// the length of the record, the record's own bytes after it, the next record at a 4-byte boundary. `visit`
+// gets each header and the bytes after it; a record that does not fit ends the walk.
+template <typename Header, auto Length, typename Visit>
+void forEachRecord(QByteArrayView bytes, Visit visit) {
+    qsizetype offset = 0;
+    while (const auto header = readAt<Header>(bytes, offset)) {
+        const qsizetype length = (*header).*Length;
+        if (length < qsizetype(sizeof(Header)) || length > bytes.size() - offset) {
+            return;
         }
-        const auto destination = hex32(fields[1]);
-        const auto flags = hex32(fields[3].rightJustified(8, '0'));
-        const auto mask = hex32(fields[7]);
-        if (!destination || !flags || !mask) {
-            continue;
-        }
-        const quint32 hostMask = qFromBigEndian(*mask);
-        // A mask is ones, then zeroes; anything else is not a route we can reason about.
-        if ((~hostMask & (~hostMask + 1)) != 0) {
-            continue;
-        }
-        routes << Route{QString::fromUtf8(fields[0]), QHostAddress(qFromBigEndian(*destination)),
-                        int(std::popcount(hostMask)), *flags};
+        visit(*header, bytes.sliced(offset + qsizetype(sizeof(Header)), length - qsizetype(sizeof(Header))));
+        offset += (length + 3) & ~qsizetype(3);
     }
-    return routes;
 }
 
-// "destination prefix source prefix next-hop metric refcount use flags interface", addresses in plain hex.
-QList<Route> ipv6Routes(const QByteArray &table) {
-    QList<Route> routes;
-    for (const QByteArray &line : table.split('\n')) {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
-        if (fields.size() < 10 || fields[0].size() != 32 ||
-            !std::all_of(fields[0].cbegin(), fields[0].cend(), isHex)) {
-            continue;
-        }
-        const QByteArray bytes = QByteArray::fromHex(fields[0]);
-        bool prefixOk = false;
-        const int prefix = fields[1].toInt(&prefixOk, 16);
-        const auto flags = hex32(fields[8]);
-        if (bytes.size() != 16 || !prefixOk || prefix > 128 || !flags) {
-            continue;
-        }
-        std::array<quint8, 16> address{};
-        std::copy(bytes.cbegin(), bytes.cend(), address.begin());
-        routes << Route{QString::fromUtf8(fields[9]), QHostAddress(address.data()), prefix, *flags};
+template <typename Visit> void forEachMessage(QByteArrayView bytes, Visit visit) {
+    forEachRecord<nlmsghdr, &nlmsghdr::nlmsg_len>(bytes, visit);
+}
+
+// Adds the interfaces of one route message, when it carries traffic to the destinations. Only unicast routes
+// lead to another host: local and broadcast ones stand for this machine's own addresses, multicast ones for
+// groups, and rejecting ones carry nothing.
+void addRoute(QByteArrayView message, const QList<QHostAddress> &destinations, QSet<int> &interfaces) {
+    const auto route = readAt<rtmsg>(message, 0);
+    if (!route || (route->rtm_family != AF_INET && route->rtm_family != AF_INET6) ||
+        route->rtm_type != RTN_UNICAST || (route->rtm_flags & RTNH_F_DEAD) != 0) {
+        return;
     }
-    return routes;
+    const qsizetype addressSize = route->rtm_family == AF_INET ? 4 : 16;
+    if (route->rtm_dst_len > addressSize * 8) {
+        return;
+    }
+    // Without a destination attribute the route is a default one.
+    std::array<quint8, 16> network{};
+    QList<int> through;
+    const auto attributes = message.sliced(std::min(message.size(), qsizetype(NLMSG_ALIGN(sizeof(rtmsg)))));
+    forEachRecord<rtattr, &rtattr::rta_len>(attributes, [&](const rtattr &attribute, QByteArrayView value) {
+        if (attribute.rta_type == RTA_DST && value.size() == addressSize) {
+            std::copy(value.cbegin(), value.cend(), network.begin());
+        } else if (attribute.rta_type == RTA_OIF) {
+            if (const auto index = readAt<int>(value, 0)) {
+                through << *index;
+            }
+        } else if (attribute.rta_type == RTA_MULTIPATH) {
+            forEachRecord<rtnexthop, &rtnexthop::rtnh_len>(value, [&](const rtnexthop &hop, QByteArrayView) {
+                if ((hop.rtnh_flags & RTNH_F_DEAD) == 0) {
+                    through << hop.rtnh_ifindex;
+                }
+            });
+        }
+    });
+    const QHostAddress address = route->rtm_family == AF_INET
+                                     ? QHostAddress(qFromBigEndian<quint32>(network.data()))
+                                     : QHostAddress(network.data());
+    const bool covers = route->rtm_dst_len == 0 ||
+                        std::any_of(destinations.cbegin(), destinations.cend(), [&](const QHostAddress &to) {
+                            return to.isInSubnet(address, route->rtm_dst_len);
+                        });
+    if (covers) {
+        interfaces.unite(QSet<int>(through.cbegin(), through.cend()));
+    }
+}
+
+// The kernel's whole answer to a dump of one family's routes, every table's; none when it does not come
+// whole before the deadline.
+std::optional<QByteArray> dumpRoutes(int socket, unsigned char family, const QDeadlineTimer &deadline) {
+    struct {
+        nlmsghdr header;
+        rtmsg route;
+    } request{};
+    request.header.nlmsg_len = sizeof(request);
+    request.header.nlmsg_type = RTM_GETROUTE;
+    request.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    request.route.rtm_family = family;
+    sockaddr_nl kernel{};
+    kernel.nl_family = AF_NETLINK;
+    if (sendto(socket, &request, sizeof(request), 0, reinterpret_cast<const sockaddr *>(&kernel),
+               sizeof(kernel)) != qsizetype(sizeof(request))) {
+        return std::nullopt;
+    }
+    QByteArray dump;
+    QByteArray buffer(64 * 1024, Qt::Uninitialized);
+    while (dump.size() <= kDumpLimit) {
+        pollfd readable{socket, POLLIN, 0};
+        const int ready = poll(&readable, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        // With MSG_TRUNC the size is the datagram's own, so one cut short shows.
+        const ssize_t size = ready == 1 ? recv(socket, buffer.data(), buffer.size(), MSG_TRUNC) : -1;
+        if (size <= 0 || size > buffer.size()) {
+            return std::nullopt;
+        }
+        bool done = false;
+        bool failed = false;
+        forEachMessage(QByteArrayView(buffer.constData(), size), [&](const nlmsghdr &header, QByteArrayView) {
+            done = done || header.nlmsg_type == NLMSG_DONE;
+            failed = failed || header.nlmsg_type == NLMSG_ERROR;
+        });
+        if (failed) {
+            return std::nullopt;
+        }
+        dump.append(buffer.constData(), size);
+        dump.resize(NLMSG_ALIGN(dump.size()), '\0');
+        if (done) {
+            return dump;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QByteArray> readAllRoutes() {
+    const int socket = ::socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, NETLINK_ROUTE);
+    if (socket < 0) {
+        return std::nullopt;
+    }
+    const QDeadlineTimer deadline(kDumpTimeoutMs);
+    auto routes = dumpRoutes(socket, AF_INET, deadline);
+    const auto ipv6 = routes ? dumpRoutes(socket, AF_INET6, deadline) : std::nullopt;
+    close(socket);
+    return ipv6 ? std::optional<QByteArray>(*routes + *ipv6) : std::nullopt;
 }
 
 std::optional<QByteArray> readFile(const QString &path) {
@@ -84,29 +161,19 @@ std::optional<QByteArray> readFile(const QString &path) {
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    // Files of /proc say they are empty: read until the end.
     return file.readAll();
 }
 
 } // namespace
 
-QSet<QString> interfacesWithRoute(const QByteArray &ipv4Table, const QByteArray &ipv6Table,
-                                  const QList<QHostAddress> &destinations) {
-    QSet<QString> names;
-    for (const Route &route : ipv4Routes(ipv4Table) + ipv6Routes(ipv6Table)) {
-        if ((route.flags & kRouteUp) == 0 || (route.flags & kRouteReject) != 0) {
-            continue;
+QSet<int> interfacesWithRoute(QByteArrayView dump, const QList<QHostAddress> &destinations) {
+    QSet<int> interfaces;
+    forEachMessage(dump, [&](const nlmsghdr &header, QByteArrayView message) {
+        if (header.nlmsg_type == RTM_NEWROUTE) {
+            addRoute(message, destinations, interfaces);
         }
-        const bool covers =
-            route.prefixLength == 0 ||
-            std::any_of(destinations.cbegin(), destinations.cend(), [&route](const QHostAddress &to) {
-                return to.isInSubnet(route.network, route.prefixLength);
-            });
-        if (covers) {
-            names.insert(route.interface);
-        }
-    }
-    return names;
+    });
+    return interfaces;
 }
 
 QList<QHostAddress> nameservers(const QByteArray &resolvConf) {
@@ -125,14 +192,17 @@ QList<QHostAddress> nameservers(const QByteArray &resolvConf) {
 }
 
 std::optional<QSet<QString>> interfacesWithRoute() {
-    const auto ipv4 = readFile(QStringLiteral("/proc/net/route"));
-    const auto ipv6 = readFile(QStringLiteral("/proc/net/ipv6_route"));
-    if (!ipv4 && !ipv6) {
+    const auto routes = readAllRoutes();
+    if (!routes) {
         return std::nullopt;
     }
     const QList<QHostAddress> servers =
         nameservers(readFile(QStringLiteral("/etc/resolv.conf")).value_or(QByteArray()));
-    return interfacesWithRoute(ipv4.value_or(QByteArray()), ipv6.value_or(QByteArray()), servers);
+    QSet<QString> names;
+    for (const int index : interfacesWithRoute(*routes, servers)) {
+        names.insert(QNetworkInterface::interfaceNameFromIndex(index));
+    }
+    return names;
 }
 
 } // namespace velmora::NetworkRoutes
