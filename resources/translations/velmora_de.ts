@@ -8,12 +8,28 @@
             <translation>Velmora tippt Antworten und reagiert auf Tastenkürzel, indem es Tastendrücke sendet, und dieser Desktop lässt das nicht zu: Der X-Server bietet keine XTEST-Erweiterung.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>Rücktaste</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Abbrechen</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Leeren</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>Klicken, um ein neues Kürzel aufzunehmen</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Strg</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>Ausschneiden</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>Entf</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Kürzel löschen</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>Pfeil unten</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>Leer</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>Ende</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Enter</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Escape</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Pos1</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Einfügen</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Hinweis</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>Pfeil links</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>Bild ab</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>Bild auf</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>Wiederholen</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>Eingabe</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>Pfeil rechts</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>Alles auswählen</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Umschalt</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>Leertaste</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tabulator</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ Wenn Sie diese Tastenkombination wirklich verwenden möchten, lassen sich die me
         <message>
             <source>Undo</source>
             <translation>Rückgängig</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>Pfeil oben</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -8,12 +8,28 @@
             <translation>Velmora types replies and answers hot keys by posting key presses, and this desktop does not let it: the X server offers no XTEST extension.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>Backspace</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancel</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Clear</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>Click to record new shortcut</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Control</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>Cut</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Delete shortcut</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>Down Arrow</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>Empty</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Enter</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Escape</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Kind tips</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>Left Arrow</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>Page Down</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>Page Up</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>Redo</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>Return</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>Right Arrow</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>Select All</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Shift</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>Space</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tab</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Undo</source>
             <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>Up Arrow</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

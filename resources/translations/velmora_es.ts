@@ -8,12 +8,28 @@
             <translation>Velmora escribe las respuestas y atiende los atajos simulando pulsaciones de teclas, y este escritorio no lo permite: el servidor X no ofrece la extensión XTEST.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>Retroceso</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Borrar</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>Haz clic para grabar un atajo nuevo</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Control</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>Cortar</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>Supr</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Eliminar atajo</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>Flecha abajo</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>Vacío</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Intro</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Escape</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Inicio</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insertar</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Aviso</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>Flecha izquierda</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>Aceptar</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>Av Pág</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>Re Pág</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>Rehacer</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>Retorno</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>Flecha derecha</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>Seleccionar todo</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Mayús</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>Espacio</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tabulador</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ Si de verdad quieres usar esta combinación, la mayoría de los atajos se pueden
         <message>
             <source>Undo</source>
             <translation>Deshacer</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>Flecha arriba</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

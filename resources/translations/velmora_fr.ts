@@ -8,12 +8,28 @@
             <translation>Velmora saisit les réponses et répond aux raccourcis en simulant des frappes, ce que ce bureau ne permet pas : le serveur X n’offre pas l’extension XTEST.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>Retour arrière</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Annuler</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Effacer</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>Cliquer pour enregistrer un nouveau raccourci</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Ctrl</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>Couper</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>Suppr</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Supprimer le raccourci</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>Flèche bas</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>Vide</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>Fin</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Entrée</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Échap</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Début</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Inser</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Conseil</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>Flèche gauche</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>Page suivante</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>Page précédente</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>Rétablir</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>Flèche droite</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>Tout sélectionner</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Maj</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>Espace</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tab</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ Si vous tenez vraiment à utiliser cette combinaison, la plupart des raccourcis 
         <message>
             <source>Undo</source>
             <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>Flèche haut</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

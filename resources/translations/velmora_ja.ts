@@ -8,12 +8,28 @@
             <translation>Velmora はキー入力を送信して返信の入力とホットキーの処理を行いますが、このデスクトップでは許可されていません。X サーバーに XTEST 拡張がありません。</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>バックスペース</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>キャンセル</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>クリックして新しいショートカットを記録</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>コントロール</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>切り取り</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>デリート</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>ショートカットを削除</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>下矢印</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>なし</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>エンド</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>エンター</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>エスケープ</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>ホーム</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>インサート</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>ヒント</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>左矢印</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>ページダウン</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>ページアップ</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>やり直す</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>リターン</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>右矢印</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>すべてを選択</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>シフト</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>スペース</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>スーパー</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>タブ</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Undo</source>
             <translation>元に戻す</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>上矢印</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

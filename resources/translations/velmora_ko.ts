@@ -8,12 +8,28 @@
             <translation>Velmora는 키 입력을 보내 답장을 입력하고 단축키에 응답하지만, 이 데스크톱에서는 허용되지 않습니다. X 서버에 XTEST 확장이 없습니다.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>백스페이스</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>취소</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>지우기</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>클릭하여 새 단축키 기록</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>컨트롤</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>잘라내기</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>삭제</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>단축키 삭제</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>아래쪽 화살표</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>비어 있음</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>엔드</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>엔터</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>이스케이프</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>홈</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>인서트</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>알림</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>왼쪽 화살표</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>확인</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>페이지 다운</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>페이지 업</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>다시 실행</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>리턴</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>오른쪽 화살표</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>모두 선택</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>시프트</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>스페이스</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>슈퍼</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>탭</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Undo</source>
             <translation>실행 취소</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>위쪽 화살표</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -8,12 +8,28 @@
             <translation>O Velmora escreve as respostas e responde aos atalhos simulando teclas, e este ambiente de trabalho não o permite: o servidor X não oferece a extensão XTEST.</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>Retrocesso</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>Cancelar</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>Limpar</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>Clique para gravar um novo atalho</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Control</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>Cortar</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>Eliminar atalho</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>Seta para baixo</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>Vazio</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>Fim</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Enter</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Esc</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Início</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>Aviso</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>Seta para a esquerda</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>OK</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>Página abaixo</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>Página acima</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>Refazer</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>Retorno</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>Seta para a direita</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>Selecionar tudo</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Shift</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>Espaço</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tab</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ Se quiser mesmo usar esta combinação, a maioria dos atalhos pode ser alterada 
         <message>
             <source>Undo</source>
             <translation>Desfazer</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>Seta para cima</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

@@ -8,12 +8,28 @@
             <translation>Velmora 透過模擬按鍵輸入回覆並回應快速鍵，但目前的桌面不允許：X 伺服器沒有 XTEST 擴充功能。</translation>
         </message>
         <message>
+            <source>Alt</source>
+            <translation>Alt</translation>
+        </message>
+        <message>
+            <source>Backspace</source>
+            <translation>退格</translation>
+        </message>
+        <message>
             <source>Cancel</source>
             <translation>取消</translation>
         </message>
         <message>
+            <source>Clear</source>
+            <translation>清除</translation>
+        </message>
+        <message>
             <source>Click to record new shortcut</source>
             <translation>按一下以錄製新的快速鍵</translation>
+        </message>
+        <message>
+            <source>Control</source>
+            <translation>Ctrl</translation>
         </message>
         <message>
             <source>Copy</source>
@@ -24,20 +40,60 @@
             <translation>剪下</translation>
         </message>
         <message>
+            <source>Delete</source>
+            <translation>刪除</translation>
+        </message>
+        <message>
             <source>Delete shortcut</source>
             <translation>刪除快速鍵</translation>
+        </message>
+        <message>
+            <source>Down Arrow</source>
+            <translation>下箭頭</translation>
         </message>
         <message>
             <source>Empty</source>
             <translation>空白</translation>
         </message>
         <message>
+            <source>End</source>
+            <translation>End</translation>
+        </message>
+        <message>
+            <source>Enter</source>
+            <translation>Enter</translation>
+        </message>
+        <message>
+            <source>Escape</source>
+            <translation>Esc</translation>
+        </message>
+        <message>
+            <source>Home</source>
+            <translation>Home</translation>
+        </message>
+        <message>
+            <source>Insert</source>
+            <translation>Insert</translation>
+        </message>
+        <message>
             <source>Kind tips</source>
             <translation>溫馨提示</translation>
         </message>
         <message>
+            <source>Left Arrow</source>
+            <translation>左箭頭</translation>
+        </message>
+        <message>
             <source>OK</source>
             <translation>好</translation>
+        </message>
+        <message>
+            <source>Page Down</source>
+            <translation>下一頁</translation>
+        </message>
+        <message>
+            <source>Page Up</source>
+            <translation>上一頁</translation>
         </message>
         <message>
             <source>Paste</source>
@@ -52,8 +108,20 @@
             <translation>重做</translation>
         </message>
         <message>
+            <source>Return</source>
+            <translation>歸位</translation>
+        </message>
+        <message>
+            <source>Right Arrow</source>
+            <translation>右箭頭</translation>
+        </message>
+        <message>
             <source>Select All</source>
             <translation>全選</translation>
+        </message>
+        <message>
+            <source>Shift</source>
+            <translation>Shift</translation>
         </message>
         <message>
             <source>Shortcut cleared</source>
@@ -66,6 +134,14 @@
         <message>
             <source>Space</source>
             <translation>空格</translation>
+        </message>
+        <message>
+            <source>Super</source>
+            <translation>Super</translation>
+        </message>
+        <message>
+            <source>Tab</source>
+            <translation>Tab</translation>
         </message>
         <message>
             <source>The key combination %@ cannot be used</source>
@@ -100,6 +176,10 @@ If you really want to use this key combination, most shortcuts can be changed in
         <message>
             <source>Undo</source>
             <translation>復原</translation>
+        </message>
+        <message>
+            <source>Up Arrow</source>
+            <translation>上箭頭</translation>
         </message>
         <message>
             <source>Use Old Shortcut</source>

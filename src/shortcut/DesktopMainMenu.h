@@ -20,8 +20,8 @@ struct DesktopMenuItem {
 /// What stands for the application's main menu on this desktop, where a program has none: the standard
 /// editing commands with their chords (Cut Ctrl+X, Copy Ctrl+C, Paste Ctrl+V, Undo Ctrl+Z, Redo Ctrl+Shift+Z,
 /// Select All Ctrl+A), Paste also with the terminals' chords (Ctrl+Shift+V, Shift+Insert). Every application
-/// answers those, so a global hot key must not take them. A letter is the one that the key types in the
-/// layout in force, wherever that key is.
+/// answers those, so a global hot key must not take them. A letter is the one that the key types, wherever
+/// that key is, in any layout of the keymap that types Latin letters.
 [[nodiscard]] std::span<const DesktopMenuItem> desktopMainMenu();
 
 /// Whether a menu item with that key equivalent and those modifiers answers the shortcut: its key typing that
@@ -30,8 +30,8 @@ struct DesktopMenuItem {
 [[nodiscard]] bool keyEquivalentAnswers(const QString &itemKey, quint64 itemFlags,
                                         const QString &keyEquivalent, quint64 modifierFlags);
 
-/// The desktop's close-window or quit chord (Ctrl with the letter W or Q, as the layout in force types them),
-/// which a recorder lets do its work.
+/// The desktop's close-window or quit chord (Ctrl with the letter W or Q, as the layout in force types them,
+/// or as a US keyboard does in a keymap without Latin letters), which a recorder lets do its work.
 [[nodiscard]] bool isCloseOrQuitChord(const KQSShortcut &shortcut);
 
 } // namespace velmora

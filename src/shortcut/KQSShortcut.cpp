@@ -9,6 +9,7 @@
 #include "platform/input/VirtualKey.h"
 #include "shortcut/KQSLocalizedString.h"
 
+#include <algorithm>
 #include <array>
 
 namespace velmora {
@@ -24,27 +25,41 @@ struct NamedKey {
     qint64 keyCode;
     char16_t glyph;      // 0: the name is looked up ("Space")
     char16_t equivalent; // 0: the lower case of the displayed text
+    const char *spoken;  // its name in words, a key of the strings
 };
 
 // Keys shown by a glyph, with the character a menu uses for them.
 constexpr std::array<NamedKey, 17> kNamedKeys{{
-    {VirtualKey::Return, u'\u21A9', u'\r'},
-    {VirtualKey::Tab, u'\u21E5', u'\t'},
-    {VirtualKey::Space, 0, u' '},
-    {VirtualKey::Delete, u'\u232B', u'\b'},
-    {VirtualKey::Escape, u'\u238B', u'\x1B'},
-    {VirtualKey::KeypadClear, u'\u2327', 0},
-    {VirtualKey::KeypadEnter, u'\u2305', 0},
-    {VirtualKey::Help, u'?', u'\uF746'},
-    {VirtualKey::Home, u'\u2196', u'\uF729'},
-    {VirtualKey::PageUp, u'\u21DE', u'\uF72C'},
-    {VirtualKey::ForwardDelete, u'\u2326', u'\uF728'},
-    {VirtualKey::End, u'\u2198', u'\uF72B'},
-    {VirtualKey::PageDown, u'\u21DF', u'\uF72D'},
-    {VirtualKey::LeftArrow, u'\u2190', u'\uF702'},
-    {VirtualKey::RightArrow, u'\u2192', u'\uF703'},
-    {VirtualKey::DownArrow, u'\u2193', u'\uF701'},
-    {VirtualKey::UpArrow, u'\u2191', u'\uF700'},
+    {VirtualKey::Return, u'\u21A9', u'\r', "Return"},
+    {VirtualKey::Tab, u'\u21E5', u'\t', "Tab"},
+    {VirtualKey::Space, 0, u' ', "Space"},
+    {VirtualKey::Delete, u'\u232B', u'\b', "Backspace"},
+    {VirtualKey::Escape, u'\u238B', u'\x1B', "Escape"},
+    {VirtualKey::KeypadClear, u'\u2327', 0, "Clear"},
+    {VirtualKey::KeypadEnter, u'\u2305', 0, "Enter"},
+    {VirtualKey::Help, u'?', u'\uF746', "Insert"},
+    {VirtualKey::Home, u'\u2196', u'\uF729', "Home"},
+    {VirtualKey::PageUp, u'\u21DE', u'\uF72C', "Page Up"},
+    {VirtualKey::ForwardDelete, u'\u2326', u'\uF728', "Delete"},
+    {VirtualKey::End, u'\u2198', u'\uF72B', "End"},
+    {VirtualKey::PageDown, u'\u21DF', u'\uF72D', "Page Down"},
+    {VirtualKey::LeftArrow, u'\u2190', u'\uF702', "Left Arrow"},
+    {VirtualKey::RightArrow, u'\u2192', u'\uF703', "Right Arrow"},
+    {VirtualKey::DownArrow, u'\u2193', u'\uF701', "Down Arrow"},
+    {VirtualKey::UpArrow, u'\u2191', u'\uF700', "Up Arrow"},
+}};
+
+struct ModifierWord {
+    quint64 flag;
+    const char *word; // a key of the strings
+};
+
+// The modifiers' names in the order of their glyphs, so that what is heard is what is shown.
+constexpr std::array<ModifierWord, 4> kModifierWords{{
+    {kControl, "Control"},
+    {kOption, "Alt"},
+    {kShift, "Shift"},
+    {kCommand, "Super"},
 }};
 
 // F1 to F19 in order.
@@ -96,12 +111,17 @@ int functionKeyNumber(qint64 keyCode) {
     return 0;
 }
 
+// The X keycode at the key's place; none for a key code outside the table.
+std::optional<quint8> xKeycode(qint64 keyCode) {
+    if (keyCode < 0 || keyCode > 0xFFFF) {
+        return std::nullopt;
+    }
+    return KeyCodeTable::keycodeForVirtualKey(static_cast<quint16>(keyCode));
+}
+
 // The character the key gives in the current layout without modifiers; empty when it gives none.
 QString layoutText(qint64 keyCode) {
-    if (keyCode < 0 || keyCode > 0xFFFF) {
-        return {};
-    }
-    const std::optional<quint8> keycode = KeyCodeTable::keycodeForVirtualKey(static_cast<quint16>(keyCode));
+    const std::optional<quint8> keycode = xKeycode(keyCode);
     return keycode ? KeyboardLayout::characterForKeycode(*keycode) : QString();
 }
 
@@ -184,6 +204,26 @@ QString KQSShortcut::keyCodeStringForKeyEquivalent() const {
     return keyCodeString().toLower();
 }
 
+QStringList KQSShortcut::keyEquivalentsInEveryLayout() const {
+    const std::optional<quint8> keycode = xKeycode(m_keyCode);
+    const bool keypad = std::any_of(kKeypadKeys.begin(), kKeypadKeys.end(),
+                                    [this](const KeypadKey &key) { return key.keyCode == m_keyCode; });
+    QStringList keys;
+    // These keys have one name whatever the layout.
+    if (namedKey(m_keyCode) != nullptr || functionKeyNumber(m_keyCode) != 0 || keypad || !keycode) {
+        keys << keyCodeStringForKeyEquivalent();
+        keys.removeAll(QString());
+        return keys;
+    }
+    for (const QString &text : KeyboardLayout::latinCharactersForKeycode(*keycode)) {
+        if (isPrintable(text)) {
+            keys << text.toUpper().toLower();
+        }
+    }
+    keys.removeDuplicates();
+    return keys;
+}
+
 QString KQSShortcut::modifierFlagsString() const {
     QString glyphs;
     if (m_modifierFlags & kControl) {
@@ -219,6 +259,21 @@ std::optional<KQSShortcut> KQSShortcut::decode(const ArchiveReader &in) {
 
 QString KQSShortcut::description() const {
     return modifierFlagsString() + keyCodeString();
+}
+
+QString KQSShortcut::descriptionInWords() const {
+    QStringList words;
+    for (const ModifierWord &modifier : kModifierWords) {
+        if (m_modifierFlags & modifier.flag) {
+            words << KQSLocalizedString(QLatin1String(modifier.word));
+        }
+    }
+    const NamedKey *key = namedKey(m_keyCode);
+    const QString keyName = key != nullptr ? KQSLocalizedString(QLatin1String(key->spoken)) : keyCodeString();
+    if (!keyName.isEmpty()) {
+        words << keyName;
+    }
+    return words.join(QLatin1Char('+'));
 }
 
 } // namespace velmora

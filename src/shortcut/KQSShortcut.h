@@ -2,6 +2,7 @@
 
 #include <QHashFunctions>
 #include <QString>
+#include <QStringList>
 
 #include <limits>
 #include <optional>
@@ -49,10 +50,17 @@ public:
     /// The key as a menu's key equivalent: a control or function-key character, else keyCodeString() in
     /// lower case.
     [[nodiscard]] QString keyCodeStringForKeyEquivalent() const;
+    /// keyCodeStringForKeyEquivalent() in every layout of the keymap that types Latin letters, the layout in
+    /// force first: a hot key is grabbed by its key's place, so it is each of these chords in turn.
+    [[nodiscard]] QStringList keyEquivalentsInEveryLayout() const;
     /// The glyphs of the modifiers present, always in the order ⌃⌥⇧⌘.
     [[nodiscard]] QString modifierFlagsString() const;
     /// modifierFlagsString() followed by keyCodeString(), e.g. "⌃⌥S".
     [[nodiscard]] QString description() const;
+    /// The combination in words, as a screen reader should say it: the modifiers' names in the order of
+    /// their glyphs and the key's name, joined by "+" ("Control+Shift+K", "Alt+Left Arrow"), in the
+    /// language in force.
+    [[nodiscard]] QString descriptionInWords() const;
 
     /// The value written to an archive under "KeyCode": -1 for no key.
     [[nodiscard]] qint64 storedKeyCode() const { return hasKey() ? m_keyCode : -1; }

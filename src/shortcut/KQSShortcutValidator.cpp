@@ -177,14 +177,16 @@ bool KQSShortcutValidator::isShortcutAlreadyTakenBySystem(const KQSShortcut &sho
     if (!m_mainMenu.isNull()) {
         return isShortcutAlreadyTakenInMenu(shortcut, m_mainMenu, explanation);
     }
-    const QString key = shortcut.keyCodeStringForKeyEquivalent();
-    for (const DesktopMenuItem &item : desktopMainMenu()) {
-        if (keyEquivalentAnswers(QString(QChar(item.keyEquivalent)), item.modifierFlags, key,
-                                 shortcut.modifierFlags())) {
-            if (explanation != nullptr) {
-                *explanation = takenByMenuItem(KQSLocalizedString(QLatin1String(item.title)));
+    // The hot key fires in every layout of the keymap: it must be no editing chord in any of them.
+    for (const QString &key : shortcut.keyEquivalentsInEveryLayout()) {
+        for (const DesktopMenuItem &item : desktopMainMenu()) {
+            if (keyEquivalentAnswers(QString(QChar(item.keyEquivalent)), item.modifierFlags, key,
+                                     shortcut.modifierFlags())) {
+                if (explanation != nullptr) {
+                    *explanation = takenByMenuItem(KQSLocalizedString(QLatin1String(item.title)));
+                }
+                return true;
             }
-            return true;
         }
     }
     return false;

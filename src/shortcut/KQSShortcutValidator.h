@@ -47,7 +47,8 @@ public:
     [[nodiscard]] bool isShortcutAlreadyTakenInMenu(const KQSShortcut &shortcut, const QMenu *menu,
                                                     QString *explanation = nullptr) const;
     /// True when another program holds the combination, or, failing that, when the main menu has it (the
-    /// desktop's editing chords, unless a menu was set).
+    /// desktop's editing chords, unless a menu was set). An editing chord is refused in every layout of the
+    /// keymap that types Latin letters, not only in the one in force, since the hot key fires in each.
     [[nodiscard]] bool isShortcutAlreadyTakenBySystem(const KQSShortcut &shortcut,
                                                       QString *explanation = nullptr) const;
 

@@ -318,6 +318,12 @@ void KQSShortcutView::focusInEvent(QFocusEvent *event) {
 }
 
 void KQSShortcutView::focusOutEvent(QFocusEvent *event) {
+    // The focus moving on within the window ends recording: the keys that follow belong to the next control.
+    // The window's own focus is the resign observer's, which lets a refusal's alert come and go.
+    if (m_recording && event->reason() != Qt::PopupFocusReason &&
+        event->reason() != Qt::ActiveWindowFocusReason) {
+        setRecording(false);
+    }
     update();
     QWidget::focusOutEvent(event);
 }
@@ -368,7 +374,7 @@ void KQSShortcutView::paintEvent(QPaintEvent *) {
 }
 
 void KQSShortcutView::updateAccessibleName() {
-    setAccessibleName((m_shortcutValue ? m_shortcutValue->description() : say("Empty", "Empty")) +
+    setAccessibleName((m_shortcutValue ? m_shortcutValue->descriptionInWords() : say("Empty", "Empty")) +
                       QLatin1Char(' ') + say("keyboard shortcut", "VoiceOver title"));
 }
 

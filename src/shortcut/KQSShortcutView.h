@@ -29,7 +29,7 @@ class KQSShortcutValidator;
 /// the desktop's close and quit chords (Ctrl-W, Ctrl-Q) cancel and still reach the window; Tab moves on as
 /// usual; modifiers alone show as the title. A letter in these rules is the one that the key types in the
 /// layout in force, and a key held down is judged once. One recorder records at a time, and recording ends
-/// when its window loses the focus or the recorder is disabled. Main thread.
+/// when its window or the recorder itself loses the focus, or the recorder is disabled. Main thread.
 class KQSShortcutView : public QWidget {
     Q_OBJECT
 public:

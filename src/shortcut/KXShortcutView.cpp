@@ -9,6 +9,7 @@
 #include "shortcut/KXShortcutManager.h"
 #include "shortcut/KXShortcutViewLocalizedString.h"
 #include "shortcut/ShortcutTitleButton.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFocusEvent>
 #include <QPointer>
 
 static void initShortcutResources() {
@@ -57,6 +59,19 @@ KXShortcutView::KXShortcutView(QWidget *parent, EventMonitor *events)
     connect(m_shortcutBtn, &QAbstractButton::clicked, this, &KXShortcutView::beginEdit);
     connect(m_recoverBtn, &QAbstractButton::clicked, this, &KXShortcutView::recoverShortcut);
     connect(m_clearBtn, &QAbstractButton::clicked, this, &KXShortcutView::clearShortcut);
+    // The main button is what takes the focus, so it speaks for the recorder: the recorder's own name (the
+    // label that the page gives it) and the shortcut in words, which a screen reader hears when it changes.
+    setAccessibleTraits(m_shortcutBtn, {.role = QAccessible::Button,
+                                        .press = [this] { m_shortcutBtn->click(); },
+                                        .name =
+                                            [this] {
+                                                return !accessibleName().isEmpty()
+                                                           ? accessibleName()
+                                                           : KXShortcutViewLocalizedString(
+                                                                 QStringLiteral("Record Shortcut"));
+                                            },
+                                        .value = [this] { return accessibleValue(); }});
+    m_shortcutBtn->installEventFilter(this);
     m_titleFont = Font::system(13);
     m_shortcutBtn->setFont(m_titleFont);
     m_shortcutBtn->setCheckable(true);
@@ -93,6 +108,14 @@ void KXShortcutView::setTitleForHasNotShortcutAndEditing(const QString &title) {
 void KXShortcutView::setTitleString(const QString &title) {
     m_titleString = title;
     setAttrTitle();
+    if (const QString value = accessibleValue(); value != m_spokenValue) {
+        m_spokenValue = value;
+        notifyAccessibleValue(m_shortcutBtn);
+    }
+}
+
+QString KXShortcutView::accessibleValue() const {
+    return m_shortcut ? m_shortcut->descriptionInWords() : m_titleString;
 }
 
 void KXShortcutView::setShortcut(const std::optional<KQSShortcut> &shortcut) {
@@ -298,6 +321,16 @@ bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
         KQSLocalizedString(QStringLiteral("Accessibility Tips")), nullptr,
         {KQSLocalizedString(QStringLiteral("To Authorize")), KQSLocalizedString(QStringLiteral("Cancel"))}));
     return false;
+}
+
+bool KXShortcutView::eventFilter(QObject *watched, QEvent *event) {
+    // The focus leaving the recorder (Tab, another window) ends recording, as a click outside it does: the
+    // keys that follow belong to where the focus went. A pop-up that opens for a moment takes nothing.
+    if (watched == m_shortcutBtn && event->type() == QEvent::FocusOut && m_recording &&
+        static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason) {
+        recoverShortcut();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void KXShortcutView::resizeEvent(QResizeEvent *event) {

@@ -27,9 +27,10 @@ class ShortcutTitleButton;
 /// While recording: a combination with a modifier is taken when it may be a hot key and no other program
 /// holds it (else a beep and a toast, and recording goes on); a modifier with Delete clears the shortcut; a
 /// modifier with Esc, Ctrl-W or Ctrl-Q (the last two still reach the window), a click outside the control,
-/// a click in another program or the recover button end recording without a change. A letter in these rules,
-/// and in the menu chords that a hot key may not take, is the one that the key types in the layout in force;
-/// the shortcut itself keeps the key's place. A key held down is judged once, at its press.
+/// the focus leaving it, a click in another program or the recover button end recording without a change.
+/// A letter in these rules is the one that the key types in the layout in force; a menu chord that a hot key
+/// may not take is refused in every Latin layout of the keymap. The shortcut itself keeps the key's place. A
+/// key held down is judged once, at its press.
 class KXShortcutView : public QWidget {
     Q_OBJECT
 public:
@@ -70,6 +71,8 @@ public:
 
     /// What the main button shows.
     [[nodiscard]] const QString &titleString() const { return m_titleString; }
+    /// What a screen reader says the recorder holds: the shortcut in words ("Control+S"), else the title.
+    [[nodiscard]] QString accessibleValue() const;
     void setTitleString(const QString &title);
 
     /// The monitors installed while recording.
@@ -104,6 +107,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     /// The icon colour for the style and scheme: true for white.
@@ -124,6 +128,8 @@ private:
     QAbstractButton *m_recoverBtn;
     QAbstractButton *m_clearBtn;
     QString m_titleString;
+    /// The value a screen reader was last told of.
+    QString m_spokenValue;
     QList<MonitorToken> m_monitorArr;
 };
 

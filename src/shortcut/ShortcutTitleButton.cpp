@@ -1,5 +1,6 @@
 #include "shortcut/ShortcutTitleButton.h"
 
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
 
@@ -12,6 +13,9 @@ ShortcutTitleButton::ShortcutTitleButton(QWidget *parent)
     : QAbstractButton(parent), m_titleColor(SystemColors::color(SystemColor::Label)) {
     setCheckable(false);
     setFocusPolicy(Qt::StrongFocus);
+    // A push button, though it is checked while the recorder records: as a check box it would be read as
+    // one, with a state that means nothing to the listener.
+    setAccessibleTraits(this, {.role = QAccessible::Button, .press = [this] { click(); }});
 }
 
 void ShortcutTitleButton::setTitleColor(const ThemeColor &color) {

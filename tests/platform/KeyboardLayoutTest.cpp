@@ -20,8 +20,36 @@ TEST(KeyboardLayout, ShowsTheLatinLayoutInForce) {
     EXPECT_EQ(at(VirtualKey::S, "ru,us", 0), QStringLiteral("s"));
     EXPECT_EQ(at(VirtualKey::Z, "ru,de", 0), QStringLiteral("y"));
     EXPECT_EQ(at(VirtualKey::Z, "de,us", 1), QStringLiteral("z"));
-    EXPECT_EQ(at(VirtualKey::S, "ru", 0), QString());
+    // Without any Latin layout, the letter of a US keyboard, which applications there take for shortcuts.
+    EXPECT_EQ(at(VirtualKey::S, "ru", 0), QStringLiteral("s"));
     EXPECT_EQ(at(VirtualKey::F20, "us", 0), QString());
+    EXPECT_EQ(at(VirtualKey::S, "no-such-layout", 0), QString());
+}
+
+// A hot key fires at its key's place in every layout: each Latin letter that the key types, the layout in
+// force first.
+TEST(KeyboardLayout, EveryLatinLetterOfTheKeymap) {
+    const struct {
+        quint16 virtualKey;
+        const char *layouts;
+        int current;
+        QStringList texts;
+    } cases[] = {
+        {VirtualKey::Y, "us,de", 0, {QStringLiteral("y"), QStringLiteral("z")}},
+        {VirtualKey::Z, "de,us", 0, {QStringLiteral("y"), QStringLiteral("z")}},
+        {VirtualKey::Z, "de,us", 1, {QStringLiteral("z"), QStringLiteral("y")}},
+        {VirtualKey::Q, "us,fr", 0, {QStringLiteral("q"), QStringLiteral("a")}},
+        {VirtualKey::S, "us,de", 0, {QStringLiteral("s")}},
+        {VirtualKey::Z, "ru,de", 0, {QStringLiteral("y")}},
+        {VirtualKey::Z, "ru", 0, {QStringLiteral("z")}},
+        {VirtualKey::F5, "us,de", 0, {}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(KeyboardLayout::latinCharactersForKeycode(*KeyCodeTable::keycodeForVirtualKey(c.virtualKey),
+                                                            QLatin1String(c.layouts), c.current),
+                  c.texts)
+            << c.layouts << " " << c.current << " " << c.virtualKey;
+    }
 }
 
 TEST(KeyboardLayout, ReadsTheLayoutOfTheXServer) {
@@ -30,6 +58,8 @@ TEST(KeyboardLayout, ReadsTheLayoutOfTheXServer) {
               QStringLiteral("q"));
     EXPECT_EQ(KeyboardLayout::characterForKeycode(*KeyCodeTable::keycodeForVirtualKey(VirtualKey::F5)),
               QString());
+    EXPECT_EQ(KeyboardLayout::latinCharactersForKeycode(*KeyCodeTable::keycodeForVirtualKey(VirtualKey::Q)),
+              QStringList{QStringLiteral("q")});
 }
 
 } // namespace

@@ -15,9 +15,12 @@
 #include "preferences/window/WindowOperateButton.h"
 #include "preferences/window/WindowOperateView.h"
 #include "shortcut/KXShortcutView.h"
+#include "shortcut/ShortcutTitleButton.h"
 #include "support/AccessibleTree.h"
 #include "support/FixedLanguage.h"
+#include "support/Keycodes.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherClient.h"
 #include "support/RealPointer.h"
 #include "support/RecordingOpener.h"
 #include "support/ServicesFile.h"
@@ -135,6 +138,24 @@ TEST_F(PreferencesWindowTest, ClosedByItsOwnButtonAndShownAgainOnTheGeneralPage)
     EXPECT_TRUE(QTest::qWaitForWindowExposed(controller->window(), 5000));
     EXPECT_EQ(vc().currentIndex(), 0);
     EXPECT_TRUE(general().isVisible());
+}
+
+// Ctrl+W while the hot key records ends recording without a change and still reaches the window, which it
+// closes as its close button does.
+TEST_F(PreferencesWindowTest, CtrlWEndsRecordingAndClosesTheWindow) {
+    constexpr quint8 kW = 25;
+    KXShortcutView *recorder = general().hotkeyView();
+    const std::optional<KQSShortcut> before = recorder->shortcut();
+    OtherClient keys;
+    click(recorder->shortcutBtn());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder->isRecording(); }, 3000));
+    keys.focus(quint32(controller->window()->winId()));
+    keys.chord({keycode::Control}, kW);
+    keys.sync();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !controller->window()->isVisible(); }, 3000));
+    EXPECT_FALSE(recorder->isRecording());
+    EXPECT_EQ(recorder->shortcut(), before);
+    EXPECT_EQ(host.hotkeyResets, 0);
 }
 
 // A screen reader says a button's name; a button that shows only a picture has no text to stand for one.

@@ -113,8 +113,9 @@ TEST(KQSShortcutValidator, TheDesktopsEditingChordsAreTakenByTheMainMenu) {
 }
 
 // A menu's chord is the letter that the key types in the layout in force, wherever that key is: on AZERTY
-// the key where a US keyboard has Q types a, on QWERTZ the one where it has Y types z.
-TEST(KQSShortcutValidator, MenuChordsAreTheLettersThatTheLayoutInForceTypes) {
+// the key where a US keyboard has Q types a, on QWERTZ the one where it has Y types z. The desktop's editing
+// chords are refused by the letter of any Latin layout of the keymap, and by the US letter without one.
+TEST(KQSShortcutValidator, MenuChordsAreTheLettersThatTheKeymapTypes) {
     KQSShortcutMonitor monitor;
     const KQSShortcutValidator validator(&monitor);
     QMenu own;
@@ -139,6 +140,24 @@ TEST(KQSShortcutValidator, MenuChordsAreTheLettersThatTheLayoutInForceTypes) {
         {"de", VirtualKey::Z, kControl, "", "", false},
         {"de", VirtualKey::V, kControl, "Paste", "", false},
         {"de", VirtualKey::Q, kControl, "", "Quit", true},
+        // The hot key fires in every layout of the keymap: a chord that is an editing one in any Latin
+        // layout is refused, while the menus and the close chord go by the layout in force.
+        {"us,de", VirtualKey::Y, kControl, "Undo", "", false},
+        {"us,de", VirtualKey::Y, kControl | kShift, "Redo", "", false},
+        {"us,de", VirtualKey::Z, kControl, "Undo", "", false},
+        {"us,de", VirtualKey::S, kControl, "", "", false},
+        {"de,us", VirtualKey::Z, kControl, "Undo", "", false},
+        {"de,us", VirtualKey::Y, kControl, "Undo", "", false},
+        {"us,fr", VirtualKey::Q, kControl, "Select All", "Quit", true},
+        {"us,fr", VirtualKey::W, kControl, "Undo", "", true},
+        {"us,fr", VirtualKey::Z, kControl, "Undo", "", false},
+        {"us,fr", VirtualKey::M, kControl, "", "", false},
+        // Without any Latin layout the US letter decides.
+        {"ru", VirtualKey::Z, kControl, "Undo", "", false},
+        {"ru", VirtualKey::V, kControl, "Paste", "", false},
+        {"ru", VirtualKey::S, kControl, "", "", false},
+        {"ru", VirtualKey::W, kControl, "", "", true},
+        {"ru", VirtualKey::Q, kControl, "", "Quit", true},
     };
     std::optional<test::LayoutInForce> layout;
     QString inForce;

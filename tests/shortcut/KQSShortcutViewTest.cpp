@@ -33,7 +33,7 @@ namespace {
 using namespace test;
 constexpr quint64 kControl = ModifierFlag::Control;
 constexpr quint64 kShift = ModifierFlag::Shift;
-constexpr quint8 kJ = 44, kBackSpace = 22, kTab = 23, kW = 25, kZ = 52;
+constexpr quint8 kJ = 44, kBackSpace = 22, kTab = 23, kW = 25, kU = 30, kZ = 52;
 
 PlistValue dictionary(const PlistValue::Dictionary &entries) {
     return PlistValue(entries);
@@ -199,7 +199,7 @@ TEST_F(KQSShortcutViewTest, RecordsClearsAndCancelsWithTypedKeys) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(view->lastAnnouncement(), KQSLocalizedString(QStringLiteral("Shortcut set")));
     EXPECT_EQ(view->accessibleName(),
-              QStringLiteral("⌃⇧K ") + KQSLocalizedString(QStringLiteral("keyboard shortcut")));
+              QStringLiteral("Control+Shift+K ") + KQSLocalizedString(QStringLiteral("keyboard shortcut")));
 
     // Esc alone cancels and keeps the shortcut; the close chord cancels too.
     startRecording();
@@ -217,6 +217,22 @@ TEST_F(KQSShortcutViewTest, RecordsClearsAndCancelsWithTypedKeys) {
     EXPECT_FALSE(view->shortcutValue().has_value());
     EXPECT_EQ(view->lastAnnouncement(), KQSLocalizedString(QStringLiteral("Shortcut cleared")));
     EXPECT_EQ(changes, 2);
+}
+
+// A recorder that takes the focus gives it up to Tab, and recording ends with it: a chord typed afterwards is
+// not recorded.
+TEST_F(KQSShortcutViewTest, TabOutOfAFocusedRecorderEndsRecording) {
+    view->setAcceptsFirstResponder(true);
+    other->setAcceptsFirstResponder(true);
+    startRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->hasFocus(); }, 3000));
+    chord({}, kTab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return other->hasFocus(); }, 3000));
+    EXPECT_FALSE(view->isRecording());
+    chord({keycode::Control}, kU);
+    EXPECT_FALSE(view->shortcutValue().has_value());
+    EXPECT_FALSE(other->shortcutValue().has_value());
+    EXPECT_EQ(changes, 0);
 }
 
 TEST_F(KQSShortcutViewTest, OneRecordsAtATimeAndClicksOnTheGlyph) {

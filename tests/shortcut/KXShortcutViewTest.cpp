@@ -8,7 +8,9 @@
 #include "shortcut/KXShortcutManager.h"
 #include "shortcut/KXShortcutViewLocalizedString.h"
 #include "shortcut/ShortcutTitleButton.h"
+#include "support/AccessibleTree.h"
 #include "support/FixedAppearance.h"
+#include "support/FixedLanguage.h"
 #include "support/ForeignProgram.h"
 #include "support/Keycodes.h"
 #include "support/LogCapture.h"
@@ -21,11 +23,18 @@
 #include "widgets/hud/KXHud.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDBusInterface>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -48,7 +57,61 @@ double contrast(const QColor &a, const QColor &b) {
 constexpr quint64 kShift = 0x20000;
 constexpr quint64 kControl = 0x40000;
 // Keys by their place: the letters that a US keyboard has there.
-constexpr quint8 kQ = 24, kW = 25, kY = 29, kA = 38, kBackSpace = 22, kZ = 52, kV = 55;
+constexpr quint8 kQ = 24, kW = 25, kY = 29, kU = 30, kA = 38, kBackSpace = 22, kTab = 23, kZ = 52, kV = 55;
+
+/// What a screen reader is told of changed descriptions while it lives: the widget and its new text. The
+/// desktop's accessibility bus is switched on meanwhile (as a screen reader does), since Qt tells nothing
+/// without it, and then put back; Qt itself stays on for the rest of the process.
+class ToldDescriptions {
+public:
+    ToldDescriptions() : m_wasEnabled(enabled().value_or(false)) {
+        told().clear();
+        m_previous = QAccessible::installUpdateHandler(&ToldDescriptions::keep);
+        setEnabled(true);
+        m_ok = QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+    }
+    ~ToldDescriptions() {
+        setEnabled(m_wasEnabled);
+        QAccessible::installUpdateHandler(m_previous);
+    }
+    ToldDescriptions(const ToldDescriptions &) = delete;
+    ToldDescriptions &operator=(const ToldDescriptions &) = delete;
+
+    /// Qt's accessibility is on.
+    [[nodiscard]] bool ok() const { return m_ok; }
+
+    [[nodiscard]] static QList<std::pair<QObject *, QString>> &told() {
+        static QList<std::pair<QObject *, QString>> list;
+        return list;
+    }
+
+private:
+    static QDBusInterface status() {
+        return QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                              QStringLiteral("org.freedesktop.DBus.Properties"));
+    }
+    static std::optional<bool> enabled() {
+        const QDBusMessage reply = status().call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"),
+                                                 QStringLiteral("IsEnabled"));
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return std::nullopt;
+        }
+        return qvariant_cast<QDBusVariant>(reply.arguments().first()).variant().toBool();
+    }
+    static void setEnabled(bool on) {
+        status().call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                      QVariant::fromValue(QDBusVariant(on)));
+    }
+    static void keep(QAccessibleEvent *event) {
+        if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr) {
+            told().append({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
+        }
+    }
+
+    bool m_wasEnabled;
+    bool m_ok = false;
+    QAccessible::UpdateHandler m_previous = nullptr;
+};
 
 class KXShortcutViewTest : public ::testing::Test {
 protected:
@@ -269,6 +332,101 @@ TEST_F(KXShortcutViewTest, AChordHeldDownIsJudgedOnce) {
     EXPECT_EQ(log.entries().filter(paste).size(), 1) << log.all().toStdString();
     EXPECT_TRUE(view->isRecording());
     EXPECT_TRUE(reports.empty());
+}
+
+// Tab takes the focus out of the recorder and ends recording: a chord typed afterwards is the next control's.
+TEST_F(KXShortcutViewTest, TheFocusLeavingEndsRecording) {
+    auto *next = new QLineEdit(&window);
+    next->setGeometry(40, 80, 240, 24);
+    next->show();
+    view->setShortcut(KQSShortcut(VirtualKey::K, kControl));
+    startRecording();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->shortcutBtn()->hasFocus(); }, 3000));
+    chord({}, kTab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->hasFocus(); }, 3000));
+    EXPECT_FALSE(view->isRecording());
+    chord({keycode::Control}, kU);
+    EXPECT_TRUE(reports.empty());
+    EXPECT_EQ(view->shortcut(), KQSShortcut(VirtualKey::K, kControl));
+    EXPECT_FALSE(KXShortcutManager::share().shortcutMonitor().isShortcutPaused(view->shortcut().value()));
+}
+
+// A hot key is grabbed by its key's place, so it fires in every layout of the keymap: a chord that is an
+// editing one in any Latin layout is refused, whichever layout is in force. Without a Latin layout the US
+// letter decides, and Ctrl with a letter is recorded.
+TEST_F(KXShortcutViewTest, TheHotKeyIsClearOfTheEditingChordsOfEveryLayout) {
+    const struct {
+        const char *keymap; // its first layout in force
+        quint8 key;
+        bool shift;
+        const char *taken; // the editing chord, in the layout that makes it one
+    } refusals[] = {
+        {"us,de", kY, false, "de Ctrl+z, Undo"},      {"us,de", kY, true, "de Ctrl+Shift+z, Redo"},
+        {"de,us", kZ, false, "us Ctrl+z, Undo"},      {"de,us", kY, false, "de Ctrl+z, Undo"},
+        {"us,fr", kW, true, "fr Ctrl+Shift+z, Redo"}, {"ru", kZ, false, "us Ctrl+z, Undo"},
+        {"ru", kV, false, "us Ctrl+v, Paste"},
+    };
+    std::optional<LayoutInForce> keymap;
+    QString inForce;
+    for (const auto &c : refusals) {
+        if (inForce != QLatin1String(c.keymap)) {
+            keymap.reset();
+            keymap.emplace(QLatin1String(c.keymap));
+            ASSERT_TRUE(keymap->ok()) << c.keymap;
+            inForce = QLatin1String(c.keymap);
+        }
+        if (!view->isRecording()) {
+            startRecording();
+        }
+        EXPECT_TRUE(c.shift ? refused({keycode::Control, keycode::Shift}, c.key)
+                            : refused({keycode::Control}, c.key))
+            << c.keymap << ": " << c.taken;
+    }
+    EXPECT_TRUE(reports.empty());
+
+    // Under "ru" still: the US letters make the close chord and a hot key.
+    chord({keycode::Control}, kW);
+    EXPECT_FALSE(view->isRecording());
+    startRecording();
+    chord({keycode::Control}, keycode::S);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, 3000));
+    EXPECT_EQ(reports, (std::vector<std::optional<KQSShortcut>>{KQSShortcut(VirtualKey::S, kControl)}));
+    EXPECT_EQ(view->titleString(), QStringLiteral("⌃S"));
+}
+
+// The control that takes the focus speaks for the recorder: a button named by the recorder's label, holding
+// the shortcut in words of the language in force; a recorded shortcut is told to the screen reader.
+TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
+    const ToldDescriptions told;
+    ASSERT_TRUE(told.ok());
+    view->setAccessibleName(QStringLiteral("Quick-reply hot key"));
+    view->setShortcut(KQSShortcut(VirtualKey::S, kControl | kShift));
+    const struct {
+        const char *language;
+        const char *before;
+        const char *after;
+    } languages[] = {{"en", "Control+Shift+S", "Control+K"}, {"de", "Strg+Umschalt+S", "Strg+K"}};
+    for (const auto &c : languages) {
+        const FixedLanguage language(QLatin1String(c.language));
+        SCOPED_TRACE(c.language);
+        view->setShortcut(KQSShortcut(VirtualKey::S, kControl | kShift));
+        view->shortcutBtn()->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return view->shortcutBtn()->hasFocus(); }, 3000));
+        QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->role(), QAccessible::Button) << describeAccessibleTree(&window).toStdString();
+        EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("Quick-reply hot key"));
+        EXPECT_EQ(focused->text(QAccessible::Value), QString::fromUtf8(c.before));
+        EXPECT_FALSE(focused->state().checkable);
+
+        ToldDescriptions::told().clear();
+        startRecording();
+        chord({keycode::Control}, keycode::K);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+        const std::pair<QObject *, QString> heard{view->shortcutBtn(), QString::fromUtf8(c.after)};
+        EXPECT_TRUE(ToldDescriptions::told().contains(heard));
+        EXPECT_EQ(focused->text(QAccessible::Value), QString::fromUtf8(c.after));
+    }
 }
 
 TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {

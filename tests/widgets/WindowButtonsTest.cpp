@@ -3,6 +3,8 @@
 // drops its own controller.
 #include "foundation/timing/ManualClock.h"
 #include "support/FixedLanguage.h"
+#include "support/Keycodes.h"
+#include "support/OtherClient.h"
 #include "support/RealPointer.h"
 #include "support/Windows.h"
 #include "widgets/geometry/FrameStore.h"
@@ -213,6 +215,23 @@ TEST_F(ControllerWindow, CloseRunsTheHandlerWhichMayDropTheController) {
     EXPECT_EQ(controller, nullptr);
     EXPECT_EQ(handled, Type::close) << "the row stays until its window goes, and reports";
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); })) << "the window goes a moment later";
+}
+
+// The desktop's close chord does what the close button does.
+TEST_F(ControllerWindow, CtrlWClosesTheWindowAsItsCloseButtonDoes) {
+    constexpr quint8 kW = 25;
+    int closes = 0;
+    controller->setWindowWillCloseHandler([&] { ++closes; });
+    std::optional<Type> handled;
+    controller->operateView()->setOperateHandler([&](Type type) { handled = type; });
+    test::OtherClient keys;
+    keys.focus(quint32(controller->window()->winId()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 3000));
+    keys.chord({test::keycode::Control}, kW);
+    keys.sync();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closes == 1; }));
+    EXPECT_FALSE(controller->window()->isVisible());
+    EXPECT_EQ(handled, Type::close);
 }
 
 TEST_F(ControllerWindow, FullScreenDisablesMinimizeAndTheGreenButtonSwitchesLater) {

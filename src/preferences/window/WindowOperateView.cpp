@@ -4,6 +4,7 @@
 
 #include <QMouseEvent>
 #include <QPointer>
+#include <QShortcut>
 
 namespace velmora {
 
@@ -23,6 +24,9 @@ WindowOperateView::WindowOperateView(QWidget *parent)
             w->showMinimized();
         }
     });
+    // The desktop's close chord does what the close button does.
+    auto *closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, m_close, &QAbstractButton::click);
 }
 
 void WindowOperateView::active() {

@@ -9,6 +9,7 @@ class WindowOperateButton;
 /// The preferences window's own close and minimise buttons, for a window whose window-manager frame is
 /// hidden: two 13-point discs 8 points apart, glyphs shown while the pointer is over the strip. Leaving the
 /// strip of a window that is not active turns the discs grey. A press on the strip never moves the window.
+/// Ctrl+W does what the close button does.
 class WindowOperateView : public QWidget {
     Q_OBJECT
 public:

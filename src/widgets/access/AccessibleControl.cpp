@@ -54,6 +54,14 @@ public:
     }
 
     [[nodiscard]] QString text(QAccessible::Text kind) const override {
+        const TraitsHolder *holder = holderOf(widget());
+        if (holder != nullptr && kind == QAccessible::Name && holder->traits.name) {
+            return holder->traits.name();
+        }
+        if (holder != nullptr && (kind == QAccessible::Value || kind == QAccessible::Description) &&
+            holder->traits.value) {
+            return holder->traits.value();
+        }
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Description && text.isEmpty()) {
             text = widget()->toolTip();
@@ -116,6 +124,15 @@ void notifyAccessibleSelection(QWidget *widget) {
     changed.selected = true;
     changed.checked = true;
     QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+void notifyAccessibleValue(QWidget *widget) {
+    if (!QAccessible::isActive() || widget == nullptr) {
+        return;
+    }
+    // As a change of the description: the bridge sends a value change only for numeric values.
+    QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
 }
 

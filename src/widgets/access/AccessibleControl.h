@@ -18,6 +18,11 @@ struct AccessibleTraits {
     std::function<void()> press;
     /// Empty: the widget is never reported as selected or checked.
     std::function<bool()> selected;
+    /// Empty: the name is the widget's accessible name.
+    std::function<QString()> name;
+    /// What the control holds, in words; empty: none. It is also the description, since that is what a
+    /// screen reader reads out beside the name, and again when it changes (notifyAccessibleValue).
+    std::function<QString()> value;
 };
 
 /// Gives `widget` these traits. The widget must be of a class of our own (one with Q_OBJECT): Qt answers for
@@ -28,5 +33,9 @@ void setAccessibleTraits(QWidget *widget, AccessibleTraits traits);
 
 /// Tells a screen reader that `widget`'s selected state changed (a tab switched, a row picked).
 void notifyAccessibleSelection(QWidget *widget);
+
+/// Tells a screen reader that what `widget` holds changed (its traits' value); it reads the new value out
+/// while the widget has the focus.
+void notifyAccessibleValue(QWidget *widget);
 
 } // namespace velmora

@@ -3,6 +3,7 @@
 #include "widgets/geometry/FrameStore.h"
 
 #include <QEvent>
+#include <QShortcut>
 
 namespace velmora {
 
@@ -32,6 +33,14 @@ KXWindowOperateView::KXWindowOperateView(std::optional<QList<KXWindowButtonType>
     : QWidget(parent), m_family(family), m_types(std::move(buttonTypes)) {
     setAttribute(Qt::WA_Hover);
     rebuildButtons();
+    // The desktop's close chord does what the close button does, in any window that shows one.
+    auto *closeKey = new QShortcut(QKeySequence::Close, this);
+    connect(closeKey, &QShortcut::activated, this, [this] {
+        if (KXWindowButton *close = button(KXWindowButtonType::close);
+            close != nullptr && close->isEnabled()) {
+            opreateButtonClicked(close);
+        }
+    });
 }
 
 void KXWindowOperateView::setButtonTypes(std::optional<QList<KXWindowButtonType>> types) {

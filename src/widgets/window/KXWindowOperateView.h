@@ -13,7 +13,7 @@ namespace velmora {
 
 /// A row of self-drawn window buttons that closes, minimizes or toggles full screen on its window. While the
 /// pointer is anywhere over the row, every button shows its glyph. Buttons are 13 points square with 7.5
-/// between them, centred in the row's height of 15.
+/// between them, centred in the row's height of 15. With a close button, Ctrl+W does what it does.
 class KXWindowOperateView : public QWidget {
     Q_OBJECT
 public:
