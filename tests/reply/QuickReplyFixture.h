@@ -28,8 +28,8 @@ protected:
 
 /// X key codes (evdev) of the keys the tests press: by place, like the program's own key codes.
 namespace Keycode {
-inline constexpr quint8 Escape = 9, Digit1 = 10, Tab = 23, Return = 36, Control = 37, Shift = 50, Alt = 64,
-                        CapsLock = 66, NumLock = 77, Up = 111, Left = 113, Right = 114, Down = 116;
+inline constexpr quint8 Escape = 9, Digit1 = 10, Tab = 23, Return = 36, Control = 37, F = 41, Shift = 50,
+                        Alt = 64, CapsLock = 66, NumLock = 77, Up = 111, Left = 113, Right = 114, Down = 116;
 /// The key of a digit 1 to 9.
 [[nodiscard]] constexpr quint8 digit(int d) {
     return static_cast<quint8>(Digit1 + d - 1);

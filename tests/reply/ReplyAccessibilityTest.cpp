@@ -7,8 +7,13 @@
 #include "reply/editor/FilesEditViewController.h"
 #include "reply/editor/ReplyGroupEditViewController.h"
 #include "reply/editor/ReplyGroupTableView.h"
+#include "reply/picker/KXTextInputField.h"
+#include "reply/picker/ReplyContentView.h"
+#include "reply/picker/ReplyHeadView.h"
+#include "reply/picker/ReplyRowView.h"
 #include "reply/picker/ReplyTableView.h"
 #include "reply/picker/ReplyViewController.h"
+#include "reply/picker/SearchField.h"
 #include "support/AccessibleTree.h"
 #include "support/FixedLanguage.h"
 #include "support/Windows.h"
@@ -33,21 +38,32 @@ QWidget *widgetOf(QAccessibleInterface *element) {
     return element != nullptr ? qobject_cast<QWidget *>(element->object()) : nullptr;
 }
 
-class ReplyAccessibility : public QuickReplyFixture {};
-
-TEST_F(ReplyAccessibility, TheQuickReplyWindowsTabsAndCardsAreFoundNamedAndPressed) {
-    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello there")});
-    const ReplyGroupModel support = addGroup(QStringLiteral("Support"), {});
-    ASSERT_TRUE(store->addReplyWithTitle(
-        QStringLiteral("Refund"), AttributedText(QStringLiteral("We refund within 14 days")), {}, support));
-    ASSERT_TRUE(store->addReplyWithTitle(QString(), AttributedText(QStringLiteral("Call us\nany time")), {},
-                                         support));
-    for (const QString &language : kLanguages) {
-        SCOPED_TRACE(language.toStdString());
-        const FixedLanguage fixed(language);
+class ReplyAccessibility : public QuickReplyFixture {
+protected:
+    /// "Support": a titled reply, then an untitled one of two lines.
+    void addSupport() {
+        const ReplyGroupModel support = addGroup(QStringLiteral("Support"), {});
+        ASSERT_TRUE(store->addReplyWithTitle(QStringLiteral("Refund"),
+                                             AttributedText(QStringLiteral("We refund within 14 days")), {},
+                                             support));
+        ASSERT_TRUE(store->addReplyWithTitle(QString(), AttributedText(QStringLiteral("Call us\nany time")),
+                                             {}, support));
+    }
+    /// The window made anew, in the language now in force, and shown.
+    void reopen() {
         controller.reset();
         makeWindow();
         ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    }
+};
+
+TEST_F(ReplyAccessibility, TheQuickReplyWindowsTabsAndCardsAreFoundNamedAndPressed) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello there")});
+    ASSERT_NO_FATAL_FAILURE(addSupport());
+    for (const QString &language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        const FixedLanguage fixed(language);
+        ASSERT_NO_FATAL_FAILURE(reopen());
         QWidget *window = controller->window();
         ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts() == QStringList{"Hello there"}; }, 3000));
         const std::string tree = describeAccessibleTree(window).toStdString();
@@ -106,6 +122,114 @@ TEST_F(ReplyAccessibility, TheQuickReplyWindowsTabsAndCardsAreFoundNamedAndPress
             },
             3000));
         ASSERT_TRUE(waitClosed());
+    }
+}
+
+TEST_F(ReplyAccessibility, EveryRowIsAnItemOfTheListWhereverTheListIsScrolled) {
+    QStringList texts;
+    for (int n = 1; n <= 30; ++n) {
+        texts.append(QStringLiteral("Reply %1").arg(n));
+    }
+    addGroup(QStringLiteral("Many"), texts);
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts().size() == 30; }, 3000));
+    QWidget *window = controller->window();
+    QAccessibleInterface *list = findAccessible(window, QAccessible::List, tr("Replies"));
+    ASSERT_NE(list, nullptr) << describeAccessibleTree(window).toStdString();
+
+    // A screen reader counts the rows ("26 of 30") from the list's items: all of them, the rows without a
+    // card below the view included.
+    ASSERT_EQ(list->childCount(), 30);
+    ASSERT_EQ(content().tableView()->rowView(25), nullptr) << "row 26 is out of view";
+    for (const int row : {1, 25}) {
+        SCOPED_TRACE(row);
+        QAccessibleInterface *item = list->child(row);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Reply %1").arg(row + 1));
+        EXPECT_EQ(item->parent(), list);
+        EXPECT_EQ(list->indexOfChild(item), row);
+        EXPECT_EQ(item->state().invisible, row == 25);
+        EXPECT_FALSE(item->state().selected);
+    }
+    // The card in view is the item, with its buttons inside.
+    EXPECT_EQ(widgetOf(list->child(1)), content().tableView()->rowView(1)->card());
+    EXPECT_NE(findAccessible(widgetOf(list->child(1)), QAccessible::Button, tr("Send reply")), nullptr);
+    // Pressed as clicked, a row out of view is selected too.
+    ASSERT_TRUE(pressAccessible(list->child(25)));
+    EXPECT_EQ(content().tableView()->selectedRow(), 25);
+    EXPECT_TRUE(list->child(25)->state().selected);
+}
+
+TEST_F(ReplyAccessibility, KeysThatMoveTheSelectionOrTheGroupAreFocusMovesToTheReplyOrTheGroup) {
+    addGroup(QStringLiteral("Greetings"), {QStringLiteral("Hello there"), QStringLiteral("Good morning")});
+    ASSERT_NO_FATAL_FAILURE(addSupport());
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts().size() == 2; }, 3000));
+
+    // The keyboard stays on the list; what a screen reader speaks is the element that the focus moved to.
+    const AccessibleEvents heard;
+    const auto focusMoves = [&] {
+        QStringList moves;
+        for (const AccessibleEvents::Event &event : heard.events()) {
+            if (event.type == QAccessible::Focus) {
+                moves.append(event.name);
+            }
+        }
+        return moves;
+    };
+    const auto after = [&](quint8 key, const QStringList &expected) {
+        chord({key});
+        return QTest::qWaitFor([&] { return focusMoves() == expected; }, 3000);
+    };
+    EXPECT_TRUE(after(Keycode::Down, {"Hello there"})) << heard.describe().toStdString();
+    EXPECT_TRUE(after(Keycode::Down, {"Hello there", "Good morning"})) << heard.describe().toStdString();
+    // A group switch is one move, to its tab: a screen reader would speak only the last of two at once.
+    EXPECT_TRUE(after(Keycode::Tab, {"Hello there", "Good morning", "Support"}))
+        << heard.describe().toStdString();
+    EXPECT_EQ(heard.names(QAccessible::Focus, QAccessible::PageTab), QStringList{"Support"});
+    // Titled replies by their titles, others by their text.
+    EXPECT_TRUE(after(Keycode::Up, {"Hello there", "Good morning", "Support", "Refund"}))
+        << heard.describe().toStdString();
+    EXPECT_TRUE(
+        after(Keycode::Down, {"Hello there", "Good morning", "Support", "Refund", "Call us any time"}))
+        << heard.describe().toStdString();
+    EXPECT_TRUE(after(Keycode::Left,
+                      {"Hello there", "Good morning", "Support", "Refund", "Call us any time", "Greetings"}))
+        << heard.describe().toStdString();
+}
+
+TEST_F(ReplyAccessibility, FindPutsTheKeyboardIntoTheSearchFieldWhichIsHeardByItsName) {
+    for (const QString &language : kLanguages) {
+        SCOPED_TRACE(language.toStdString());
+        const FixedLanguage fixed(language);
+        ASSERT_NO_FATAL_FAILURE(reopen());
+        QLineEdit *input = content().headView()->searchField()->inputField();
+        ASSERT_FALSE(input->hasFocus());
+        const AccessibleEvents heard;
+        chord({Keycode::Control, Keycode::F});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return input->hasFocus(); }, 3000));
+        // Whatever Qt says of the caret and the selection comes after the focus: a screen reader that hears
+        // of the caret first reads the empty line and never the field's name.
+        QStringList order;
+        for (const AccessibleEvents::Event &event : heard.events()) {
+            if (event.object == input) {
+                order.append(event.type == QAccessible::Focus ? QStringLiteral("focus")
+                                                              : QStringLiteral("text"));
+                if (event.type == QAccessible::Focus) {
+                    EXPECT_EQ(event.name, tr("Search"));
+                }
+            }
+        }
+        ASSERT_TRUE(order.contains(QStringLiteral("focus"))) << heard.describe().toStdString();
+        const qsizetype firstText = order.indexOf(QStringLiteral("text"));
+        EXPECT_TRUE(firstText == -1 || firstText > order.lastIndexOf(QStringLiteral("focus")))
+            << heard.describe().toStdString();
+        if (language == QStringLiteral("de")) {
+            EXPECT_EQ(input->accessibleName(), QStringLiteral("Suchen"));
+        }
     }
 }
 

@@ -1,8 +1,13 @@
 #include "support/AccessibleTree.h"
 
 #include <QAccessibleActionInterface>
+#include <QFile>
 #include <QMetaEnum>
+#include <QProcess>
+#include <QTest>
 #include <QWidget>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -70,6 +75,88 @@ bool pressAccessible(QAccessibleInterface *element) {
     }
     actions->doAction(QAccessibleActionInterface::pressAction());
     return true;
+}
+
+namespace {
+
+AccessibleEvents *recording = nullptr;
+
+QString eventName(QAccessible::Event type) {
+    const QMetaEnum types = QMetaEnum::fromType<QAccessible::Event>();
+    const char *key = types.valueToKey(type);
+    return key != nullptr ? QString::fromLatin1(key) : QString::number(type);
+}
+
+QString busLauncher() {
+    for (const char *path :
+         {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"}) {
+        if (QFile::exists(QString::fromLatin1(path))) {
+            return QString::fromLatin1(path);
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+AccessibleEvents::AccessibleEvents() {
+    m_previous = QAccessible::installUpdateHandler(&AccessibleEvents::record);
+    recording = this;
+    if (QAccessible::isActive()) {
+        return;
+    }
+    // Qt's bridge switches on when the desktop's accessibility bus comes up and a screen reader is said to
+    // listen, as when one starts: this desktop gets a bus of its own for the while.
+    const QByteArray alwaysOn("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+    const bool hadAlwaysOn = qEnvironmentVariableIsSet(alwaysOn.constData());
+    qputenv(alwaysOn.constData(), "1");
+    m_bus = std::make_unique<QProcess>();
+    m_bus->start(busLauncher(), {QStringLiteral("--launch-immediately")});
+    const bool on = QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+    if (!hadAlwaysOn) {
+        qunsetenv(alwaysOn.constData());
+    }
+    EXPECT_TRUE(on) << "the accessibility bus did not come up: " << busLauncher().toStdString();
+}
+
+AccessibleEvents::~AccessibleEvents() {
+    QAccessible::installUpdateHandler(m_previous);
+    recording = nullptr;
+    if (m_bus) {
+        // The bus goes; Qt's bridge keeps itself switched on with nothing to tell, as after a screen reader
+        // has quit.
+        m_bus->terminate();
+        m_bus->waitForFinished(5000);
+    }
+}
+
+void AccessibleEvents::record(QAccessibleEvent *event) {
+    if (recording == nullptr) {
+        return;
+    }
+    QAccessibleInterface *element = event->accessibleInterface();
+    recording->m_events.append({event->type(), element != nullptr ? element->role() : QAccessible::NoRole,
+                                element != nullptr ? element->text(QAccessible::Name) : QString(),
+                                event->object()});
+}
+
+QString AccessibleEvents::describe() const {
+    QStringList lines;
+    for (const Event &event : m_events) {
+        lines.append(
+            QStringLiteral("%1 %2 '%3'").arg(eventName(event.type), roleName(event.role), event.name));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+QStringList AccessibleEvents::names(QAccessible::Event type, QAccessible::Role role) const {
+    QStringList found;
+    for (const Event &event : m_events) {
+        if (event.type == type && event.role == role) {
+            found.append(event.name);
+        }
+    }
+    return found;
 }
 
 } // namespace velmora::test

@@ -244,6 +244,27 @@ TEST_F(HudOnWindow, AScreenReaderFindsEachToastAsANotificationNamedByItsText) {
     KXHud::hideHUD(ring);
 }
 
+TEST_F(HudOnWindow, EachToastIsReadOutWhenItShowsAndAgainWhenItsTextChanges) {
+    // A screen reader reads a notification out when it shows; that its name changed it does not read.
+    const test::AccessibleEvents heard;
+    const auto readOut = [&] { return heard.names(QAccessible::ObjectShow, QAccessible::Notification); };
+    const QString refusal = QStringLiteral("Shortcut has been registered by system");
+    QPointer<KXHud> first = KXHud::showError(refusal, window);
+    QPointer<KXHud> second = KXHud::showError(refusal, window);
+    EXPECT_EQ(readOut(), (QStringList{refusal, refusal})) << heard.describe().toStdString();
+
+    first->showSuccess(QStringLiteral("Save succeed"));
+    second->showLoading(QStringLiteral("Uploading"));
+    EXPECT_EQ(readOut(), (QStringList{refusal, refusal, "Save succeed", "Uploading"}))
+        << heard.describe().toStdString();
+    // The same text again is no new message.
+    first->showSuccess(QStringLiteral("Save succeed"));
+    EXPECT_EQ(readOut().size(), 4) << heard.describe().toStdString();
+    clock.advance(1000);
+    EXPECT_TRUE(first.isNull() || first->isHidden());
+    KXHud::hideHUD(second);
+}
+
 TEST_F(HudOnWindow, TheWindowBeneathTakesNoClicksAndMovesWithADrag) {
     int clicks = 0;
     QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });

@@ -5,8 +5,8 @@
 #include "reply/picker/ImageButton.h"
 #include "reply/picker/KXCTextField.h"
 #include "reply/picker/ReplyIcons.h"
+#include "reply/picker/ReplyListAccessible.h"
 #include "reply/picker/ReplyPreview.h"
-#include "reply/picker/ReplyTableView.h"
 #include "reply/store/KXCacheTools.h"
 #include "usage/AppCenter.h"
 #include "widgets/access/AccessibleControl.h"
@@ -24,26 +24,11 @@ namespace {
 const QString kSendEvent = QStringLiteral("快捷回复>点击了快速输入按钮");
 const QString kCopyEvent = QStringLiteral("快捷回复>点击了仅复制按钮");
 
-ReplyTableView *tableOf(const QWidget *card) {
-    for (QWidget *above = card->parentWidget(); above != nullptr; above = above->parentWidget()) {
-        if (auto *table = qobject_cast<ReplyTableView *>(above)) {
-            return table;
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ReplyContentView::ReplyContentView(QWidget *parent) : QWidget(parent) {
-    // A screen reader's press picks the row, as a click on the card does.
-    setAccessibleTraits(this, {QAccessible::ListItem,
-                               [this] {
-                                   if (ReplyTableView *table = tableOf(this)) {
-                                       table->selectRow(table->rowOf(this));
-                                   }
-                               },
-                               [this] { return m_select; }});
+    // An item of its list to a screen reader, whose press selects the row as a click does.
+    installReplyListAccessible();
     m_replyBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("arrow_blue")),
                              KXLocalizedString(QStringLiteral("Send reply")), [this] { send(); });
     m_copBtn = imageButton(this, ReplyIcons::icon(QStringLiteral("copy_icon")),

@@ -5,6 +5,7 @@
 #include "platform/archive/ArchiveReader.h"
 #include "platform/archive/KeyedArchiver.h"
 #include "reply/picker/ReplyContentView.h"
+#include "reply/picker/ReplyListAccessible.h"
 #include "reply/picker/ReplyPreview.h"
 #include "reply/picker/ReplyRowView.h"
 #include "widgets/access/AccessibleControl.h"
@@ -26,7 +27,7 @@ constexpr int kAutoScrollMargin = 14;
 } // namespace
 
 ReplyTableView::ReplyTableView(QWidget *parent) : QAbstractScrollArea(parent) {
-    setAccessibleTraits(this, {QAccessible::List, {}, {}});
+    installReplyListAccessible();
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -80,6 +81,10 @@ void ReplyTableView::selectRow(qsizetype row) {
     for (auto it = m_visible.cbegin(); it != m_visible.cend(); ++it) {
         it.value()->setSelected(it.key() == m_selected);
     }
+    // The keyboard stays on the list: a screen reader learns of the new row as of a move of the focus.
+    if (m_selected >= 0 && hasFocus()) {
+        notifyAccessibleFocus(this, static_cast<int>(std::min<qsizetype>(m_selected, INT_MAX)));
+    }
     Q_EMIT selectionChanged(m_selected);
 }
 
@@ -131,6 +136,34 @@ qsizetype ReplyTableView::rowOf(const QWidget *widget) const {
         }
     }
     return -1;
+}
+
+ReplyContentView *ReplyTableView::cardForRow(qsizetype row) const {
+    if (row < 0 || row >= m_rows) {
+        return nullptr;
+    }
+    if (const ReplyRowView *view = rowView(row)) {
+        return view->card();
+    }
+    if (m_reader == nullptr) {
+        m_reader = m_maker ? m_maker() : new ReplyContentView;
+        m_reader->setParent(const_cast<ReplyTableView *>(this));
+        m_reader->hide();
+    }
+    if (m_configurer) {
+        m_configurer(m_reader, row);
+    }
+    return m_reader;
+}
+
+ReplyTableView *ReplyTableView::tableOf(const QWidget *widget) {
+    for (QWidget *above = widget != nullptr ? widget->parentWidget() : nullptr; above != nullptr;
+         above = above->parentWidget()) {
+        if (auto *table = qobject_cast<ReplyTableView *>(above)) {
+            return table;
+        }
+    }
+    return nullptr;
 }
 
 void ReplyTableView::updateScrollRange() {

@@ -57,6 +57,11 @@ public:
     [[nodiscard]] ReplyRowView *rowView(qsizetype row) const;
     /// The row in view whose widget is, or holds, this widget; -1 for none.
     [[nodiscard]] qsizetype rowOf(const QWidget *widget) const;
+    /// The card that shows the row: its own while the row is in view, else a hidden one filled for it, to be
+    /// read (a screen reader asks for rows out of view as well). Null outside the list.
+    [[nodiscard]] ReplyContentView *cardForRow(qsizetype row) const;
+    /// The list that this widget stands in, if any.
+    [[nodiscard]] static ReplyTableView *tableOf(const QWidget *widget);
 
     /// Rows can be dragged to another place of this list; the drag carries the keyed archive of the dragged
     /// row's index set under this type. Empty: no dragging.
@@ -100,6 +105,7 @@ private:
     CardConfigurer m_configurer;
     QHash<qsizetype, ReplyRowView *> m_visible;
     QList<ReplyRowView *> m_spare;
+    mutable ReplyContentView *m_reader = nullptr;
     QString m_dragType;
     std::optional<QPoint> m_pressAt;
     qsizetype m_pressedRow = -1;

@@ -18,6 +18,7 @@
 #include "reply/store/KXCacheTools.h"
 #include "settings/ConfigModel.h"
 #include "usage/AppCenter.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/alert/Alert.h"
 #include "widgets/appearance/SystemColors.h"
 #include "widgets/appearance/WidgetTheme.h"
@@ -341,13 +342,16 @@ bool ReplyViewController::handleKey(const InputEvent &event) {
         return false;
     case ReplyKeyAction::Kind::NextGroup:
         m_headView->switchToNextGroup();
+        announceGroup();
         return false;
     case ReplyKeyAction::Kind::PreviousGroup:
         m_headView->switchToPreviousGroup();
+        announceGroup();
         return false;
     case ReplyKeyAction::Kind::Select:
-        m_tableView->selectRow(action.row);
+        // Into view first, so that a screen reader hears of the row's own card.
         m_tableView->scrollRowToVisible(action.row);
+        m_tableView->selectRow(action.row);
         // The keyboard reaches the next page too, as the wheel does.
         if (action.row == m_dataArr.size() - 1) {
             loadMoreIfAtEnd();
@@ -357,6 +361,12 @@ bool ReplyViewController::handleKey(const InputEvent &event) {
         return false;
     }
     return true;
+}
+
+void ReplyViewController::announceGroup() {
+    // The keyboard stays on the list while the group changes: a screen reader hears of the new group as of
+    // a move of the focus to its tab. One move only: a reader speaks the last of several that come at once.
+    notifyAccessibleFocus(m_headView->groupsView()->selectedTab());
 }
 
 Qt::Edges ReplyViewController::edgesAt(QPoint position) const {

@@ -90,6 +90,7 @@ private:
     void loadMoreIfAtEnd();
     void searchChanged(const QString &text);
     void groupChanged(const ReplyGroupModel &group);
+    void announceGroup();
     void reloadLoadedPages();
     [[nodiscard]] Qt::Edges edgesAt(QPoint position) const;
 

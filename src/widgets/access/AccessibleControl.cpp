@@ -136,4 +136,15 @@ void notifyAccessibleValue(QWidget *widget) {
     QAccessible::updateAccessibility(&event);
 }
 
+void notifyAccessibleFocus(QWidget *widget, int child) {
+    if (!QAccessible::isActive() || widget == nullptr) {
+        return;
+    }
+    QAccessibleEvent event(widget, QAccessible::Focus);
+    if (child >= 0) {
+        event.setChild(child);
+    }
+    QAccessible::updateAccessibility(&event);
+}
+
 } // namespace velmora

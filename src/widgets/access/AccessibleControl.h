@@ -38,4 +38,8 @@ void notifyAccessibleSelection(QWidget *widget);
 /// while the widget has the focus.
 void notifyAccessibleValue(QWidget *widget);
 
+/// Tells a screen reader that the user is now at `widget`, or at its item `child`, as a move of the focus
+/// does: for a selection that keys move while the keyboard stays where it is. A screen reader speaks it.
+void notifyAccessibleFocus(QWidget *widget, int child = -1);
+
 } // namespace velmora

@@ -132,6 +132,12 @@ private:
     QWidget *m_target;
 };
 
+/// Tells a screen reader that the toast shows, which it reads out then.
+void announceShown(QWidget *window) {
+    QAccessibleEvent shown(window, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
+}
+
 /// The toast's window: never focused or activated, above the window it belongs to, its corners cut by
 /// its shape.
 class HudWindow : public QWidget {
@@ -148,6 +154,12 @@ public:
     }
 
 protected:
+    void showEvent(QShowEvent *event) override {
+        QWidget::showEvent(event);
+        // Qt tells a screen reader nothing of a tool-tip window that shows.
+        announceShown(this);
+    }
+
     void resizeEvent(QResizeEvent *event) override {
         QWidget::resizeEvent(event);
         const QPainterPath shape =
@@ -275,6 +287,11 @@ void KXHud::layoutUI() {
     m_textLabel->setVisible(!m_textLabel->text().isEmpty());
     if (m_window->accessibleName() != m_textLabel->text()) {
         m_window->setAccessibleName(m_textLabel->text());
+        // A screen reader reads a notification when it shows and not when its text changes: a new text on a
+        // toast that shows already is shown anew.
+        if (m_window->isVisible()) {
+            announceShown(m_window);
+        }
     }
     FrameStore::setFrame(m_hudView, QRectF(QPointF(0, 0), layout.size));
     const QPointF centre = area().center();
