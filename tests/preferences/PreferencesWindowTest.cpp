@@ -585,5 +585,54 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     EXPECT_EQ(opener.opened().size(), 1) << opener.opened().join(QLatin1Char(' ')).toStdString();
 }
 
+// A screen reader finds each Free Apps row as a list item named by its application, and its press does what a
+// click does: it opens the row's page, once, and a row without one opens nothing.
+TEST_F(PreferencesWindowTest, AScreenReaderPressesFreeAppsRowsAsAClickDoes) {
+    const test::RecordingOpener opener;
+    vc().switchToIndex(3);
+    auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->item(2) != nullptr && page->item(2)->view()->isVisible(); }, 5000));
+    QWidget *window = controller->window();
+    QAccessibleInterface *list =
+        QAccessible::queryAccessibleInterface(page->collectionView()->collectionView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    const auto row = [&](qsizetype index) {
+        QAccessibleInterface *found =
+            findAccessible(window, QAccessible::ListItem, page->appArr()[index].name);
+        EXPECT_NE(found, nullptr) << describeAccessibleTree(window).toStdString();
+        if (found != nullptr) {
+            EXPECT_EQ(found->object(), page->item(index)->view());
+            EXPECT_EQ(found->parent()->object(), list->object());
+            EXPECT_EQ(found->text(QAccessible::Description), page->appArr()[index].desc);
+        }
+        return found;
+    };
+    ASSERT_TRUE(page->appArr()[0].link.isEmpty());
+    // Past the side menu, Tab and the reader come to the list, not to the frame around it first.
+    QList<QObject *> stops = focusableInTreeOrder(window).mid(vc().menuView()->buttons().size());
+    stops.removeAll(page->webBtn());
+    EXPECT_EQ(stops, QList<QObject *>{page->collectionView()->collectionView()}) << describe(stops);
+
+    // The row without a page: chosen, nothing opened.
+    QAccessibleInterface *own = row(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(pressAccessible(own));
+    EXPECT_EQ(page->selectedIndex(), 0);
+    EXPECT_TRUE(own->state().selected);
+    // A row's page opens; pressed again while chosen, it opens nothing, and another row's opens after it.
+    for (const qsizetype index : {1, 1, 2}) {
+        QAccessibleInterface *pressed = row(index);
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_TRUE(pressAccessible(pressed));
+        EXPECT_EQ(page->selectedIndex(), index);
+        EXPECT_TRUE(pressed->state().selected);
+        EXPECT_FALSE(own->state().selected);
+    }
+    EXPECT_EQ(opener.waitForOpened(2, 5000), (QStringList{page->appArr()[1].link, page->appArr()[2].link}));
+}
+
 } // namespace
 } // namespace velmora
