@@ -3,6 +3,7 @@
 #include "account/centre/Avatar.h"
 #include "account/centre/AvatarView.h"
 #include "account/centre/UserHeadView.h"
+#include "account/centre/UserWindowController.h"
 #include "account/login/LoginViewController.h"
 #include "account/service/AvatarLoader.h"
 #include "foundation/timing/ManualClock.h"
@@ -219,15 +220,32 @@ TEST_F(AccountBadge, ALoginFormOpenedForASlowKeyringGivesWayToTheStoredSignIn) {
         EXPECT_FALSE(slow.store->isLoaded());
         EXPECT_EQ(shown.badge->nameLabel()->text(), QStringLiteral("Login"));
 
-        // Then it hands over the sign-in stored before: no form for a signed-in user, and the badge names
-        // them.
+        // Then it hands over the sign-in stored before: no form for a signed-in user, but the user centre
+        // that the click asked for, and the badge names them.
         ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.store->isLoaded(); }, 10000));
         EXPECT_TRUE(slow.store->isLogin());
         ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
+        ASSERT_NE(host->windows.userWc(), nullptr);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(host->windows.userWc()->window(), 10000));
         ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
         EXPECT_EQ(shown.badge->nameLabel()->text(), host->userInfo()->nickname);
         EXPECT_NE(shown.badge->nameLabel()->text(), QStringLiteral("Login"));
+        host->windows.clearUserWc();
+    }
+
+    // A form that the user has closed meanwhile has taken back the click: the answer brings the record,
+    // no window.
+    host->setUserInfo(std::nullopt);
+    {
+        const Restarted slow(*store, service, &clock);
+        host->showUserCenter(shown.badge);
+        clock.advance(AccountWindows::kSignInWait.count());
+        ASSERT_NE(host->windows.loginWc(), nullptr);
+        host->windows.loginWc()->window()->close();
+        ASSERT_TRUE(QTest::qWaitFor([&slow] { return slow.store->isLoaded(); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->userInfo().has_value(); }, 10000));
         EXPECT_EQ(host->windows.userWc(), nullptr);
+        EXPECT_EQ(host->windows.loginWc(), nullptr);
     }
 
     // A sign-in made in the form before the keyring answers is the form's own: it stays, and the answer

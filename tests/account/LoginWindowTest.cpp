@@ -14,6 +14,7 @@
 #include "account/login/SlideCheckView.h"
 #include "support/FixedAppearance.h"
 #include "support/FixedLanguage.h"
+#include "support/Windows.h"
 #include "widgets/appearance/WidgetTheme.h"
 #include "widgets/controls/PlainButton.h"
 #include "widgets/geometry/FrameStore.h"
@@ -77,6 +78,50 @@ TEST_F(LoginWindow, EveryFormStandsInItsPlaceAndStaysLightOnADarkDesktop) {
         screenshot(c.name);
     }
     EXPECT_EQ(controller->setPasswordView()->phone(), QStringLiteral("13912345678"));
+}
+
+/// The darkest fully drawn pixel of the widget: about the colour its text is painted in.
+QColor textColour(QWidget *widget) {
+    const QImage drawn = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QColor darkest(Qt::white);
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = QColor::fromRgba(drawn.pixel(x, y));
+            if (pixel.alpha() == 255 && pixel.lightness() < darkest.lightness()) {
+                darkest = pixel;
+            }
+        }
+    }
+    return darkest;
+}
+
+// What the user types reads as the form's other text, dark on the white form, whatever the desktop's scheme
+// was when the form was made.
+TEST_F(LoginWindow, TypedTextIsTheFormsTextColourOnALightAndADarkDesktop) {
+    for (const ColorScheme scheme : {ColorScheme::Light, ColorScheme::Dark}) {
+        const bool dark = scheme == ColorScheme::Dark;
+        SCOPED_TRACE(dark ? "dark" : "light");
+        const FixedAppearance desktop(scheme);
+        LoginViewController *controller = openLoginWindow();
+        ASSERT_NE(controller, nullptr);
+        LoginContentView *form = controller->loginView();
+        const QColor expected = controller->palette().color(QPalette::Text);
+        ASSERT_LT(expected.lightness(), 100);
+        typeInto(form->phoneInputView()->inputView(), QStringLiteral("13912345678"));
+        typeInto(form->passwordInputView()->secureInputView(), QStringLiteral("secret"));
+        drawNow();
+        for (QWidget *field : {static_cast<QWidget *>(form->phoneInputView()->inputView()),
+                               static_cast<QWidget *>(form->passwordInputView()->secureInputView())}) {
+            EXPECT_EQ(field->palette().color(QPalette::Text).name(), expected.name())
+                << field->metaObject()->className();
+            // Glyphs come out a little darker than their pen; the dark scheme's text is light grey.
+            EXPECT_NEAR(textColour(field).lightness(), expected.lightness(), 40)
+                << field->metaObject()->className();
+        }
+        screenshot(dark ? QStringLiteral("typed-dark") : QStringLiteral("typed-light"));
+        loginWindow()->close();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return host->windows.loginWc() == nullptr; }, 5000));
+    }
 }
 
 TEST_F(LoginWindow, TheRememberedSignInIsFilledInAndForgottenWithThePhone) {

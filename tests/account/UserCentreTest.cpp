@@ -425,7 +425,12 @@ TEST_F(UserCentre, AScreenReaderFindsTheBadgeAndEveryControlOfTheCentreInEnglish
         ASSERT_TRUE(QTest::qWaitFor([alert] { return !alert->isVisible(); }, 5000));
         EXPECT_TRUE(store->isLogin());
 
-        // The filters are tabs, the chosen one selected; a tile opens its application's page.
+        // The filters are tabs of a list named by what they sort, the chosen one selected; a tile opens its
+        // application's page.
+        const QList<QAccessibleInterface *> bars = accessibleWithRole(window, QAccessible::PageTabList);
+        ASSERT_EQ(bars.size(), 1) << describeAccessibleTree(window).toStdString();
+        EXPECT_EQ(bars.at(0)->text(QAccessible::Name),
+                  german(language) ? QStringLiteral("Meine Apps") : QStringLiteral("My Apps"));
         const QList<QAccessibleInterface *> tabs = accessibleWithRole(window, QAccessible::PageTab);
         ASSERT_EQ(tabs.size(), 4) << describeAccessibleTree(window).toStdString();
         const QString notInstalled =

@@ -21,6 +21,7 @@
 #include "support/Keycodes.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/OtherClient.h"
+#include "support/RealKeyboard.h"
 #include "support/RealPointer.h"
 #include "support/RecordingOpener.h"
 #include "support/ServicesFile.h"
@@ -36,6 +37,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -274,6 +276,159 @@ TEST_F(PreferencesWindowTest, AScreenReaderSwitchesPagesAndFindsEveryPopUpByItsL
     }
 }
 
+/// Every visible element below `root` that takes the focus, in the order of the tree a screen reader sees.
+QList<QObject *> focusableInTreeOrder(QWidget *root) {
+    QList<QObject *> found;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *element) {
+        if (element == nullptr || !element->isValid() || element->state().invisible) {
+            return;
+        }
+        if (element->state().focusable && element->object() != root) {
+            found << element->object();
+        }
+        for (int i = 0; i < element->childCount(); ++i) {
+            walk(element->child(i));
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return found;
+}
+
+std::string describe(const QList<QObject *> &objects) {
+    QStringList lines;
+    for (QObject *object : objects) {
+        const QAccessibleInterface *element = QAccessible::queryAccessibleInterface(object);
+        lines << QString::fromLatin1(object->metaObject()->className()) + QStringLiteral(" '") +
+                     (element != nullptr ? element->text(QAccessible::Name) : QString()) + QLatin1Char('\'');
+    }
+    return lines.join(QLatin1Char('\n')).toStdString();
+}
+
+/// The window's controls in the order they stand on screen: the side column from the top (the menu's
+/// entries with Backup second), then the General page row by row, from left to right.
+QList<QObject *> screenOrder(SettingVC &vc, QPushButton *backupButton) {
+    QList<QObject *> order;
+    for (MenuButton *entry : vc.menuView()->buttons()) {
+        order << entry;
+    }
+    GeneralViewController *page = vc.generalPage();
+    for (QWidget *inRecorder : page->hotkeyView()->findChildren<QWidget *>()) {
+        if (inRecorder->focusPolicy() != Qt::NoFocus) {
+            order << inRecorder;
+        }
+    }
+    order << page->doubleClickBtn() << page->fnBtn();
+    for (QWidget *help : page->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (help->accessibleName() == KXLocalizedString(QStringLiteral("About the function-key trigger"))) {
+            order << help;
+        }
+    }
+    order << page->numberBtn() << page->autoLoginBtn() << page->autoCloseBtn() << page->autoFollowBtn()
+          << page->menuItemBtn() << page->groupBtn() << page->languageBtn();
+    if (backupButton->isVisible()) {
+        order << backupButton;
+    }
+    return order;
+}
+
+// A screen reader lists the window's controls in the order they stand on screen, in every language, and
+// names the page area, which it calls a layered pane, by the page shown, and the side menu's tab list.
+TEST_F(PreferencesWindowTest, AScreenReaderListsTheControlsInScreenOrderAndNamesThePageAndTheMenu) {
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")}) {
+        SCOPED_TRACE(language.toStdString());
+        const bool german = language == QStringLiteral("de");
+        const FixedLanguage fixed(language);
+        SettingWC made;
+        auto *backup = new QWidget;
+        auto *backupButton = new QPushButton(QStringLiteral("backup"), backup);
+        made.settingVc()->setBackupPage(backup, [] {});
+        made.showWindow(0);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(made.window(), 10000));
+        QWidget *window = made.window();
+        SettingVC &shown = *made.settingVc();
+
+        const QList<QObject *> focusable = focusableInTreeOrder(window);
+        EXPECT_EQ(focusable, screenOrder(shown, backupButton)) << describe(focusable);
+        ASSERT_EQ(shown.menuView()->buttons().size(), 5);
+        EXPECT_EQ(shown.menuView()->buttons()[1]->accessibleName(),
+                  german ? QStringLiteral("Sicherung") : QStringLiteral("Backup"));
+        EXPECT_NE(findAccessible(window, QAccessible::PageTabList,
+                                 german ? QStringLiteral("Einstellungen") : QStringLiteral("Preferences")),
+                  nullptr)
+            << describeAccessibleTree(window).toStdString();
+        EXPECT_NE(findAccessible(window, QAccessible::LayeredPane,
+                                 german ? QStringLiteral("Allgemein") : QStringLiteral("General")),
+                  nullptr)
+            << describeAccessibleTree(window).toStdString();
+
+        // The side column from the top, the close and minimise buttons first, then the page area.
+        QAccessibleInterface *content = QAccessible::queryAccessibleInterface(&shown);
+        QList<QObject *> columnThenPage;
+        for (int i = 0; i < content->childCount(); ++i) {
+            QObject *child = content->child(i)->object();
+            if (child == made.operateView() || child == shown.versionLabel() || child == shown.menuView() ||
+                child == shown.page(0)->parentWidget()->parentWidget()) {
+                columnThenPage << child;
+            }
+        }
+        EXPECT_EQ(columnThenPage,
+                  (QList<QObject *>{made.operateView(), shown.versionLabel(), shown.menuView(),
+                                    shown.page(0)->parentWidget()->parentWidget()}))
+            << describe(columnThenPage);
+
+        // The General page's labels stand in the tree beside what they label: each element comes right of the
+        // one before it in the same row, or in a row below it.
+        QAccessibleInterface *page = QAccessible::queryAccessibleInterface(shown.generalPage());
+        QRect before;
+        for (int i = 0; i < page->childCount(); ++i) {
+            const QRect at = page->child(i)->rect();
+            const bool sameRow = std::abs(at.center().y() - before.center().y()) <= 4;
+            EXPECT_TRUE(before.isNull() || at.top() >= before.bottom() - 4 ||
+                        (sameRow && at.left() > before.left()))
+                << page->child(i)->text(QAccessible::Name).toStdString() << " after "
+                << describeAccessibleTree(shown.generalPage()).toStdString();
+            before = at;
+        }
+
+        // Another page: its name, and the Backup page's control after the menu.
+        shown.switchToIndex(1);
+        QList<QObject *> menuThenBackup;
+        for (MenuButton *entry : shown.menuView()->buttons()) {
+            menuThenBackup << entry;
+        }
+        menuThenBackup << backupButton;
+        EXPECT_EQ(focusableInTreeOrder(window), menuThenBackup) << describe(focusableInTreeOrder(window));
+        shown.switchToIndex(3);
+        EXPECT_NE(findAccessible(window, QAccessible::LayeredPane,
+                                 german ? QStringLiteral("Freie Apps") : QStringLiteral("Free Apps")),
+                  nullptr)
+            << describeAccessibleTree(window).toStdString();
+    }
+}
+
+// Tab goes as the screen reads: down the side menu, then through the page, and round again.
+TEST_F(PreferencesWindowTest, TabWalksTheWindowInScreenOrder) {
+    auto *backup = new QWidget;
+    auto *backupButton = new QPushButton(QStringLiteral("backup"), backup);
+    vc().setBackupPage(backup, [] {});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
+    QList<QObject *> order = screenOrder(vc(), backupButton);
+    click(vc().menuView()->buttons().first());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == order.first(); }, 5000))
+        << describe({QApplication::focusWidget()});
+    order << order.first();
+    QList<QObject *> reached{QApplication::focusWidget()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+        ASSERT_TRUE(RealKeyboard::key(QStringLiteral("Tab")));
+        static_cast<void>(QTest::qWaitFor([&] { return QApplication::focusWidget() == order[i]; }, 3000));
+        reached << QApplication::focusWidget();
+        if (reached.last() != order[i]) {
+            break;
+        }
+    }
+    EXPECT_EQ(reached, order) << describe(reached);
+}
+
 TEST_F(PreferencesWindowTest, RoundedWithoutACompositorThroughTheWindowsShape) {
     RoundedWindow *window = controller->window();
     ASSERT_FALSE(window->isComposited());
@@ -428,6 +583,55 @@ TEST_F(PreferencesWindowTest, FreeAppsRowsOpenTheirPageOnceAndARowWithoutOneOpen
     click(page->item(1)->view());
     QTest::qWait(300); // kept fixed: what is shown is that the page is not opened again
     EXPECT_EQ(opener.opened().size(), 1) << opener.opened().join(QLatin1Char(' ')).toStdString();
+}
+
+// A screen reader finds each Free Apps row as a list item named by its application, and its press does what a
+// click does: it opens the row's page, once, and a row without one opens nothing.
+TEST_F(PreferencesWindowTest, AScreenReaderPressesFreeAppsRowsAsAClickDoes) {
+    const test::RecordingOpener opener;
+    vc().switchToIndex(3);
+    auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->item(2) != nullptr && page->item(2)->view()->isVisible(); }, 5000));
+    QWidget *window = controller->window();
+    QAccessibleInterface *list =
+        QAccessible::queryAccessibleInterface(page->collectionView()->collectionView());
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->role(), QAccessible::List);
+    const auto row = [&](qsizetype index) {
+        QAccessibleInterface *found =
+            findAccessible(window, QAccessible::ListItem, page->appArr()[index].name);
+        EXPECT_NE(found, nullptr) << describeAccessibleTree(window).toStdString();
+        if (found != nullptr) {
+            EXPECT_EQ(found->object(), page->item(index)->view());
+            EXPECT_EQ(found->parent()->object(), list->object());
+            EXPECT_EQ(found->text(QAccessible::Description), page->appArr()[index].desc);
+        }
+        return found;
+    };
+    ASSERT_TRUE(page->appArr()[0].link.isEmpty());
+    // Past the side menu, Tab and the reader come to the list, not to the frame around it first.
+    QList<QObject *> stops = focusableInTreeOrder(window).mid(vc().menuView()->buttons().size());
+    stops.removeAll(page->webBtn());
+    EXPECT_EQ(stops, QList<QObject *>{page->collectionView()->collectionView()}) << describe(stops);
+
+    // The row without a page: chosen, nothing opened.
+    QAccessibleInterface *own = row(0);
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(pressAccessible(own));
+    EXPECT_EQ(page->selectedIndex(), 0);
+    EXPECT_TRUE(own->state().selected);
+    // A row's page opens; pressed again while chosen, it opens nothing, and another row's opens after it.
+    for (const qsizetype index : {1, 1, 2}) {
+        QAccessibleInterface *pressed = row(index);
+        ASSERT_NE(pressed, nullptr);
+        EXPECT_TRUE(pressAccessible(pressed));
+        EXPECT_EQ(page->selectedIndex(), index);
+        EXPECT_TRUE(pressed->state().selected);
+        EXPECT_FALSE(own->state().selected);
+    }
+    EXPECT_EQ(opener.waitForOpened(2, 5000), (QStringList{page->appArr()[1].link, page->appArr()[2].link}));
 }
 
 } // namespace

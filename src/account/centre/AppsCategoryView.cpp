@@ -2,6 +2,7 @@
 
 #include "account/catalogue/MyAppModel.h"
 #include "account/centre/AppsCategoryButton.h"
+#include "foundation/localization/Localization.h"
 #include "widgets/access/AccessibleControl.h"
 #include "widgets/geometry/ViewFrame.h"
 
@@ -9,6 +10,8 @@ namespace velmora {
 
 AppsCategoryView::AppsCategoryView(QWidget *parent) : FrameLayout<KXFlipView>(parent) {
     setAccessibleTraits(this, {QAccessible::PageTabList, {}, {}});
+    // Named by what its tabs sort.
+    setAccessibleName(KXLocalizedString(QStringLiteral("My Apps")));
     setupButtons();
 }
 

@@ -81,10 +81,17 @@ void AccountWindows::closeLoginOnStoredSignIn(AccountHost &host, TokenManager &t
         if (store.isNull() || store->signInGeneration() != signIn || !store->isLogin()) {
             return;
         }
-        if (m_loginWc && m_loginWc->window() != nullptr) {
-            m_loginWc->window()->close();
+        // The click asked for the user centre: it comes in place of the form, unless the user has closed the
+        // form and so given up asking.
+        QWidget *form = m_loginWc ? m_loginWc->window() : nullptr;
+        const bool stillAsked = form != nullptr && form->isVisible();
+        if (stillAsked) {
+            form->close();
         }
         target->refreshUserInfo();
+        if (stillAsked) {
+            showUserCentreWindow();
+        }
     });
 }
 

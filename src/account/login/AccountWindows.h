@@ -38,8 +38,9 @@ public:
     /// the front (made first when none is open). Signed out: the host's showLogin with the view's window
     /// (none when the view is in no window). While the stored sign-in is still being read, the click waits
     /// for it (kSignInWait at most), and further clicks meanwhile add nothing. When the keyring answers only
-    /// after the login window has opened, and with a stored sign-in, the window closes again and the host
-    /// fetches the user record, unless a sign-in or sign-out has been made meanwhile.
+    /// after the login window has opened, and with a stored sign-in, the window gives way to the user
+    /// centre (the host fetches the user record), unless a sign-in or sign-out has been made meanwhile; when
+    /// the user has closed the window by then, only the record is fetched.
     void showUserCenter(AccountHost &host, QWidget *view);
     /// The user centre in front and active, made first when none is open.
     void showUserCentreWindow();

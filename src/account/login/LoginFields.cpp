@@ -1,5 +1,7 @@
 #include "account/login/LoginFields.h"
 
+#include <QPalette>
+
 namespace velmora::LoginFields {
 
 namespace {
@@ -7,7 +9,11 @@ namespace {
 template <class Field> Field *styled(Field *field) {
     field->setFrame(false);
     field->setAttribute(Qt::WA_MacShowFocusRect, false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; }"));
+    // Only the base is the field's own: the text takes the form's colours, as all other text in it does.
+    // Made clear by a style sheet, it drew its text in the desktop's: light grey on a dark desktop.
+    QPalette palette;
+    palette.setBrush(QPalette::Base, Qt::transparent);
+    field->setPalette(palette);
     return field;
 }
 

@@ -1,6 +1,7 @@
 #include "preferences/pages/FreeAppsItem.h"
 
 #include "preferences/pages/FreeAppsItemView.h"
+#include "widgets/access/AccessibleControl.h"
 
 #include <QLabel>
 
@@ -9,7 +10,16 @@ namespace velmora {
 FreeAppsItem::FreeAppsItem(QObject *parent) : KXCollectionViewItem(parent) {}
 
 QWidget *FreeAppsItem::loadView() {
-    return new FreeAppsItemView;
+    auto *row = new FreeAppsItemView;
+    setAccessibleTraits(row, {QAccessible::ListItem,
+                              [this] {
+                                  if (m_pressHandler) {
+                                      const auto handler = m_pressHandler;
+                                      handler();
+                                  }
+                              },
+                              [this] { return isSelected(); }});
+    return row;
 }
 
 FreeAppsItemView *FreeAppsItem::rowView() {
@@ -35,11 +45,16 @@ void FreeAppsItem::setModel(const FreeAppModel &model) {
     nameView()->setText(model.name);
     descView()->setText(model.desc);
     row->setAccessibleName(model.name);
+    row->setAccessibleDescription(model.desc);
 }
 
 void FreeAppsItem::setSelected(bool selected) {
+    const bool changed = selected != isSelected();
     KXCollectionViewItem::setSelected(selected);
     rowView()->setLit(isHovered(), selected);
+    if (changed) {
+        notifyAccessibleSelection(rowView());
+    }
 }
 
 void FreeAppsItem::setHovered(bool hovered) {

@@ -3,6 +3,8 @@
 #include "preferences/pages/FreeAppModel.h"
 #include "widgets/collection/KXCollectionViewItem.h"
 
+#include <functional>
+
 class QLabel;
 
 namespace velmora {
@@ -22,6 +24,9 @@ public:
 
     void setSelected(bool selected) override;
     void setHovered(bool hovered) override;
+    /// A screen reader sees the row as a list item; its press runs this, which should do what a click on the
+    /// row does. The handler may delete the item.
+    void setPressHandler(std::function<void()> handler) { m_pressHandler = std::move(handler); }
 
     [[nodiscard]] FreeAppsItemView *rowView();
     [[nodiscard]] QLabel *iconView();
@@ -33,6 +38,7 @@ protected:
 
 private:
     FreeAppModel m_model;
+    std::function<void()> m_pressHandler;
 };
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include "preferences/pages/FreeAppsItem.h"
 #include "preferences/window/BaseBox.h"
 #include "usage/AppCenter.h"
+#include "widgets/access/AccessibleControl.h"
 #include "widgets/collection/KXCollectionView.h"
 #include "widgets/controls/Buttons.h"
 #include "widgets/controls/Font.h"
@@ -45,9 +46,13 @@ FreeAppsViewController::FreeAppsViewController(QWidget *parent)
     layout->setItemSize({600, 90});
     layout->setSectionInset({});
     m_collectionView = new KXCCollectionView(layout, m_boxView->contentView());
+    // The rows are list items of it.
+    setAccessibleTraits(m_collectionView->collectionView(), {QAccessible::List, {}, {}});
     // The scroller stays out of sight, as on the list's frame; the wheel and the keyboard still scroll.
     m_collectionView->scrollView()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_collectionView->scrollView()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tab stops at the list, not at the frame around it too, which a screen reader has nothing to say of.
+    m_collectionView->scrollView()->setFocusPolicy(Qt::NoFocus);
     m_collectionView->registerItemClass([] { return new FreeAppsItem; }, kItemIdentifier);
     const QPointer<FreeAppsViewController> self(this);
     m_collectionView->setNumberOfItemsHandler(
@@ -57,6 +62,11 @@ FreeAppsViewController::FreeAppsViewController(QWidget *parent)
         auto *row = qobject_cast<FreeAppsItem *>(made);
         if (row != nullptr && self && path.item >= 0 && path.item < self->appArr().size()) {
             row->setModel(self->appArr()[path.item]);
+            row->setPressHandler([self, path] {
+                if (self) {
+                    self->pressRow(path);
+                }
+            });
         }
         return made;
     });
@@ -86,6 +96,16 @@ std::optional<qsizetype> FreeAppsViewController::selectedIndex() const {
         return std::nullopt;
     }
     return selected.begin()->item;
+}
+
+void FreeAppsViewController::pressRow(IndexPath path) {
+    // As a click: the row becomes the selected one, and only a row that was not selected opens its page.
+    CollectionView *list = m_collectionView->collectionView();
+    if (list->selectionIndexPaths().contains(path)) {
+        return;
+    }
+    list->selectItems({path});
+    didSelect({path});
 }
 
 void FreeAppsViewController::didSelect(const IndexPathSet &paths) {

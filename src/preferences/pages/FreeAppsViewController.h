@@ -42,6 +42,8 @@ protected:
 private:
     /// The user chose a row: its page opens when it has one.
     void didSelect(const IndexPathSet &paths);
+    /// A screen reader pressed the row.
+    void pressRow(IndexPath path);
 
     QList<FreeAppModel> m_appArr;
     bool m_loaded = false;

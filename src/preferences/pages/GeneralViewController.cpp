@@ -79,6 +79,24 @@ void fill(QComboBox *box, const QList<Model> &list, Title title, Matches matches
     box->setCurrentIndex(selected >= 0 ? int(selected) : 0);
 }
 
+/// Puts the title and then the grid's widgets, row by row and from left to right, in the order they stand on
+/// screen: a screen reader lists them in that order, and the preferences window has Tab follow it.
+void orderAsShown(QWidget *title, const QGridLayout *grid) {
+    title->raise();
+    QList<QWidget *> placed;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QLayoutItem *item = grid->itemAtPosition(row, column);
+            QWidget *widget = item != nullptr ? item->widget() : nullptr;
+            // A widget over several columns is met at each of them.
+            if (widget != nullptr && !placed.contains(widget)) {
+                placed << widget;
+                widget->raise();
+            }
+        }
+    }
+}
+
 } // namespace
 
 GeneralViewController::GeneralViewController(QWidget *parent)
@@ -96,7 +114,8 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(40, 30, 40, 24);
     layout->setSpacing(6);
-    layout->addWidget(label(QStringLiteral("General"), Font::semibold(22), this));
+    QLabel *title = label(QStringLiteral("General"), Font::semibold(22), this);
+    layout->addWidget(title);
     layout->addSpacing(8);
 
     auto *keys = new QGridLayout();
@@ -140,6 +159,7 @@ GeneralViewController::GeneralViewController(QWidget *parent)
     keys->addWidget(m_languageBtn, row, 1);
     layout->addLayout(keys);
     layout->addStretch(1);
+    orderAsShown(title, keys);
 
     connect(m_autoLoginBtn, &QCheckBox::clicked, this, &GeneralViewController::autoLogin);
     connect(m_autoCloseBtn, &QCheckBox::clicked, this, &GeneralViewController::autoClose);

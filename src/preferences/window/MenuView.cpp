@@ -1,5 +1,6 @@
 #include "preferences/window/MenuView.h"
 
+#include "foundation/localization/Localization.h"
 #include "preferences/window/MenuButton.h"
 #include "widgets/access/AccessibleControl.h"
 
@@ -9,6 +10,7 @@ namespace velmora {
 
 MenuView::MenuView(QWidget *parent) : QWidget(parent) {
     setAccessibleTraits(this, {QAccessible::PageTabList, {}, {}});
+    setAccessibleName(KXLocalizedString(QStringLiteral("Preferences")));
 }
 
 QList<MenuButton *> MenuView::buttons() const {
@@ -21,6 +23,13 @@ QList<MenuButton *> MenuView::buttons() const {
 MenuButton *MenuView::createBtnWithImage(const QIcon &image, const QString &title, qint64 index) {
     MenuButton *button = MenuButton::buttonWithImage(image, title, this);
     button->setTag(index);
+    // Among the entries in index order, which is their order on screen: a screen reader lists them so.
+    for (MenuButton *other : buttons()) {
+        if (other->tag() > index) {
+            button->stackUnder(other);
+            break;
+        }
+    }
     const QPointer<MenuButton> guarded(button);
     connect(button, &MenuButton::clicked, this, [this, guarded] {
         if (!guarded.isNull()) {

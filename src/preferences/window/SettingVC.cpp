@@ -7,6 +7,7 @@
 #include "preferences/pages/GeneralViewController.h"
 #include "preferences/pages/StudyViewController.h"
 #include "preferences/window/BackgroundView.h"
+#include "preferences/window/FocusOrder.h"
 #include "preferences/window/MenuButton.h"
 #include "preferences/window/MenuView.h"
 #include "preferences/window/PreferencesArtwork.h"
@@ -53,6 +54,7 @@ SettingVC::SettingVC(QWidget *parent)
     setBgColor(m_pageArea, ThemeColor(QColor(248, 249, 252, 245), QColor(24, 26, 40, 235)));
 
     m_pages.resize(5);
+    m_titles.resize(5);
     setTab(0, new GeneralViewController(), QStringLiteral("general_icon"), QStringLiteral("General"));
     setTab(2, new StudyViewController(), QStringLiteral("study_icon"), QStringLiteral("Study tutorial"));
     setTab(3, new FreeAppsViewController(), QStringLiteral("apps_icon"), QStringLiteral("Free Apps"));
@@ -76,6 +78,9 @@ SettingVC::SettingVC(QWidget *parent)
             m_headView->show();
         }
     }
+    // The page area stands right of the side column: a screen reader comes to it after the column.
+    m_pageArea->raise();
+    orderFocus();
 }
 
 QString SettingVC::versionText() {
@@ -84,9 +89,36 @@ QString SettingVC::versionText() {
 
 void SettingVC::setTab(qint64 index, QWidget *page, const QString &image, const QString &title) {
     m_pages[index] = page;
-    m_tabView->addWidget(page);
+    m_titles[index] = KXLocalizedString(title);
+    // In index order among the pages there are.
+    int position = 0;
+    for (qint64 before = 0; before < index; ++before) {
+        position += m_pages[before].isNull() ? 0 : 1;
+    }
+    m_tabView->insertWidget(position, page);
     PreferencesCheckStyle::applyTo(page);
-    m_menuView->createBtnWithImage(PreferencesArtwork::icon(image), KXLocalizedString(title), index);
+    m_menuView->createBtnWithImage(PreferencesArtwork::icon(image), m_titles[index], index);
+    if (index == m_current) {
+        m_tabView->setAccessibleName(m_titles[index]);
+    }
+}
+
+void SettingVC::orderFocus() {
+    // Tab goes as the eye does: down the side column, the menu's entries and then the badge, and then
+    // through the page, each page in the order its own controls have.
+    QList<QWidget *> chain;
+    for (MenuButton *button : m_menuView->buttons()) {
+        chain << button;
+    }
+    if (!m_headView.isNull()) {
+        chain << FocusOrder::tabStops(m_headView);
+    }
+    for (const QPointer<QWidget> &page : m_pages) {
+        if (!page.isNull()) {
+            chain << FocusOrder::tabStops(page);
+        }
+    }
+    FocusOrder::chain(chain);
 }
 
 void SettingVC::setBackupPage(QWidget *page, std::function<void()> iCloudBackup) {
@@ -94,6 +126,7 @@ void SettingVC::setBackupPage(QWidget *page, std::function<void()> iCloudBackup)
         return;
     }
     setTab(kBackupIndex, page, QStringLiteral("iCloud_icon"), QStringLiteral("Backup"));
+    orderFocus();
     m_iCloudBackup = std::move(iCloudBackup);
 }
 
@@ -123,6 +156,8 @@ void SettingVC::selectPage(qint64 index) {
         return;
     }
     m_current = index;
+    // A screen reader names the page area, which it calls a layered pane, by the page it shows.
+    m_tabView->setAccessibleName(m_titles[index]);
     // A page that is shown again reloads what it shows, even when it was the page on screen already.
     if (m_tabView->currentWidget() == shown && isVisible()) {
         shown->hide();

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -57,6 +58,8 @@ protected:
 private:
     void setTab(qint64 index, QWidget *page, const QString &image, const QString &title);
     void selectPage(qint64 index);
+    /// Sets the order in which Tab goes through the window's controls; again whenever a page comes.
+    void orderFocus();
 
     QLabel *m_versionLabel;
     MenuView *m_menuView;
@@ -64,6 +67,8 @@ private:
     QStackedWidget *m_tabView;
     QPointer<QWidget> m_headView;
     QList<QPointer<QWidget>> m_pages;
+    /// Each page's title, as its menu entry shows it.
+    QStringList m_titles;
     std::function<void()> m_iCloudBackup;
     qint64 m_current = 0;
 };

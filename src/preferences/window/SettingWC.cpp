@@ -8,6 +8,7 @@
 #include "preferences/window/WindowOperateView.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 
 namespace velmora {
@@ -22,6 +23,8 @@ SettingWC::SettingWC(QObject *parent)
     m_window->setShouldClose([this] { return windowShouldClose(); });
     m_settingVc->setGeometry(0, 0, SettingVC::kWidth, SettingVC::kHeight);
     m_operateView->setGeometry(20, 15, 35, 15);
+    // Top left, above the name and version: first for a screen reader too.
+    m_operateView->stackUnder(m_settingVc->versionLabel());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();
         m_window->move(area.center() - QPoint(SettingVC::kWidth / 2, SettingVC::kHeight / 2));
