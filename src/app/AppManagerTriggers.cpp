@@ -3,6 +3,7 @@
 #include "app/ShortcutOrigin.h"
 #include "platform/core/BundleInfo.h"
 #include "platform/input/EventMonitor.h"
+#include "platform/input/LocalInputFilter.h"
 #include "platform/input/VirtualKey.h"
 #include "platform/workspace/Workspace.h"
 #include "shortcut/KQSShortcutMonitor.h"
@@ -145,8 +146,8 @@ bool AppManager::keyEvent(const InputEvent &event, bool local) {
         return true;
     }
     if (event.keyCode == VirtualKey::Escape) {
-        // An open menu, pop-up list or dialog keeps its own Esc.
-        if (local &&
+        // An open menu, pop-up list or dialog keeps its own Esc, though the global monitor watches its keys.
+        if ((local || LocalInputFilter::keysBelongToAPopup()) &&
             (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr)) {
             return true;
         }

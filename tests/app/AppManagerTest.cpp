@@ -19,6 +19,7 @@
 #include "support/Windows.h"
 #include "usage/AppCenter.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -271,6 +272,43 @@ TEST_F(AppManagerTest, HotKeyAndFunctionKeyToggleOnceAlsoInOurOwnWindow) {
     EXPECT_FALSE(other.grab(keycode::S, xmask::Control));
     manager->shutdown();
     EXPECT_TRUE(other.grab(keycode::S, xmask::Control));
+}
+
+TEST_F(AppManagerTest, TheFunctionKeyAndTheDoubleTapReachThroughAnOpenMenu) {
+    manager->load();
+    manager->changeConfig([](ConfigModel &config) {
+        config.shortcutFnHotkey = VirtualKey::F5;
+        config.shortcutDoubleFlags = kControl;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reply != nullptr; }, 5000));
+    test::OtherClient user;
+    ASSERT_TRUE(user.isOpen());
+    manager->showShortcut();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(reply->window(), 3000));
+    QMenu menu;
+    menu.addAction(QStringLiteral("one"));
+    const auto openMenu = [&] {
+        menu.popup(reply->window()->mapToGlobal(QPoint(10, 10)));
+        return QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 3000);
+    };
+    ASSERT_TRUE(openMenu());
+    user.tap(keycode::F5);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !visible(); }, 3000));
+    menu.close();
+
+    ASSERT_TRUE(openMenu());
+    user.tap(keycode::Control);
+    QTest::qWait(120); // kept fixed: a second press this soon after the first would be a bounce
+    user.tap(keycode::Control);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return visible(); }, 3000));
+    // The menu keeps its Esc: it closes, and the window stays.
+    if (!menu.isVisible()) {
+        ASSERT_TRUE(openMenu());
+    }
+    user.tap(keycode::Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu.isVisible(); }, 3000));
+    QTest::qWait(200); // kept fixed: what is shown is that the window does not close
+    EXPECT_TRUE(visible());
 }
 
 // A program that is ending, or another's trial grab, may hold the combination for a moment at start-up.

@@ -44,6 +44,24 @@ protected:
     void mousePressEvent(QMouseEvent *) override { ++clicks; }
 };
 
+// Holds back each key press and release of the server, as Qt's accessibility bridge does under a screen
+// reader, and sends the window a copy of it a moment later: not spontaneous, without a time stamp.
+class CopyingBridge : public QObject {
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (!event->spontaneous() ||
+            (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)) {
+            return false;
+        }
+        const auto *key = static_cast<QKeyEvent *>(event);
+        QCoreApplication::postEvent(watched, new QKeyEvent(key->type(), key->key(), key->modifiers(),
+                                                           key->nativeScanCode(), key->nativeVirtualKey(),
+                                                           key->nativeModifiers(), key->text(),
+                                                           key->isAutoRepeat(), key->count()));
+        return true;
+    }
+};
+
 quint8 keycodeOf(quint16 virtualKey) {
     return KeyCodeTable::keycodeForVirtualKey(virtualKey).value();
 }
@@ -309,8 +327,57 @@ TEST_F(EventMonitorTest, AnOpenMenuPopUpListOrFileDialogKeepsItsKeys) {
         });
     };
     EXPECT_TRUE(onlyA(local)) << ::testing::PrintToString(local);
-    EXPECT_TRUE(onlyA(global)) << ::testing::PrintToString(global);
+    // The global monitors watch what the menus keep, as they watch other programs' keys.
+    for (const quint16 code : {VirtualKey::DownArrow, VirtualKey::Return, VirtualKey::Escape}) {
+        EXPECT_TRUE(global.contains(Seen{EventType::KeyDown, code, 0})) << code;
+    }
+    EXPECT_FALSE(global.contains(kDownA)) << ::testing::PrintToString(global);
     EXPECT_TRUE(target.keys.isEmpty());
+}
+
+TEST_F(EventMonitorTest, AKeyThatTheAccessibilityBridgeCopiesIsJudgedOnce) {
+    // The bridge puts its filter in front whenever a listener comes, so it may run before this filter or
+    // after.
+    for (const bool bridgeInFront : {false, true}) {
+        SCOPED_TRACE(bridgeInFront ? "bridge in front" : "bridge behind");
+        EventMonitor events;
+        CopyingBridge bridge;
+        QList<Seen> local;
+        QList<double> times;
+        bool swallowS = true;
+        if (!bridgeInFront) {
+            qApp->installEventFilter(&bridge);
+        }
+        events.addLocalMonitor(
+            EventMaskBits::Keys | EventMaskBits::FlagsChanged, &owner, [&](const InputEvent &e) {
+                local << seen(e);
+                times << e.timestamp;
+                return !(swallowS && e.type == EventType::KeyDown && e.keyCode == VirtualKey::S);
+            });
+        if (bridgeInFront) {
+            qApp->installEventFilter(&bridge);
+        }
+        target.keys.clear();
+        for (const quint16 key : {VirtualKey::A, VirtualKey::S, VirtualKey::D}) {
+            tap(key);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return local.size() >= 6 && target.keys.size() >= 2; }, 5000));
+        // A swallowed key that no copy followed does not hold back a later one that goes through.
+        swallowS = false;
+        tap(VirtualKey::S);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return target.keys.size() >= 3; }, 5000));
+        QTest::qWait(100); // kept fixed: time for copies that should not come
+        // In front, the bridge hands on a release only as its copy, after the presses that came since.
+        const auto count = [&](const Seen &event) { return local.count(event); };
+        EXPECT_EQ(local.size(), 8) << ::testing::PrintToString(local);
+        for (const Seen &event : {kDownA, kUpA, kDownD, kUpD}) {
+            EXPECT_EQ(count(event), 1) << event;
+        }
+        EXPECT_EQ(count(kDownS), 2);
+        EXPECT_EQ(target.keys, (QList<int>{Qt::Key_A, Qt::Key_D, Qt::Key_S}));
+        EXPECT_TRUE(std::none_of(times.begin(), times.end(), [](double time) { return time == 0; }));
+        qApp->removeEventFilter(&bridge);
+    }
 }
 
 TEST_F(EventMonitorTest, MonitorsNeedAnOwnerAHandlerAndAMask) {

@@ -12,6 +12,7 @@
 #include "reply/picker/SearchField.h"
 #include "support/Processes.h"
 #include "support/RealPointer.h"
+#include "support/ScreenReaderBus.h"
 #include "support/Windows.h"
 #include "widgets/controls/PlainButton.h"
 
@@ -633,6 +634,39 @@ TEST_F(QuickReplyWindow, EscClosesTheWindow) {
     chord({Keycode::Escape});
     EXPECT_TRUE(waitClosed());
     EXPECT_TRUE(target->keys.isEmpty());
+}
+
+// Under a screen reader Qt's bridge holds back each key and sends a copy of it: each key still counts once.
+TEST_F(QuickReplyWindow, DISABLED_UnderAScreenReaderEachKeyCountsOnce) {
+    addGroup(QStringLiteral("Greetings"),
+             {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    addGroup(QStringLiteral("Support"), {QStringLiteral("support one")});
+    addGroup(QStringLiteral("Sales"), {QStringLiteral("sales one")});
+    makeWindow();
+    ASSERT_NO_FATAL_FAILURE(showQuickReply());
+    // Swallowed keys meet the bridge only when it sees them first, as it does once a screen reader starts.
+    ASSERT_TRUE(bringBridgeToFront()) << "keys do not come as the bridge's copies";
+    chord({Keycode::Tab});
+    ASSERT_TRUE(catchUpWithBridge());
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Support"));
+    chord({Keycode::Left});
+    ASSERT_TRUE(catchUpWithBridge());
+    EXPECT_EQ(content().currentGroup()->name, QStringLiteral("Greetings"));
+    chord({Keycode::Down});
+    chord({Keycode::Down});
+    ASSERT_TRUE(catchUpWithBridge());
+    EXPECT_EQ(content().tableView()->selectedRow(), 1);
+    chord({Keycode::Return});
+    EXPECT_TRUE(waitForTarget(QStringLiteral("second")));
+    ASSERT_TRUE(catchUpWithBridge());
+    EXPECT_EQ(target->toPlainText(), QStringLiteral("second"));
+}
+
+TEST(QuickReplyUnderAScreenReader, EachKeyCountsOnce) {
+    ScreenReaderBus reader;
+    ASSERT_TRUE(reader.isListening());
+    EXPECT_TRUE(
+        reader.runChildTest(QStringLiteral("QuickReplyWindow.DISABLED_UnderAScreenReaderEachKeyCountsOnce")));
 }
 
 } // namespace

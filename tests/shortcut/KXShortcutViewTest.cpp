@@ -16,6 +16,7 @@
 #include "support/LogCapture.h"
 #include "support/OtherClient.h"
 #include "support/RealPointer.h"
+#include "support/ScreenReaderBus.h"
 #include "support/ShownHuds.h"
 #include "support/Windows.h"
 #include "widgets/appearance/AppearanceSource.h"
@@ -52,6 +53,14 @@ double contrast(const QColor &a, const QColor &b) {
     const double la = luminance(a);
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// What the log says of a chord that the menu item of this title has.
+QString menuItemExplanation(const char *item) {
+    return KQSLocalizedString(
+               QStringLiteral(
+                   "This shortcut cannot be used because it is already used by the menu item ‘%@’."))
+        .replace(QStringLiteral("%@"), KQSLocalizedString(QString::fromLatin1(item)));
 }
 
 constexpr quint64 kShift = 0x20000;
@@ -325,11 +334,7 @@ TEST_F(KXShortcutViewTest, AChordHeldDownIsJudgedOnce) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return released; }, 3000));
     EventMonitor::shared().removeMonitor(watch);
     ASSERT_TRUE(repeated);
-    const QString paste =
-        KQSLocalizedString(
-            QStringLiteral("This shortcut cannot be used because it is already used by the menu item ‘%@’."))
-            .replace(QStringLiteral("%@"), KQSLocalizedString(QStringLiteral("Paste")));
-    EXPECT_EQ(log.entries().filter(paste).size(), 1) << log.all().toStdString();
+    EXPECT_EQ(log.entries().filter(menuItemExplanation("Paste")).size(), 1) << log.all().toStdString();
     EXPECT_TRUE(view->isRecording());
     EXPECT_TRUE(reports.empty());
 }
@@ -427,6 +432,45 @@ TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
         EXPECT_TRUE(ToldDescriptions::told().contains(heard));
         EXPECT_EQ(focused->text(QAccessible::Value), QString::fromUtf8(c.after));
     }
+}
+
+// Under a screen reader Qt's bridge holds back each key and sends copies of it, which say less than the key
+// did: a refused chord is refused once, and nothing is recorded from its copies.
+TEST_F(KXShortcutViewTest, DISABLED_UnderAScreenReaderAChordIsJudgedOnce) {
+    const QString taken =
+        KXShortcutViewLocalizedString(QStringLiteral("Shortcut has been registered by system"));
+    ASSERT_TRUE(catchUpWithBridge()) << "keys do not come as the bridge's copies";
+    // The bridge sees keys after the program until another listener comes, and before it from then on.
+    for (const bool inFront : {false, true}) {
+        SCOPED_TRACE(inFront ? "bridge in front" : "bridge behind");
+        if (inFront) {
+            ASSERT_TRUE(bringBridgeToFront());
+        }
+        const LogCapture log;
+        startRecording();
+        chord({keycode::Control}, kV);
+        ASSERT_TRUE(catchUpWithBridge());
+        EXPECT_EQ(log.entries().filter(menuItemExplanation("Paste")).size(), 1) << log.all().toStdString();
+        EXPECT_TRUE(shownHudTexts().contains(taken));
+        EXPECT_TRUE(view->isRecording());
+        {
+            const LayoutInForce german(QStringLiteral("de"));
+            ASSERT_TRUE(german.ok());
+            chord({keycode::Control}, kY); // Ctrl+z, Undo
+            ASSERT_TRUE(catchUpWithBridge());
+            EXPECT_EQ(log.entries().filter(menuItemExplanation("Undo")).size(), 1) << log.all().toStdString();
+            EXPECT_TRUE(view->isRecording());
+        }
+        EXPECT_TRUE(reports.empty());
+        view->recoverShortcut();
+    }
+}
+
+TEST(RecorderUnderAScreenReader, AChordIsJudgedOnce) {
+    ScreenReaderBus reader;
+    ASSERT_TRUE(reader.isListening());
+    EXPECT_TRUE(reader.runChildTest(
+        QStringLiteral("KXShortcutViewTest.DISABLED_UnderAScreenReaderAChordIsJudgedOnce")));
 }
 
 TEST_F(KXShortcutViewTest, AClickOutsideEndsRecordingWithoutAChange) {

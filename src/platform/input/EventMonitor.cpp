@@ -134,19 +134,32 @@ void EventMonitor::takeRaw(const InputEvent &event, bool goesToUs) {
     }
 }
 
-bool EventMonitor::takeLocal(const InputEvent &event) {
+bool EventMonitor::claimLocal(const InputEvent &event) {
     const quint32 native =
         event.nativeKeycode != 0 ? event.nativeKeycode : static_cast<quint32>(event.button);
     if (native != 0 && m_source != nullptr && m_source->isOpen()) {
         const Claim claim{Road::Local, event.type, native, event.pressed, qRound64(event.timestamp * 1000.0)};
         if (!consume(Road::RawOurs, claim)) {
             if (consume(Road::RawGlobal, claim)) {
-                return true; // the global monitors have had it
+                return false;
             }
             note(claim);
         }
     }
+    return true;
+}
+
+bool EventMonitor::takeLocal(const InputEvent &event) {
+    if (!claimLocal(event)) {
+        return true; // the global monitors have had it
+    }
     return dispatchLocal(event);
+}
+
+void EventMonitor::watchLocal(const InputEvent &event) {
+    if (claimLocal(event)) {
+        dispatchGlobal(event);
+    }
 }
 
 bool EventMonitor::dispatchLocal(const InputEvent &event) {

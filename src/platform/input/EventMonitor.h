@@ -21,7 +21,8 @@ class XInputSource;
 ///   (input that a program injects through XTEST counts). It can only watch.
 /// - A local monitor sees what goes to this program's windows, through one application event filter, newest
 ///   monitor first; it answers false to swallow the event, and then older monitors and the window never see
-///   it. The keys of an open menu, pop-up list or file dialog are its own: local monitors do not see them.
+///   it. The keys of an open menu, pop-up list or file dialog are its own: local monitors do not see them,
+///   and global monitors watch them.
 /// - An event reaches one of the two kinds, never both.
 ///
 /// A monitor ends with its owner, or with removeMonitor(). A handler may remove any monitor, add new ones
@@ -66,6 +67,9 @@ public:
     void takeRaw(const InputEvent &event, bool goesToUs);
     /// An event that reached one of our windows; false when a monitor swallowed it.
     bool takeLocal(const InputEvent &event);
+    /// A key that reached an open menu, pop-up list or dialog of ours, which keeps it: the global monitors
+    /// watch it as they watch other programs' keys, and no local monitor sees it.
+    void watchLocal(const InputEvent &event);
 
 private:
     struct Monitor {
@@ -92,6 +96,8 @@ private:
         qint64 time;
     };
 
+    /// Notes an event of one of our windows; false when the global monitors have had it already.
+    bool claimLocal(const InputEvent &event);
     /// Takes the oldest note of the same event on `road`; false when there is none.
     bool consume(Road road, const Claim &claim);
     void note(Claim claim);

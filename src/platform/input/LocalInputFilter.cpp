@@ -4,9 +4,12 @@
 #include "platform/input/KeyCodeTable.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <algorithm>
 
 namespace velmora {
 namespace {
@@ -48,6 +51,25 @@ quint64 flagOfQtKey(int key) {
     default:
         return 0;
     }
+}
+
+/// How long a judged key waits for its copies: the bridge gives the bus a tenth of a second, and a busy
+/// program reads the answer later.
+constexpr qint64 kCopyWaitMs = 2000;
+constexpr size_t kMostHeld = 32;
+
+/// The accessibility bridge's copy of a key event, or an event that this program made.
+bool isCopy(const QKeyEvent &key) {
+    return !key.spontaneous() && key.timestamp() == 0;
+}
+
+qint64 steadyMs() {
+    static const QElapsedTimer clock = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return clock.elapsed();
 }
 
 } // namespace
@@ -144,15 +166,54 @@ std::optional<InputEvent> LocalInputFilter::fromMouseEvent(const QMouseEvent &ev
     return input;
 }
 
+std::optional<bool> LocalInputFilter::answerForCopy(QObject *watched, const QKeyEvent &key, bool press) {
+    // A copy goes to the window first; Qt then sends the widget a shortcut check without a keycode, and the
+    // copy itself. Only the window's sight starts a new one.
+    if (key.type() == QEvent::ShortcutOverride || !watched->isWindowType()) {
+        if (m_copy && m_copy->press == press && m_copy->code == key.key() &&
+            (key.nativeScanCode() == 0 || key.nativeScanCode() == m_copy->native)) {
+            return m_copy->swallowed;
+        }
+        return std::nullopt;
+    }
+    m_copy.reset();
+    const auto found = std::find_if(m_held.begin(), m_held.end(), [&](const Held &held) {
+        return held.press == press && held.native == key.nativeScanCode() && held.code == key.key();
+    });
+    if (found == m_held.end()) {
+        return std::nullopt;
+    }
+    m_copy = *found;
+    m_held.erase(found);
+    return m_copy->swallowed;
+}
+
+void LocalInputFilter::hold(const QKeyEvent &key, bool press, bool swallowed) {
+    const qint64 now = steadyMs();
+    while (!m_held.empty() && (m_held.size() >= kMostHeld || m_held.front().when < now - kCopyWaitMs)) {
+        m_held.pop_front();
+    }
+    m_held.push_back({press, key.nativeScanCode(), key.key(), swallowed, now});
+}
+
 bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
     std::optional<InputEvent> input;
     Sight sight{};
+    bool popupKey = false;
     switch (event->type()) {
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool press = event->type() != QEvent::KeyRelease;
+        if (isCopy(*key)) {
+            if (const std::optional<bool> answer = answerForCopy(watched, *key, press)) {
+                if (*answer && event->type() == QEvent::ShortcutOverride) {
+                    event->accept();
+                }
+                return *answer;
+            }
+        }
         sight = {press ? EventType::KeyDown : EventType::KeyUp,
                  key->timestamp(),
                  key->nativeScanCode(),
@@ -162,11 +223,15 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
         if (m_last == sight) {
             break;
         }
+        m_lastTime = key->timestamp() != 0 ? key->timestamp() : m_lastTime;
+        input = fromKeyEvent(*key, press);
+        if (input && key->timestamp() == 0) {
+            // A copy has no time of its own; a monitor that measures time gets the latest one known.
+            input->timestamp = static_cast<double>(m_lastTime) / 1000.0;
+        }
         // A pop-up list may close on the shortcut check of the Return that chose in it: the key press that
         // follows, to the window, is the list's key all the same.
-        if (!keysBelongToAPopup()) {
-            input = fromKeyEvent(*key, press);
-        }
+        popupKey = keysBelongToAPopup();
         break;
     }
     case QEvent::MouseButtonPress:
@@ -181,6 +246,7 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
         if (m_last == sight) {
             break;
         }
+        m_lastTime = mouse->timestamp() != 0 ? mouse->timestamp() : m_lastTime;
         input = fromMouseEvent(*mouse);
         break;
     }
@@ -189,12 +255,44 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
     }
 
     bool swallowed = m_lastSwallowed;
-    if (m_last != sight) {
+    const bool judged = m_last != sight;
+    if (judged) {
         m_last = sight;
-        swallowed = input.has_value() && !m_monitor.takeLocal(*input);
+        if (popupKey) {
+            // The menu keeps its keys; the triggers that watch other programs' keys may watch these too.
+            swallowed = false;
+            if (input) {
+                m_monitor.watchLocal(*input);
+            }
+        } else {
+            swallowed = input.has_value() && !m_monitor.takeLocal(*input);
+        }
         // A handler may have run a nested event loop, which showed other events to this filter.
         m_last = sight;
         m_lastSwallowed = swallowed;
+    }
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress ||
+        event->type() == QEvent::KeyRelease) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool press = event->type() != QEvent::KeyRelease;
+        if (isCopy(*key)) {
+            if (judged && watched->isWindowType()) {
+                m_copy = Held{press, key->nativeScanCode(), key->key(), swallowed, 0};
+            }
+        } else if (judged) {
+            // The bridge, when it runs after this filter, holds what is let through and copies it later.
+            hold(*key, press, swallowed);
+        }
+        if (!isCopy(*key) && swallowed && event->type() != QEvent::ShortcutOverride) {
+            // Swallowed here, the key goes no further: no copy of it will come.
+            const auto held = std::find_if(m_held.rbegin(), m_held.rend(), [&](const Held &entry) {
+                return entry.press == press && entry.native == key->nativeScanCode() &&
+                       entry.code == key->key();
+            });
+            if (held != m_held.rend()) {
+                m_held.erase(std::next(held).base());
+            }
+        }
     }
     if (swallowed && event->type() == QEvent::ShortcutOverride) {
         // Accepted, so that no shortcut takes the key; the key press that follows is swallowed too.

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+#include <deque>
 #include <optional>
 
 class QKeyEvent;
@@ -18,6 +19,10 @@ class EventMonitor;
 ///
 /// Qt shows one key press to the filter several times (as a shortcut check, at the window, at the widget and
 /// its parents); the first sight decides, and the later ones get the same answer.
+///
+/// Under a screen reader Qt's accessibility bridge holds back each key press and release, asks the bus about
+/// it and then sends the window a copy (not spontaneous, without a time stamp). A copy of a key that was
+/// already judged gets that answer and is not shown to the monitors again.
 class LocalInputFilter : public QObject {
     Q_OBJECT
 public:
@@ -45,9 +50,27 @@ private:
         friend bool operator==(const Sight &, const Sight &) = default;
     };
 
+    /// A judged key whose copies may still come.
+    struct Held {
+        bool press;
+        quint32 native;
+        int code;
+        bool swallowed;
+        qint64 when;
+    };
+
+    /// The answer for a copy of a judged key, taken from those held; absent when there is none.
+    std::optional<bool> answerForCopy(QObject *watched, const QKeyEvent &key, bool press);
+    void hold(const QKeyEvent &key, bool press, bool swallowed);
+
     EventMonitor &m_monitor;
     std::optional<Sight> m_last;
     bool m_lastSwallowed = false;
+    std::deque<Held> m_held;
+    /// The copy being delivered: its ShortcutOverride and its sights at the widgets come after the window's.
+    std::optional<Held> m_copy;
+    /// The latest time stamp of an event from the server, for copies that come without one.
+    quint64 m_lastTime = 0;
 };
 
 } // namespace velmora
