@@ -634,5 +634,32 @@ TEST_F(PreferencesWindowTest, AScreenReaderPressesFreeAppsRowsAsAClickDoes) {
     EXPECT_EQ(opener.waitForOpened(2, 5000), (QStringList{page->appArr()[1].link, page->appArr()[2].link}));
 }
 
+// An arrow key in the list moves the selection while the keyboard stays on the list: a screen reader hears
+// the row it came to, as a move of the focus to a row that says it has it.
+TEST_F(PreferencesWindowTest, AnArrowKeyInTheFreeAppsListIsHeardAsTheRowItComesTo) {
+    const test::RecordingOpener opener;
+    const AccessibleEvents heard;
+    vc().switchToIndex(3);
+    auto *page = qobject_cast<FreeAppsViewController *>(vc().page(3));
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return page->item(1) != nullptr && page->item(1)->view()->isVisible(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(controller->window(), 5000));
+    QWidget *list = page->collectionView()->collectionView();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->hasFocus(); }, 3000));
+    const auto rowsHeard = [&] { return heard.names(QAccessible::Focus, QAccessible::ListItem); };
+    const QStringList names{page->appArr()[0].name, page->appArr()[1].name};
+    for (qsizetype moves = 1; moves <= names.size(); ++moves) {
+        ASSERT_TRUE(RealKeyboard::key(QStringLiteral("Down")));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rowsHeard() == names.mid(0, moves); }, 3000))
+            << heard.describe().toStdString();
+    }
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(page->item(1)->view());
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->state().focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(page->item(0)->view())->state().focused);
+}
+
 } // namespace
 } // namespace velmora

@@ -55,6 +55,10 @@ void FreeAppsItem::setSelected(bool selected) {
     if (changed) {
         notifyAccessibleSelection(rowView());
     }
+    if (changed && selected) {
+        // An arrow key moves the selection while the keyboard stays on the list: the row is what is heard.
+        notifyAccessibleFocus(rowView());
+    }
 }
 
 void FreeAppsItem::setHovered(bool hovered) {

@@ -1,6 +1,7 @@
 #include "widgets/access/AccessibleControl.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QObject>
 #include <QWidget>
 
@@ -49,6 +50,12 @@ public:
             state.selectable = true;
             state.selected = on;
             break;
+        }
+        if (on && holder->traits.role == QAccessible::ListItem) {
+            // The selected item of the list with the keyboard is where the keyboard is, to a screen reader.
+            const QWidget *focus = QApplication::focusWidget();
+            state.focusable = true;
+            state.focused = focus != nullptr && focus->isAncestorOf(widget());
         }
         return state;
     }

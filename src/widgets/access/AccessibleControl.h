@@ -16,7 +16,8 @@ namespace velmora {
 struct AccessibleTraits {
     QAccessible::Role role = QAccessible::Button;
     std::function<void()> press;
-    /// Empty: the widget is never reported as selected or checked.
+    /// Empty: the widget is never reported as selected or checked. A selected list item inside the widget
+    /// that has the keyboard focus is reported as focused, as a screen reader expects of a list.
     std::function<bool()> selected;
     /// Empty: the name is the widget's accessible name.
     std::function<QString()> name;
