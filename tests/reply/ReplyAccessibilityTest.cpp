@@ -169,36 +169,49 @@ TEST_F(ReplyAccessibility, KeysThatMoveTheSelectionOrTheGroupAreFocusMovesToTheR
     ASSERT_NO_FATAL_FAILURE(showQuickReply());
     ASSERT_TRUE(QTest::qWaitFor([&] { return listedTexts().size() == 2; }, 3000));
 
-    // The keyboard stays on the list; what a screen reader speaks is the element that the focus moved to.
-    const AccessibleEvents heard;
+    // The keyboard stays on the list; what a screen reader speaks is the element that the focus moved to:
+    // its name, then its description when that says something else.
+    AccessibleEvents heard;
     const auto focusMoves = [&] {
         QStringList moves;
         for (const AccessibleEvents::Event &event : heard.events()) {
             if (event.type == QAccessible::Focus) {
-                moves.append(event.name);
+                const bool described = !event.description.isEmpty() && event.description != event.name;
+                moves.append(described ? event.name + QStringLiteral(". ") + event.description : event.name);
             }
         }
         return moves;
     };
-    const auto after = [&](quint8 key, const QStringList &expected) {
-        chord({key});
-        return QTest::qWaitFor([&] { return focusMoves() == expected; }, 3000);
+    // Each key is one move: a screen reader would speak only the last of two that come at once, so a group
+    // switch tells of the reply that stays selected in the new group with the group's tab.
+    const struct {
+        quint8 key;
+        QString heard;
+    } steps[] = {
+        {Keycode::Right, "Support"}, // nothing selected yet: the group alone
+        {Keycode::Left, "Greetings"},
+        {Keycode::Down, "Hello there"},
+        {Keycode::Down, "Good morning"},
+        {Keycode::Tab, "Support. Call us any time"},
+        // Titled replies by their titles, others by their text.
+        {Keycode::Up, "Refund. We refund within 14 days"},
+        {Keycode::Down, "Call us any time"},
+        {Keycode::Left, "Greetings. Good morning"},
     };
-    EXPECT_TRUE(after(Keycode::Down, {"Hello there"})) << heard.describe().toStdString();
-    EXPECT_TRUE(after(Keycode::Down, {"Hello there", "Good morning"})) << heard.describe().toStdString();
-    // A group switch is one move, to its tab: a screen reader would speak only the last of two at once.
-    EXPECT_TRUE(after(Keycode::Tab, {"Hello there", "Good morning", "Support"}))
-        << heard.describe().toStdString();
-    EXPECT_EQ(heard.names(QAccessible::Focus, QAccessible::PageTab), QStringList{"Support"});
-    // Titled replies by their titles, others by their text.
-    EXPECT_TRUE(after(Keycode::Up, {"Hello there", "Good morning", "Support", "Refund"}))
-        << heard.describe().toStdString();
-    EXPECT_TRUE(
-        after(Keycode::Down, {"Hello there", "Good morning", "Support", "Refund", "Call us any time"}))
-        << heard.describe().toStdString();
-    EXPECT_TRUE(after(Keycode::Left,
-                      {"Hello there", "Good morning", "Support", "Refund", "Call us any time", "Greetings"}))
-        << heard.describe().toStdString();
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.heard.toStdString());
+        heard.clear();
+        chord({step.key});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return focusMoves() == QStringList{step.heard}; }, 3000))
+            << heard.describe().toStdString();
+    }
+    // Once the selection moves, a tab no longer tells of a reply it no longer has selected.
+    chord({Keycode::Up});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return focusMoves().endsWith(QStringLiteral("Hello there")); }, 3000));
+    QAccessibleInterface *greetings =
+        findAccessible(controller->window(), QAccessible::PageTab, QStringLiteral("Greetings"));
+    ASSERT_NE(greetings, nullptr);
+    EXPECT_FALSE(greetings->text(QAccessible::Description).contains(QStringLiteral("Good morning")));
 }
 
 TEST_F(ReplyAccessibility, FindPutsTheKeyboardIntoTheSearchFieldWhichIsHeardByItsName) {

@@ -137,6 +137,7 @@ void AccessibleEvents::record(QAccessibleEvent *event) {
     QAccessibleInterface *element = event->accessibleInterface();
     recording->m_events.append({event->type(), element != nullptr ? element->role() : QAccessible::NoRole,
                                 element != nullptr ? element->text(QAccessible::Name) : QString(),
+                                element != nullptr ? element->text(QAccessible::Description) : QString(),
                                 event->object()});
 }
 

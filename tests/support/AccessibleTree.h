@@ -27,16 +27,17 @@ namespace velmora::test {
 bool pressAccessible(QAccessibleInterface *element);
 
 /// While it lives, every event that the program sends to a screen reader is noted here, as Qt's bridge would
-/// get it (the bridge gets none meanwhile): its type and what the element it is about was called then. Qt
-/// sends none while no screen reader listens, so unless one does, this brings up an accessibility bus for
-/// the desktop, which Qt's bridge takes for one. Qt offers no way back: the program stays as under a screen
-/// reader that has quit. Its own update handler is put back.
+/// get it (the bridge gets none meanwhile): its type and what the element it is about was called and
+/// described as then. Qt sends none while no screen reader listens, so unless one does, this brings up an
+/// accessibility bus for the desktop, which Qt's bridge takes for one. Qt offers no way back: the program
+/// stays as under a screen reader that has quit. Its own update handler is put back.
 class AccessibleEvents {
 public:
     struct Event {
         QAccessible::Event type;
         QAccessible::Role role;
         QString name;
+        QString description;
         QPointer<QObject> object;
     };
 

@@ -92,6 +92,8 @@ ReplyViewController::ReplyViewController(KXCacheTools &store, QWidget *parent)
     connect(m_tableView, &ReplyTableView::doubleClicked, this, &ReplyViewController::pasteRow);
     connect(m_tableView, &ReplyTableView::scrolledToEnd, this, &ReplyViewController::loadMoreIfAtEnd);
     connect(m_tableView, &ReplyTableView::rowDropped, this, &ReplyViewController::moveRow);
+    // A tab tells of the selected row only as the group switches: the row itself speaks once it moves.
+    connect(m_tableView, &ReplyTableView::selectionChanged, this, [this] { describeTab(nullptr); });
 
     const QPointer<ReplyViewController> self(this);
     m_headView->setSearchHandler([self](const QString &text) {
@@ -365,8 +367,23 @@ bool ReplyViewController::handleKey(const InputEvent &event) {
 
 void ReplyViewController::announceGroup() {
     // The keyboard stays on the list while the group changes: a screen reader hears of the new group as of
-    // a move of the focus to its tab. One move only: a reader speaks the last of several that come at once.
-    notifyAccessibleFocus(m_headView->groupsView()->selectedTab());
+    // a move of the focus to its tab. One move only: a reader speaks the last of several that come at once,
+    // so the row that stays selected in the new group goes with it as the tab's description, which a reader
+    // speaks after the tab's name. Set before the move, so that the reader holds the new one when it asks.
+    ReplyGroupButton *tab = m_headView->groupsView()->selectedTab();
+    const ReplyContentView *card = m_tableView->cardForRow(m_tableView->selectedRow());
+    describeTab(tab, card != nullptr ? card->accessibleName() : QString());
+    notifyAccessibleFocus(tab);
+}
+
+void ReplyViewController::describeTab(ReplyGroupButton *tab, const QString &reply) {
+    if (m_describedTab) {
+        m_describedTab->setAccessibleDescription({});
+    }
+    m_describedTab = tab;
+    if (tab != nullptr) {
+        tab->setAccessibleDescription(reply);
+    }
 }
 
 Qt::Edges ReplyViewController::edgesAt(QPoint position) const {

@@ -13,6 +13,7 @@
 namespace velmora {
 
 class ReplyContentView;
+class ReplyGroupButton;
 class ReplyHeadView;
 class ReplyTableView;
 struct InputEvent;
@@ -91,6 +92,8 @@ private:
     void searchChanged(const QString &text);
     void groupChanged(const ReplyGroupModel &group);
     void announceGroup();
+    /// Gives `tab` the reply as its description, taking it from the tab that had one; none: no tab has one.
+    void describeTab(ReplyGroupButton *tab, const QString &reply = {});
     void reloadLoadedPages();
     [[nodiscard]] Qt::Edges edgesAt(QPoint position) const;
 
@@ -106,6 +109,8 @@ private:
     bool m_holdLoads = false;
     std::optional<ReplyGroupModel> m_currentGroup;
     QString m_searchTxt;
+    /// The tab whose description tells of the row selected with it, since the group switched to it.
+    QPointer<ReplyGroupButton> m_describedTab;
     /// What the first page in `m_dataArr` was read from: a showing keeps it while the store's revision, the
     /// group and the search are the same, and reads it again otherwise.
     struct FirstPage {
