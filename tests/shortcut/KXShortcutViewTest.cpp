@@ -391,6 +391,37 @@ TEST_F(KXShortcutViewTest, TheFocusLeavingEndsRecording) {
     EXPECT_FALSE(KXShortcutManager::share().shortcutMonitor().isShortcutPaused(view->shortcut().value()));
 }
 
+// A key that ends recording leaves the focus on the recorder, so that Tab goes on from there; a click outside
+// it still takes the focus away.
+TEST_F(KXShortcutViewTest, AKeyThatEndsRecordingLeavesTheFocusOnTheRecorder) {
+    constexpr quint8 kSpace = 65;
+    auto *next = new QLineEdit(&window);
+    next->setGeometry(40, 80, 240, 24);
+    next->show();
+    const struct {
+        const char *ending;
+        std::initializer_list<quint8> modifiers;
+        quint8 key;
+    } endings[] = {{"recorded", {keycode::Control}, keycode::K},
+                   {"given up", {keycode::Shift}, keycode::Escape},
+                   {"cleared", {keycode::Shift}, kBackSpace},
+                   {"the button pressed again", {}, kSpace}};
+    for (const auto &e : endings) {
+        SCOPED_TRACE(e.ending);
+        startRecording();
+        chord(e.modifiers, e.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+        EXPECT_TRUE(view->shortcutBtn()->hasFocus());
+    }
+    chord({}, kTab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->hasFocus(); }, 3000));
+
+    startRecording();
+    ASSERT_TRUE(RealPointer::click(window.mapToGlobal(QPoint(10, 100))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 // A hot key is grabbed by its key's place, so it fires in every layout of the keymap: a chord that is an
 // editing one in any Latin layout is refused, whichever layout is in force. Without a Latin layout the US
 // letter decides, and Ctrl with a letter is recorded.
