@@ -116,7 +116,11 @@ void KXShortcutView::setTitleString(const QString &title) {
 }
 
 QString KXShortcutView::accessibleValue() const {
-    return m_shortcut ? m_shortcut->descriptionInWords() : m_titleString;
+    // Not the title itself: while recording, that shows the glyphs of the modifiers held.
+    if (m_shortcut) {
+        return m_shortcut->descriptionInWords();
+    }
+    return m_recording ? titleStringForRecording() : titleStringForNormal();
 }
 
 void KXShortcutView::setShortcut(const std::optional<KQSShortcut> &shortcut) {

@@ -73,7 +73,8 @@ public:
 
     /// What the main button shows.
     [[nodiscard]] const QString &titleString() const { return m_titleString; }
-    /// What a screen reader says the recorder holds: the shortcut in words ("Control+S"), else the title.
+    /// What a screen reader says the recorder holds: the shortcut in words ("Control+S"), else the title
+    /// for a recorder without one.
     [[nodiscard]] QString accessibleValue() const;
     void setTitleString(const QString &title);
 

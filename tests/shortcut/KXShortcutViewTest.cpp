@@ -505,6 +505,15 @@ TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
             QTest::qWaitFor([&] { return reader.heard().contains(QString::fromUtf8(c.after)); }, 3000))
             << reader.heard().join(QLatin1Char('|')).toStdString();
     }
+
+    // Without a shortcut the title stands for it, but not the glyphs of the modifiers held while recording.
+    view->setShortcut(std::nullopt);
+    startRecording();
+    keys.press(keycode::Shift);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->titleString() == QStringLiteral("⇧"); }, 2000));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->shortcutBtn())->text(QAccessible::Value),
+              KXShortcutViewLocalizedString(QStringLiteral("Begin record shortcut")));
+    keys.release(keycode::Shift);
 }
 
 // Under a screen reader Qt's bridge holds back each key and sends copies of it, which say less than the key
