@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 static void initShortcutResources() {
     Q_INIT_RESOURCE(ShortcutResources);
@@ -115,7 +116,11 @@ void KXShortcutView::setTitleString(const QString &title) {
 }
 
 QString KXShortcutView::accessibleValue() const {
-    return m_shortcut ? m_shortcut->descriptionInWords() : m_titleString;
+    // Not the title itself: while recording, that shows the glyphs of the modifiers held.
+    if (m_shortcut) {
+        return m_shortcut->descriptionInWords();
+    }
+    return m_recording ? titleStringForRecording() : titleStringForNormal();
 }
 
 void KXShortcutView::setShortcut(const std::optional<KQSShortcut> &shortcut) {
@@ -191,7 +196,7 @@ void KXShortcutView::setRecording(bool recording) {
         m_recoverBtn->hide();
         m_clearBtn->hide();
         if (QWidget *focus = window() != nullptr ? window()->focusWidget() : nullptr;
-            focus != nullptr && isAncestorOf(focus)) {
+            focus != nullptr && isAncestorOf(focus) && !m_endingByKey) {
             focus->clearFocus();
         }
         if (changed) {
@@ -260,6 +265,9 @@ bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
     if (!m_recording || event.isRepeat) {
         return true;
     }
+    // A keyboard user keeps the focus when a key ends recording: with it cleared they would be nowhere, and
+    // the next Tab would start again at the top of the window.
+    const QScopedValueRollback endingByKey(m_endingByKey, true);
     const KQSShortcut shortcut = KQSShortcut::shortcutWithEvent(event);
     const quint64 modifiers = shortcut.modifierFlags() & kModifierMask;
     const qint64 key = shortcut.keyCode();
@@ -324,6 +332,12 @@ bool KXShortcutView::handleKeyEvent(const InputEvent &event) {
 }
 
 bool KXShortcutView::eventFilter(QObject *watched, QEvent *event) {
+    // The main button clicks as Space comes up, so recording that this ends is ended by a key as well.
+    if (watched == m_shortcutBtn && event->type() == QEvent::KeyRelease && m_recording && !m_endingByKey) {
+        const QScopedValueRollback endingByKey(m_endingByKey, true);
+        QCoreApplication::sendEvent(watched, event);
+        return true;
+    }
     // The focus leaving the recorder (Tab, another window) ends recording, as a click outside it does: the
     // keys that follow belong to where the focus went. A pop-up that opens for a moment takes nothing.
     if (watched == m_shortcutBtn && event->type() == QEvent::FocusOut && m_recording &&

@@ -28,6 +28,8 @@ class ShortcutTitleButton;
 /// holds it (else a beep and a toast, and recording goes on); a modifier with Delete clears the shortcut; a
 /// modifier with Esc, Ctrl-W or Ctrl-Q (the last two still reach the window), a click outside the control,
 /// the focus leaving it, a click in another program or the recover button end recording without a change.
+/// A key that ends recording (one of those chords, or Space on the control) leaves the focus on the control;
+/// any other end takes the focus away.
 /// A letter in these rules is the one that the key types in the layout in force; a menu chord that a hot key
 /// may not take is refused in every Latin layout of the keymap. The shortcut itself keeps the key's place. A
 /// key held down is judged once, at its press.
@@ -71,7 +73,8 @@ public:
 
     /// What the main button shows.
     [[nodiscard]] const QString &titleString() const { return m_titleString; }
-    /// What a screen reader says the recorder holds: the shortcut in words ("Control+S"), else the title.
+    /// What a screen reader says the recorder holds: the shortcut in words ("Control+S"), else the title
+    /// for a recorder without one.
     [[nodiscard]] QString accessibleValue() const;
     void setTitleString(const QString &title);
 
@@ -118,6 +121,8 @@ private:
 
     EventMonitor *m_events;
     bool m_recording = false;
+    /// Set while a key is handled: recording that it ends leaves the focus on the recorder.
+    bool m_endingByKey = false;
     std::optional<KQSShortcut> m_shortcut;
     ChangedHandler m_changedHandler;
     qint64 m_style = 0;

@@ -26,7 +26,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDBusConnection>
 #include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QDBusVariant>
 #include <QLineEdit>
@@ -68,36 +70,72 @@ constexpr quint64 kControl = 0x40000;
 // Keys by their place: the letters that a US keyboard has there.
 constexpr quint8 kQ = 24, kW = 25, kY = 29, kU = 30, kA = 38, kBackSpace = 22, kTab = 23, kZ = 52, kV = 55;
 
-/// What a screen reader is told of changed descriptions while it lives: the widget and its new text. The
-/// desktop's accessibility bus is switched on meanwhile (as a screen reader does), since Qt tells nothing
-/// without it, and then put back; Qt itself stays on for the rest of the process.
-class ToldDescriptions {
+/// What a screen reader hears on the desktop's accessibility bus while it lives: the descriptions whose new
+/// text comes with their change (the text that it reads out), for the object that the bus last said has the
+/// focus. It switches the bus on and asks for the events as a screen reader does, since Qt sends none
+/// without either, and puts the switch back; Qt itself stays on for the rest of the process.
+class ListeningScreenReader : public QObject {
+    Q_OBJECT
 public:
-    ToldDescriptions() : m_wasEnabled(enabled().value_or(false)) {
-        told().clear();
-        m_previous = QAccessible::installUpdateHandler(&ToldDescriptions::keep);
+    ListeningScreenReader() : m_wasEnabled(enabled().value_or(false)) {
         setEnabled(true);
-        m_ok = QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+        const QDBusMessage address = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("GetAddress")));
+        if (!QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000) ||
+            address.type() != QDBusMessage::ReplyMessage || address.arguments().isEmpty()) {
+            return;
+        }
+        m_bus = QDBusConnection::connectToBus(address.arguments().first().toString(), kConnection);
+        const QString events = QStringLiteral("org.a11y.atspi.Event.");
+        m_ok = m_bus.connect(QString(), QString(), events + QStringLiteral("Focus"), QStringLiteral("Focus"),
+                             this, SLOT(focused(QDBusMessage))) &&
+               m_bus.connect(QString(), QString(), events + QStringLiteral("Object"),
+                             QStringLiteral("PropertyChange"), this, SLOT(changed(QDBusMessage))) &&
+               listen(QStringLiteral("focus:")) && listen(QStringLiteral("object:"));
     }
-    ~ToldDescriptions() {
+    ~ListeningScreenReader() override {
+        m_bus = QDBusConnection(QString());
+        QDBusConnection::disconnectFromBus(kConnection);
         setEnabled(m_wasEnabled);
-        QAccessible::installUpdateHandler(m_previous);
     }
-    ToldDescriptions(const ToldDescriptions &) = delete;
-    ToldDescriptions &operator=(const ToldDescriptions &) = delete;
+    ListeningScreenReader(const ListeningScreenReader &) = delete;
+    ListeningScreenReader &operator=(const ListeningScreenReader &) = delete;
 
-    /// Qt's accessibility is on.
+    /// Qt's accessibility is on and the bus tells this reader of focus and property changes.
     [[nodiscard]] bool ok() const { return m_ok; }
+    /// The bus path of the object that has the focus, as the bus last said; empty before it has said.
+    [[nodiscard]] const QString &focus() const { return m_focus; }
+    [[nodiscard]] const QStringList &heard() const { return m_heard; }
 
-    [[nodiscard]] static QList<std::pair<QObject *, QString>> &told() {
-        static QList<std::pair<QObject *, QString>> list;
-        return list;
+private Q_SLOTS:
+    void focused(const QDBusMessage &message) { m_focus = message.path(); }
+    void changed(const QDBusMessage &message) {
+        const QVariantList args = message.arguments();
+        if (args.size() < 4 || args[0].toString() != QLatin1String("accessible-description") ||
+            message.path() != m_focus) {
+            return;
+        }
+        if (const QVariant text = qvariant_cast<QDBusVariant>(args[3]).variant();
+            text.typeId() == QMetaType::QString) {
+            m_heard << text.toString();
+        }
     }
 
 private:
+    inline static const QString kBusService = QStringLiteral("org.a11y.Bus");
+    inline static const QString kBusPath = QStringLiteral("/org/a11y/bus");
+    inline static const QString kConnection = QStringLiteral("screen-reader");
+
+    /// Asks the desktop's registry for every event of that kind, as each screen reader does.
+    bool listen(const QString &kind) {
+        QDBusMessage request = QDBusMessage::createMethodCall(
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("/org/a11y/atspi/registry"),
+            QStringLiteral("org.a11y.atspi.Registry"), QStringLiteral("RegisterEvent"));
+        request << kind << QStringList() << QString();
+        return m_bus.call(request).type() == QDBusMessage::ReplyMessage;
+    }
     static QDBusInterface status() {
-        return QDBusInterface(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                              QStringLiteral("org.freedesktop.DBus.Properties"));
+        return QDBusInterface(kBusService, kBusPath, QStringLiteral("org.freedesktop.DBus.Properties"));
     }
     static std::optional<bool> enabled() {
         const QDBusMessage reply = status().call(QStringLiteral("Get"), QStringLiteral("org.a11y.Status"),
@@ -111,15 +149,12 @@ private:
         status().call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
                       QVariant::fromValue(QDBusVariant(on)));
     }
-    static void keep(QAccessibleEvent *event) {
-        if (event->type() == QAccessible::DescriptionChanged && event->accessibleInterface() != nullptr) {
-            told().append({event->object(), event->accessibleInterface()->text(QAccessible::Description)});
-        }
-    }
 
     bool m_wasEnabled;
     bool m_ok = false;
-    QAccessible::UpdateHandler m_previous = nullptr;
+    QDBusConnection m_bus{QString()};
+    QString m_focus;
+    QStringList m_heard;
 };
 
 class KXShortcutViewTest : public ::testing::Test {
@@ -356,6 +391,37 @@ TEST_F(KXShortcutViewTest, TheFocusLeavingEndsRecording) {
     EXPECT_FALSE(KXShortcutManager::share().shortcutMonitor().isShortcutPaused(view->shortcut().value()));
 }
 
+// A key that ends recording leaves the focus on the recorder, so that Tab goes on from there; a click outside
+// it still takes the focus away.
+TEST_F(KXShortcutViewTest, AKeyThatEndsRecordingLeavesTheFocusOnTheRecorder) {
+    constexpr quint8 kSpace = 65;
+    auto *next = new QLineEdit(&window);
+    next->setGeometry(40, 80, 240, 24);
+    next->show();
+    const struct {
+        const char *ending;
+        std::initializer_list<quint8> modifiers;
+        quint8 key;
+    } endings[] = {{"recorded", {keycode::Control}, keycode::K},
+                   {"given up", {keycode::Shift}, keycode::Escape},
+                   {"cleared", {keycode::Shift}, kBackSpace},
+                   {"the button pressed again", {}, kSpace}};
+    for (const auto &e : endings) {
+        SCOPED_TRACE(e.ending);
+        startRecording();
+        chord(e.modifiers, e.key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+        EXPECT_TRUE(view->shortcutBtn()->hasFocus());
+    }
+    chord({}, kTab);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->hasFocus(); }, 3000));
+
+    startRecording();
+    ASSERT_TRUE(RealPointer::click(window.mapToGlobal(QPoint(10, 100))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
+    EXPECT_EQ(QApplication::focusWidget(), nullptr);
+}
+
 // A hot key is grabbed by its key's place, so it fires in every layout of the keymap: a chord that is an
 // editing one in any Latin layout is refused, whichever layout is in force. Without a Latin layout the US
 // letter decides, and Ctrl with a letter is recorded.
@@ -402,10 +468,9 @@ TEST_F(KXShortcutViewTest, TheHotKeyIsClearOfTheEditingChordsOfEveryLayout) {
 // The control that takes the focus speaks for the recorder: a button named by the recorder's label, holding
 // the shortcut in words of the language in force; a recorded shortcut is told to the screen reader.
 TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
-    const ToldDescriptions told;
-    ASSERT_TRUE(told.ok());
+    const ListeningScreenReader reader;
+    ASSERT_TRUE(reader.ok());
     view->setAccessibleName(QStringLiteral("Quick-reply hot key"));
-    view->setShortcut(KQSShortcut(VirtualKey::S, kControl | kShift));
     const struct {
         const char *language;
         const char *before;
@@ -415,8 +480,14 @@ TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
         const FixedLanguage language(QLatin1String(c.language));
         SCOPED_TRACE(c.language);
         view->setShortcut(KQSShortcut(VirtualKey::S, kControl | kShift));
-        view->shortcutBtn()->setFocus(Qt::TabFocusReason);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return view->shortcutBtn()->hasFocus(); }, 3000));
+        // Qt tells the bus of the focus once it has learnt that a screen reader listens.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                view->shortcutBtn()->clearFocus();
+                view->shortcutBtn()->setFocus(Qt::TabFocusReason);
+                return view->shortcutBtn()->hasFocus() && !reader.focus().isEmpty();
+            },
+            3000));
         QAccessibleInterface *focused = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
         ASSERT_NE(focused, nullptr);
         EXPECT_EQ(focused->role(), QAccessible::Button) << describeAccessibleTree(&window).toStdString();
@@ -424,14 +495,25 @@ TEST_F(KXShortcutViewTest, AScreenReaderHearsTheLabelAndTheShortcutInWords) {
         EXPECT_EQ(focused->text(QAccessible::Value), QString::fromUtf8(c.before));
         EXPECT_FALSE(focused->state().checkable);
 
-        ToldDescriptions::told().clear();
         startRecording();
         chord({keycode::Control}, keycode::K);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !view->isRecording(); }, 3000));
-        const std::pair<QObject *, QString> heard{view->shortcutBtn(), QString::fromUtf8(c.after)};
-        EXPECT_TRUE(ToldDescriptions::told().contains(heard));
         EXPECT_EQ(focused->text(QAccessible::Value), QString::fromUtf8(c.after));
+        // The reader says the text that comes with the change, when the change is for the control that it
+        // takes to have the focus.
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return reader.heard().contains(QString::fromUtf8(c.after)); }, 3000))
+            << reader.heard().join(QLatin1Char('|')).toStdString();
     }
+
+    // Without a shortcut the title stands for it, but not the glyphs of the modifiers held while recording.
+    view->setShortcut(std::nullopt);
+    startRecording();
+    keys.press(keycode::Shift);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->titleString() == QStringLiteral("⇧"); }, 2000));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(view->shortcutBtn())->text(QAccessible::Value),
+              KXShortcutViewLocalizedString(QStringLiteral("Begin record shortcut")));
+    keys.release(keycode::Shift);
 }
 
 // Under a screen reader Qt's bridge holds back each key and sends copies of it, which say less than the key
@@ -521,3 +603,5 @@ TEST_F(KXShortcutViewTest, IconsFollowTheScheme) {
 
 } // namespace
 } // namespace velmora
+
+#include "KXShortcutViewTest.moc"

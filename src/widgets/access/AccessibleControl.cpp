@@ -1,5 +1,7 @@
 #include "widgets/access/AccessibleControl.h"
 
+#include "platform/access/AccessibleChanges.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QObject>
@@ -141,6 +143,11 @@ void notifyAccessibleValue(QWidget *widget) {
     // As a change of the description: the bridge sends a value change only for numeric values.
     QAccessibleEvent event(widget, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&event);
+    // The bridge sends that change without the new text, which is what a screen reader reads out: the change
+    // goes out once more with it.
+    if (QAccessibleInterface *element = QAccessible::queryAccessibleInterface(widget)) {
+        sendDescriptionChange(widget, element->text(QAccessible::Description));
+    }
 }
 
 void notifyAccessibleFocus(QWidget *widget, int child) {
