@@ -1,9 +1,11 @@
 #include "support/AccessibleTree.h"
 
+#include "support/ScreenReaderBus.h"
+
 #include <QAccessibleActionInterface>
-#include <QFile>
+#include <QDBusInterface>
+#include <QDBusVariant>
 #include <QMetaEnum>
-#include <QProcess>
 #include <QTest>
 #include <QWidget>
 
@@ -87,16 +89,6 @@ QString eventName(QAccessible::Event type) {
     return key != nullptr ? QString::fromLatin1(key) : QString::number(type);
 }
 
-QString busLauncher() {
-    for (const char *path :
-         {"/usr/libexec/at-spi-bus-launcher", "/usr/lib/at-spi2-core/at-spi-bus-launcher"}) {
-        if (QFile::exists(QString::fromLatin1(path))) {
-            return QString::fromLatin1(path);
-        }
-    }
-    return {};
-}
-
 } // namespace
 
 AccessibleEvents::AccessibleEvents() {
@@ -106,27 +98,34 @@ AccessibleEvents::AccessibleEvents() {
         return;
     }
     // Qt's bridge switches on when the desktop's accessibility bus comes up and a screen reader is said to
-    // listen, as when one starts: this desktop gets a bus of its own for the while.
+    // listen, as when one starts: this desktop gets a bus of its own for the while. Qt asks whether one
+    // listens only as the bus comes up, so one left by an earlier test goes first.
+    if (accessibilityBusIsUp()) {
+        stopAccessibilityBus();
+    }
     const QByteArray alwaysOn("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
     const bool hadAlwaysOn = qEnvironmentVariableIsSet(alwaysOn.constData());
     qputenv(alwaysOn.constData(), "1");
-    m_bus = std::make_unique<QProcess>();
-    m_bus->start(busLauncher(), {QStringLiteral("--launch-immediately")});
+    // Said to listen before the bus has come up: Qt asks of it only then. The call brings the bus up.
+    QDBusInterface status(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                          QStringLiteral("org.freedesktop.DBus.Properties"));
+    status.call(QStringLiteral("Set"), QStringLiteral("org.a11y.Status"), QStringLiteral("IsEnabled"),
+                QVariant::fromValue(QDBusVariant(true)));
+    m_startedBus = true;
     const bool on = QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
     if (!hadAlwaysOn) {
         qunsetenv(alwaysOn.constData());
     }
-    EXPECT_TRUE(on) << "the accessibility bus did not come up: " << busLauncher().toStdString();
+    EXPECT_TRUE(on) << "the accessibility bus did not come up";
 }
 
 AccessibleEvents::~AccessibleEvents() {
     QAccessible::installUpdateHandler(m_previous);
     recording = nullptr;
-    if (m_bus) {
+    if (m_startedBus) {
         // The bus goes; Qt's bridge keeps itself switched on with nothing to tell, as after a screen reader
         // has quit.
-        m_bus->terminate();
-        m_bus->waitForFinished(5000);
+        stopAccessibilityBus();
     }
 }
 

@@ -5,9 +5,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <memory>
-
-class QProcess;
 class QWidget;
 
 namespace velmora::test {
@@ -58,7 +55,7 @@ private:
 
     QList<Event> m_events;
     QAccessible::UpdateHandler m_previous = nullptr;
-    std::unique_ptr<QProcess> m_bus;
+    bool m_startedBus = false;
 };
 
 } // namespace velmora::test

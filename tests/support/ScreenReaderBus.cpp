@@ -5,11 +5,13 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusReply>
 #include <QKeyEvent>
 #include <QTest>
 
+#include <csignal>
 #include <cstdio>
 
 namespace velmora::test {
@@ -82,6 +84,7 @@ QDBusConnection accessibilityBus() {
 } // namespace
 
 ScreenReaderBus::ScreenReaderBus() {
+    m_startedBus = !accessibilityBusIsUp();
     m_listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_listener.start(QStringLiteral("/usr/bin/python3"),
                      {QStringLiteral("-c"), QString::fromUtf8(kListener)});
@@ -103,6 +106,22 @@ ScreenReaderBus::~ScreenReaderBus() {
             m_listener.waitForFinished(5000);
         }
     }
+    if (m_startedBus) {
+        stopAccessibilityBus();
+    }
+}
+
+bool accessibilityBusIsUp() {
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus"));
+}
+
+bool stopAccessibilityBus(int timeoutMs) {
+    const QDBusReply<uint> owner =
+        QDBusConnection::sessionBus().interface()->servicePid(QStringLiteral("org.a11y.Bus"));
+    if (owner.isValid() && owner.value() > 1) {
+        ::kill(static_cast<pid_t>(owner.value()), SIGTERM);
+    }
+    return QTest::qWaitFor([] { return !accessibilityBusIsUp(); }, timeoutMs);
 }
 
 QMap<QString, QString> ScreenReaderBus::environment() {

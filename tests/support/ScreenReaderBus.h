@@ -30,7 +30,15 @@ public:
 private:
     QProcess m_listener;
     bool m_listening = false;
+    /// The listener brought the accessibility bus up, so it goes with the listener.
+    bool m_startedBus = false;
 };
+
+/// Whether the session's accessibility bus is up.
+[[nodiscard]] bool accessibilityBusIsUp();
+/// Ends the session's accessibility bus and waits, bounded, until it is gone, so that the next start of it is
+/// one that a Qt program in this process sees; false when it stayed. The desktop of a test is its own.
+bool stopAccessibilityBus(int timeoutMs = 10000);
 
 /// In a program under the bridge: taps Shift through the X server, into the window with the focus, until the
 /// bridge's copy of it arrives; false when none came in time. The bridge hands keys on in order, so every key
