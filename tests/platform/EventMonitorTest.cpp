@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <gtest/gtest.h>
 
@@ -378,6 +379,32 @@ TEST_F(EventMonitorTest, AKeyThatTheAccessibilityBridgeCopiesIsJudgedOnce) {
         EXPECT_TRUE(std::none_of(times.begin(), times.end(), [](double time) { return time == 0; }));
         qApp->removeEventFilter(&bridge);
     }
+}
+
+// A key held down repeats as a let-go and a press of one moment; Qt, looking ahead for that press, may take
+// the let-go for a real one when the program is busy. The press is a repeat all the same; one of a later
+// moment is a new press.
+TEST_F(EventMonitorTest, AHeldKeysPressAtTheMomentOfItsLetGoIsARepeat) {
+    QList<bool> repeats;
+    monitor.addLocalMonitor(EventMaskBits::KeyDown, &owner, [&](const InputEvent &event) {
+        if (event.keyCode == VirtualKey::A) {
+            repeats << event.isRepeat;
+        }
+        return true;
+    });
+    const auto send = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event(type, Qt::Key_A, Qt::NoModifier, keycodeOf(VirtualKey::A), 'a', 0,
+                        QStringLiteral("a"));
+        event.setTimestamp(time);
+        QSpontaneKeyEvent::setSpontaneous(&event);
+        qApp->notify(&target, &event);
+    };
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1500);
+    send(QEvent::KeyPress, 1500);
+    send(QEvent::KeyRelease, 2000);
+    send(QEvent::KeyPress, 2600);
+    EXPECT_EQ(repeats, (QList<bool>{false, true, false}));
 }
 
 TEST_F(EventMonitorTest, MonitorsNeedAnOwnerAHandlerAndAMask) {

@@ -229,6 +229,15 @@ bool LocalInputFilter::eventFilter(QObject *watched, QEvent *event) {
             // A copy has no time of its own; a monitor that measures time gets the latest one known.
             input->timestamp = static_cast<double>(m_lastTime) / 1000.0;
         }
+        if (input && key->timestamp() != 0 && key->nativeScanCode() != 0) {
+            // A key held down repeats as a let-go and a press of the same moment. Qt tells them apart by
+            // looking ahead for the press, which a busy program may not have read yet.
+            const KeyMoment moment{key->nativeScanCode(), key->timestamp()};
+            if (input->type == EventType::KeyDown && m_lastLetGo == moment) {
+                input->isRepeat = true;
+            }
+            m_lastLetGo = input->type == EventType::KeyUp ? std::optional<KeyMoment>(moment) : std::nullopt;
+        }
         // A pop-up list may close on the shortcut check of the Return that chose in it: the key press that
         // follows, to the window, is the list's key all the same.
         popupKey = keysBelongToAPopup();

@@ -69,6 +69,13 @@ private:
     std::deque<Held> m_held;
     /// The copy being delivered: its ShortcutOverride and its sights at the widgets come after the window's.
     std::optional<Held> m_copy;
+    struct KeyMoment {
+        quint32 native;
+        quint64 time;
+        friend bool operator==(const KeyMoment &, const KeyMoment &) = default;
+    };
+    /// The latest let-go of a key, for the press of the same moment that a held key repeats with.
+    std::optional<KeyMoment> m_lastLetGo;
     /// The latest time stamp of an event from the server, for copies that come without one.
     quint64 m_lastTime = 0;
 };
