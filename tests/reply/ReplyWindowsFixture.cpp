@@ -177,6 +177,8 @@ ReplyWindowsFixture::Toast ReplyWindowsFixture::waitForToast(QWidget *window, in
 
 void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
     QFileDialog *dialog = nullptr;
+    // A process's first panel reads the desktop's icons and file types first, which takes a while on a busy
+    // machine.
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -186,7 +188,7 @@ void ReplyWindowsFixture::confirmPanel(const QStringList &paths) {
             }
             return dialog != nullptr;
         },
-        5000));
+        20000));
     ASSERT_FALSE(paths.isEmpty());
     // The panel looks at a folder in the background; its button takes a choice once it has, and is clicked
     // then (a Return goes to whichever button is the default at that moment).
