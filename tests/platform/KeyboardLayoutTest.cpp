@@ -30,19 +30,19 @@ TEST(KeyboardLayout, ShowsTheLatinLayoutInForce) {
 // force first.
 TEST(KeyboardLayout, EveryLatinLetterOfTheKeymap) {
     const struct {
-        quint16 virtualKey;
         const char *layouts;
         int current;
+        quint16 virtualKey;
         QStringList texts;
     } cases[] = {
-        {VirtualKey::Y, "us,de", 0, {QStringLiteral("y"), QStringLiteral("z")}},
-        {VirtualKey::Z, "de,us", 0, {QStringLiteral("y"), QStringLiteral("z")}},
-        {VirtualKey::Z, "de,us", 1, {QStringLiteral("z"), QStringLiteral("y")}},
-        {VirtualKey::Q, "us,fr", 0, {QStringLiteral("q"), QStringLiteral("a")}},
-        {VirtualKey::S, "us,de", 0, {QStringLiteral("s")}},
-        {VirtualKey::Z, "ru,de", 0, {QStringLiteral("y")}},
-        {VirtualKey::Z, "ru", 0, {QStringLiteral("z")}},
-        {VirtualKey::F5, "us,de", 0, {}},
+        {"us,de", 0, VirtualKey::Y, {QStringLiteral("y"), QStringLiteral("z")}},
+        {"de,us", 0, VirtualKey::Z, {QStringLiteral("y"), QStringLiteral("z")}},
+        {"de,us", 1, VirtualKey::Z, {QStringLiteral("z"), QStringLiteral("y")}},
+        {"us,fr", 0, VirtualKey::Q, {QStringLiteral("q"), QStringLiteral("a")}},
+        {"us,de", 0, VirtualKey::S, {QStringLiteral("s")}},
+        {"ru,de", 0, VirtualKey::Z, {QStringLiteral("y")}},
+        {"ru", 0, VirtualKey::Z, {QStringLiteral("z")}},
+        {"us,de", 0, VirtualKey::F5, {}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(KeyboardLayout::latinCharactersForKeycode(*KeyCodeTable::keycodeForVirtualKey(c.virtualKey),
