@@ -55,8 +55,11 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() != QEvent::KeyPress || !watched->isWindowType()) {
+            return false;
+        }
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (event->type() == QEvent::KeyPress && watched->isWindowType() && key->key() == Qt::Key_Shift) {
+        if (key->key() == Qt::Key_Shift) {
             if (event->spontaneous()) {
                 m_original = true;
             } else if (key->timestamp() == 0) {
